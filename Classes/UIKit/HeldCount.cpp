@@ -27,10 +27,10 @@ void ShowHeldCount(const Controls& window, int held, int most) {
     if (!words || !count || !limit) return;
     if (IsArial()) {
         WidenOverTheLimit(*count, *limit);
-        // Marked as left to right on both sides, so that the held count comes first in reading order
-        // ("لديك: 3 / 999") even where the figures' isolate is not honoured.
-        constexpr std::string_view kLeftToRightMark = "\u200E";
-        const std::string figures = Format("%s%d / %d%s", kLeftToRightMark, held, most, kLeftToRightMark);
+        // Marked as right to left on both sides, so that the figures read from the right as the words do, the held
+        // count first beside them ("لديك: 3 / 999" stands as "999 / 3 :لديك"), whatever the label's own direction.
+        constexpr std::string_view kRightToLeftMark = "\u200F";
+        const std::string figures = Format("%s%d / %d%s", kRightToLeftMark, held, most, kRightToLeftMark);
         count->SetText(Isolated(figures));
         limit->SetText("");
         PlaceAfterText(*words, *count, kGap);

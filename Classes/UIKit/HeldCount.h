@@ -4,7 +4,7 @@
 
 class Controls;
 
-// Left to right, "3" and "/ 999" each stand just after the text before them. Read from the right, the figures still run
-// from the left as one, "3 / 999" and not "999 / 3": they stand just after the words in the count's label, widened over
-// the limit's, which is left empty.
+// Left to right, "3" and "/ 999" each stand just after the text before them. Read from the right, the figures read from
+// the right too, the held count first beside the words ("999 / 3 :لديك" from the left): they stand just after the words
+// in the count's label, widened over the limit's, which is left empty.
 void ShowHeldCount(const Controls& window, int held, int most);

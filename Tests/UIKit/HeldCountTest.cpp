@@ -1,8 +1,14 @@
 // Every item window writes how many of an item are held in one way: left to right the count and the limit follow the
-// words "Held:" just after their text; read from the right, the figures run from the left as one, "3 / 999".
+// words "Held:" just after their text; read from the right, the figures read from the right as well, the held count
+// first beside the words: "999 / 3 :لديك" as it stands from the left.
+#include <algorithm>
+
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "Displays.h"
+#include "Engine/Backend/TextLayout.h"
+#include "Engine/Image.h"
+#include "Engine/Label.h"
 #include "Toolkit.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/FrameManager.h"
@@ -22,8 +28,15 @@ const ItemWindow kItemWindows[] = {
     {"GiftShop.xml", "ItemInfoAlert.CanvasMain"},     {"GetReward.xml", "ItemInfoAlert.CanvasMain"},
     {"FistTopup.xml", "ItemInfoAlert.CanvasMain"},    {"Regression.xml", "ItemInfoAlert.CanvasMain"},
     {"LuckyBinggo.xml", "PopCanvas_2.CanvasMain"},    {"ST_EventShop.xml", "CanvasPop.CanvasMain"},
-    {"ST_TreasureChest.xml", "CanvasPop.CanvasMain"},
+    {"ST_TreasureChest.xml", "CanvasPop.CanvasMain"}, {"FriendInvitation.xml", "ItemInfoAlert.CanvasMain"},
+    {"FortifiedReward.xml", "CanvasPop.CanvasMain"},  {"FortifiedRewardPreview.xml", "CanvasPop.CanvasMain"},
 };
+
+// The line as it stands on the screen, pictured at the label's size.
+engine::Image Pictured(const std::string& text, const D_Label& label) {
+    const engine::TextLayout layout(text, engine::Label::kDefaultFont, label.GetFontSize(), 0);
+    return layout.paint(layout.size(), engine::HAlign::Left, engine::VAlign::Top);
+}
 
 class HeldCount : public Toolkit, public testing::WithParamInterface<Display> {
 protected:
@@ -37,7 +50,7 @@ engine::Rect WordsOf(const D_Label& label) {
     return label.GetTextNode()->getWorldBoundingBox();
 }
 
-TEST_P(HeldCount, FollowsTheWordsAndReadsFromTheLeftInEitherLanguage) {
+TEST_P(HeldCount, FollowsTheWordsAndReadsTheirWayInEitherLanguage) {
     for (const ItemWindow& window : kItemWindows) {
         SCOPED_TRACE(window.layout);
         m_frame = FrameManager::Instance()->CreateFrame(window.layout);
@@ -57,6 +70,10 @@ TEST_P(HeldCount, FollowsTheWordsAndReadsFromTheLeftInEitherLanguage) {
         EXPECT_EQ(count->getBoundingBox(), first);
         if (GetParam().language == kLangArabic) {
             EXPECT_THAT(count->GetText(), HasSubstr("3 / 999"));
+            const engine::Image shown = Pictured(count->GetText(), *count);
+            const engine::Image heldFirstFromTheRight = Pictured("999 / 3", *count);
+            EXPECT_TRUE(std::ranges::equal(shown.bytes(), heldFirstFromTheRight.bytes()))
+                << "the held count stands beside the words, the limit after it to the left";
             EXPECT_EQ(limit->GetText(), "");
             const float gap = WordsOf(*words).minX() - WordsOf(*count).maxX();
             EXPECT_TRUE(gap >= 0 && gap <= 12) << "the figures stand " << gap << " left of the words";
