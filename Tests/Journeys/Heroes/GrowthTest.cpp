@@ -471,6 +471,11 @@ TEST_F(HeroGrowth, KeepingABookPressedChoosesFasterAndStopsAtWhatIsHeld) {
     auto* list = dynamic_cast<D_ListBox*>(Driver::find(books, "HeroDevourCanvs.ChoiceCanvs.BookListBox"));
     D_Control* primer = Controls(static_cast<D_Control*>(list->Data(0))).Find("ItemCanvs");
     const auto added = [&] { return Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel"); };
+    // Each book's row says what one book adds, grouped as the total beside it is.
+    std::vector<std::string> each;
+    for (int row = 0; row < list->Count(); ++row)
+        each.push_back(Controls(static_cast<D_Control*>(list->Data(row))).GetText("ItemCanvs.AddNumLabel"));
+    EXPECT_THAT(each, testing::IsSupersetOf({"+500", "+5,000", "+50,000"}));
     game->holdAt(Driver::centerOf(primer), 0.2);
     EXPECT_EQ(added(), "+17,000") << "33 by the one repeat, one more by the tap";
     game->holdAt(Driver::centerOf(primer), 0.8);
