@@ -112,7 +112,7 @@ protected:
         if (m_played < m_busyUntil || m_played % kLookEvery != 0) return;
         if (m_played % kCollectEvery == 0) collect();
         if (m_played % kClaimEvery == 0) claim();
-        if (m_played == kStartingGemsSpentAt && GetParam()) recruit();
+        if (GetParam() && !m_drawn && m_played >= kStartingGemsSpentAt) recruit();
         post();
         promote();
         build();
@@ -138,6 +138,8 @@ protected:
 
     // The day's free draw and the draw of three for the starting gems, each hero on a post as soon as one stands free.
     void recruit() {
+        m_drawn = true;
+        const size_t before = with([](Account& account) { return heroesOf(account).size(); });
         player.send(MSG_REQUEST_CREATEHERO{.drawKind = kFreeHeroDraw, .count = 1});
         player.send(MSG_REQUEST_CREATEHERO{.drawKind = kGemDraw, .count = kDrawOfThree});
         player.settle();
@@ -147,6 +149,7 @@ protected:
                 lines.emplace_back(hero.baseId, heroLevel(account, hero));
             return lines;
         });
+        EXPECT_EQ(heroes.size(), before + 1 + kDrawOfThree) << "the hall refused a draw";
         std::printf("minute %4d: the heroes after the draws:", static_cast<int>(m_played / kMinute));
         for (const auto& [line, level] : heroes) std::printf(" %d at level %d", line, level);
         std::printf("\n");
@@ -451,6 +454,7 @@ protected:
     Time m_drilledAt = 0;  // when the running drill ends
     bool m_recruited = false;
     bool m_fed = false;
+    bool m_drawn = false;               // the starting gems spent
     std::optional<Time> m_firstGateAt;  // when the battle power first reached the first gate
 };
 
