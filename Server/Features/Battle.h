@@ -46,6 +46,7 @@ struct FinishedBattle {
     std::vector<BattleLoss> soldiersLost;  // by soldier kind
     std::vector<BattleLoss> defendersLost;  // the defender's, by soldier kind
     std::vector<int> heroesFallen;         // by hero id
+    std::string detail;  // the lists of what fell as the result showed them, the mail's report too; raids and dungeons
     Time at = 0;
 };
 

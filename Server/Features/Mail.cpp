@@ -84,24 +84,6 @@ MSG_RESP_EMAILINFO_TEMP entryOf(const Report& report) {
             .ownAttack = static_cast<uint8_t>(report.ownAttack ? 1 : 0)};
 }
 
-// "defender's units;attacker's units;spells;buffs", as the report screen reads them.
-std::string detailOf(const FinishedBattle& battle) {
-    const auto section = [](const std::vector<BattleLoss>& losses) {
-        std::string fallen;
-        for (const BattleLoss& loss : losses) {
-            if (!fallen.empty()) fallen += '#';
-            fallen += std::to_string(loss.id) + "," + std::to_string(loss.count);
-        }
-        return fallen;
-    };
-    std::string attackers = section(battle.soldiersLost);
-    for (int hero : battle.heroesFallen) {
-        if (!attackers.empty()) attackers += '#';
-        attackers += std::to_string(hero);
-    }
-    return section(battle.defendersLost) + ";" + attackers + ";;";
-}
-
 void file(Account& account, Report report) {
     Mailbox& box = account.state<Mailbox>();
     report.mailId = ++box.lastMailId;
@@ -120,7 +102,7 @@ void fileReport(Account& account, const FinishedBattle& battle) {
                    .money = battle.money,
                    .crystal = battle.crystal,
                    .honor = battle.honor,
-                   .detail = detailOf(battle),
+                   .detail = battle.detail,
                    .at = battle.at});
 }
 

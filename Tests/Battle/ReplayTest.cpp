@@ -280,6 +280,7 @@ TEST_F(Replays, ASignMayFillItsWholeField) {
     EXPECT_EQ(recorder.GetFrames().at(3).texts.front().text.view(), std::string(56, 'w'));
 }
 
+// It plays on past the end frame while the last blows land.
 TEST_F(Replays, PlaybackRunsAtItsSpeedAndStopsAfterTheEndFrame) {
     ASSERT_TRUE(VideoFileManager::ReadRecords(FileOf({Foot(0, 300)})));
     recorder.GameVideoBegin(E_Game_State::Replay);
@@ -288,8 +289,9 @@ TEST_F(Replays, PlaybackRunsAtItsSpeedAndStopsAfterTheEndFrame) {
     EXPECT_EQ(recorder.GetPlayFrame(), 4);
     EXPECT_EQ(recorder.GetClock(), 34u + 33 + 33 + 34);
     recorder.SetGameVideoPlayerX(1);
-    while (recorder.GetVideoPlaying() && recorder.GetPlayFrame() < 300) recorder.GameVideoPlay();
-    EXPECT_EQ(recorder.GetPlayFrame(), 300);
+    const int last = 300 + GameBattlePlayer::kFramesToLand;
+    while (recorder.GetVideoPlaying() && recorder.GetPlayFrame() < last) recorder.GameVideoPlay();
+    EXPECT_EQ(recorder.GetPlayFrame(), last);
     EXPECT_TRUE(recorder.GetVideoPlaying());
     recorder.GameVideoPlay();
     EXPECT_FALSE(recorder.GetVideoPlaying());

@@ -30,6 +30,7 @@ protected:
                                            .money = money,
                                            .crystal = 5,
                                            .soldiersLost = {{1, 3}},
+                                           .detail = ";1,3;;",
                                            .at = account.now()});
         });
     }

@@ -203,7 +203,9 @@ void GameBattlePlayer::VideoPlay() {
             ArenaFrame::Instance()->SetProgress(0, m_enemyHp);
         }
     }
-    if (f != m_endFrame) {
+    // The battle ended as its last blows were struck: the replay plays on until they have landed, so that it ends on
+    // the ruins that the battle left.
+    if (f < (m_endFrame == kNoEndFrame ? f + 1 : m_endFrame + kFramesToLand)) {
         m_frame = static_cast<uint16_t>(f + 1);
         return;
     }

@@ -34,6 +34,8 @@ public:
     static constexpr uint16_t kStepsPerPackage = 150;
     static constexpr uint16_t kNoEndFrame = 0xFFFF;
     static constexpr size_t kTextsPerFrame = 10;
+    // A battle ends as its last blows are struck; a replay plays on past its end frame until they have landed.
+    static constexpr int kFramesToLand = 45;
 
     static GameBattlePlayer* Instance();
     static void Release();

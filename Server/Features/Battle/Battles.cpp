@@ -695,9 +695,17 @@ std::string fallenOf(const std::map<int, int>& lost) {
     return section;
 }
 
-// Detail sections: the defender's units; the attacker's units; spells; buffs.
-std::string detailOf(const RunningBattle& battle) {
-    return fallenOf(battle.defendersLost) + ";" + fallenOf(battle.soldiersLost) + ";;";
+// Detail sections: the defender's units; the attacker's units, its fallen heroes after its soldiers, each by the kind
+// that the game's tables know it by and with its level; spells; buffs. The result and the mail's report both read it.
+std::string detailOf(const Account& account, const RunningBattle& battle) {
+    std::string attackers = fallenOf(battle.soldiersLost);
+    for (const int heroId : battle.heroesFallen) {
+        const auto hero = heroesOf(account).find(heroId);
+        if (hero == heroesOf(account).end()) continue;
+        if (!attackers.empty()) attackers += '#';
+        attackers += std::to_string(hero->second.baseId) + ',' + std::to_string(heroLevel(account, hero->second));
+    }
+    return fallenOf(battle.defendersLost) + ";" + attackers + ";;";
 }
 
 std::map<BattleKind, RaidJudge>& judges() {
@@ -739,7 +747,8 @@ void settle(Account& account, RunningBattle& battle) {
 
     const uint8_t result = battle.settled.value_or(resultOf(battle));
     const int stars = starsOf(result);
-    MSG_RESP_FINISHBATTLE answer{.result = result, .detail = detailOf(battle)};
+    const std::string detail = detailOf(account, battle);
+    MSG_RESP_FINISHBATTLE answer{.result = result, .detail = detail};
     int money = store(account, Currency::Money, sum(battle.plunderedMoney));
     int crystal = store(account, Currency::Crystal, sum(battle.plunderedCrystal));
     takeFromDefender(account.world(), battle, money, crystal);
@@ -790,6 +799,7 @@ void settle(Account& account, RunningBattle& battle) {
                             .crystal = crystal,
                             .honor = answer.honor,
                             .heroesFallen = battle.heroesFallen,
+                            .detail = detail,
                             .at = account.now()};
     for (const auto& [soldierId, count] : battle.soldiersLost) finished.soldiersLost.push_back({soldierId, count});
     for (const auto& [soldierId, count] : battle.defendersLost)

@@ -1,5 +1,6 @@
 // A raid watched again from the mailbox after a restart: at each speed the same buildings fall, a second viewing
-// downloads nothing, and a damaged replay is refused.
+// downloads nothing, and a damaged replay is refused. A replay ends on the battle's ruins, and its report lists what
+// the battle's result listed.
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -13,17 +14,24 @@
 #include "App/TimeUtil.h"
 #include "Battle/Replay/GameBattlePlayer.h"
 #include "Battle/Replay/VideoFileManager.h"
+#include "Data/Records/Building.h"
+#include "Model/Objects/Building.h"
 #include "Model/Player.h"
+#include "Net/Messages/BuildingBases.h"
 #include "Net/Messages/Role.h"
 #include "Scene/Nodes/INode.h"
 #include "Server/Features/Battle/Outcome.h"
 #include "Server/World.h"
+#include "Server/Features/City.h"
+#include "Server/Features/Heroes.h"
+#include "Server/Features/Soldiers.h"
 #include "Engine/Director.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/BattleScene.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "UI/Battle/InterludeFrame.h"
 #include "Support/Battleground.h"
+#include "Support/CitySteps.h"
 #include "Support/DropPoint.h"
 #include "Support/Driver.h"
 #include "Support/Paths.h"
@@ -248,5 +256,139 @@ TEST(Replay, ARaidFoughtByTapsIsRecordedFiledAndWatchedAgain) {
         BackToTheMailbox(game, "replay_of_a_raid_report");
     });
 }
+
+// ---- A replay ends as its battle did
+
+constexpr int64_t kFirstRival = 9'000'000'001;
+constexpr int kArcher = 2, kRaider = 11;
+constexpr TextId kHeroLevel{192};
+
+struct RecordedRaid {
+    const char* name;
+    int64_t rival;
+    std::vector<std::pair<int, int>> army;  // soldier kind, count, beside the city's own
+};
+
+// The two lists of what fell that a result shows, cell by cell.
+struct BattleEnd {
+    std::vector<std::string> ownSide, otherSide;
+};
+
+// Watches a replay to its end, and answers what its fallen buildings come to as a battle's result counts them: the
+// share of the hit points of all but the walls, and bit 7 when the keep is among them.
+int WatchTheRuins(Driver& game) {
+    GameBattlePlayer& player = *GameBattlePlayer::Instance();
+    game.waitUntil([&] { return player.GetVideoPlaying(); });
+    std::map<int, std::pair<int, bool>> counted;  // guid: hit points, the keep
+    std::set<int> fallen;
+    game.waitUntil(
+        [&] {
+            for (uint16_t guid = 1; guid < 200; ++guid) {
+                INode* node = player.GetGameObjectINode(guid);
+                const auto* building = node ? dynamic_cast<const Building*>(ObjectOf(node)) : nullptr;
+                if (!building || !building->GetLvlInfo()) continue;
+                const BuildingClass kind = building->GetClass();
+                const bool wall = building->Is(BuildingKind::Wall);
+                if (wall ||
+                    (kind != BuildingClass::Ordinary && kind != BuildingClass::Defence && kind != BuildingClass::Trap))
+                    continue;
+                counted[guid] = {building->GetLvlInfo()->Defense_Hp, building->Is(BuildingKind::CityCenter)};
+                if (node->dead) fallen.insert(guid);
+            }
+            return !player.GetVideoPlaying();
+        },
+        240);
+    int64_t total = 0, down = 0;
+    bool keep = false;
+    for (const auto& [guid, building] : counted) {
+        total += building.first;
+        if (!fallen.contains(guid)) continue;
+        down += building.first;
+        keep = keep || building.second;
+    }
+    const int percent = total == 0 ? 100 : static_cast<int>((static_cast<double>(down) / total + 0.00001) * 100);
+    return percent | (keep ? 0x80 : 0);
+}
+
+std::vector<std::string> CellsOf(const std::string& side) {
+    std::vector<std::string> cells;
+    const auto* list = dynamic_cast<D_ListBox*>(Driver::find(g_pBattleReportFrame, side + ".ListBoxBattle"));
+    for (int index = 0; list && index < list->Count(); ++index)
+        cells.push_back(Controls(list->Data(index)).GetText("LabelNum"));
+    return cells;
+}
+
+void ReadTheLists(BattleEnd& end) {
+    end.ownSide = CellsOf("CanvasLeft");
+    end.otherSide = CellsOf("CanvasRight");
+}
+
+class ReplayOfARaid : public testing::TestWithParam<RecordedRaid> {};
+
+// The army, and the first hero posted beside a Hall of Heroes, where a fallen hero lies down.
+void MusterTheArmy(const std::vector<std::pair<int, int>>& army) {
+    Driver game;
+    game.enterCity();
+    game.withAccount([&](server::Account& account) {
+        for (const auto& [id, building] : server::buildingsOf(account)) {
+            if (server::kindOf(account, building) != server::BuildingKind::Barracks) continue;
+            for (const auto& [kind, count] : army) server::returnSoldiers(account, id, kind, count);
+        }
+        PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
+        const server::Hero& hero = server::heroesOf(account).begin()->second;
+        PlaceBesideTheKeep(account, {.baseId = kHeroSiteBase, .level = 1, .heroId = hero.id});
+    });
+    game.run(1);
+}
+
+TEST_P(ReplayOfARaid, EndsAsItsBattleDidWithTheSameLosses) {
+    InNewProcess([] { MusterTheArmy(GetParam().army); });
+    Driver game({.secondsLater = 60});
+    game.enterCity();
+    ASSERT_TRUE(GetMainPlayer()->CheckBattle());
+    ASSERT_FALSE(GetMainPlayer()->GetBattleHeroes().empty()) << "a hero fights with the army";
+    GetMainPlayer()->AttackPlayer(GetParam().rival, E_ChoosePlayerEntrance::None);
+    game.waitUntil([] {
+        return GameLogic::Instance()->GetState() == E_Game_State::AttackPlayer && IsShown(g_pBattleFrame) &&
+               !IsShown(g_pInterludeFrame);
+    });
+    const std::optional<engine::Point> drop = DropPoint();
+    ASSERT_TRUE(drop);
+    // Every soldier and the hero, as the bar offers one after another.
+    for (int tap = 0; tap < 60 && g_pBattleFrame->GetStatus() != E_BattleStatus::Ended; ++tap) game.tapAt(*drop);
+
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, 240);
+    BattleEnd fought;
+    const MSG_RESP_FINISHBATTLE result = *GetMainPlayer()->GetFinishBattle();
+    ReadTheLists(fought);
+    game.screenshot(std::string("replayed_") + GetParam().name + "_fought");
+    game.tap(g_pBattleReportFrame, "ExitBtn");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+
+    OpenTheMailbox(game);
+    TapPlay(game);
+    BattleEnd replayed;
+    const int percent = WatchTheRuins(game);
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); });
+    ReadTheLists(replayed);
+    game.screenshot(std::string("replayed_") + GetParam().name + "_report");
+
+    EXPECT_EQ(percent, result.result) << "the replay ends on the ruins that the battle left";
+    EXPECT_THAT(fought.ownSide, testing::Contains(Format(GetTextInfo(kHeroLevel), 1)))
+        << "the hero that fell is listed";
+    EXPECT_EQ(replayed.ownSide, fought.ownSide) << "the report lists the raider's losses as the result did";
+    EXPECT_EQ(replayed.otherSide, fought.otherSide);
+    const auto& mail = g_pEmailFrame->GetStoredMails().begin()->second;
+    EXPECT_EQ(mail.result, result.result);
+    EXPECT_EQ(mail.moneyLost, result.money);
+    EXPECT_EQ(mail.crystalLost, result.crystal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Raids, ReplayOfARaid,
+                         testing::Values(RecordedRaid{"razed", kFirstRival, {{kFootman, 15}}},
+                                         // A walled city that the army does not raze, whose towers bring the hero down.
+                                         RecordedRaid{
+                                             "walled", kFirstRival + 4, {{kFootman, 12}, {kArcher, 10}, {kRaider, 8}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
