@@ -7,10 +7,10 @@
 // an attempt is there, and raids twice an hour. Its battles are the game's own, fought by the real game on an account
 // that holds the player's city of that moment: it wins a dungeon only when its army does, and tries a lost one again
 // once the army has grown. The first day is an hour and a half of play; each later day two sessions of half an hour,
-// the jobs running on while the player is away. Two such players are measured: one who never spends the gems that a new
-// account starts with, and one who spends them at the hour on the hall's draw of three, with the day's free draw, as
-// the players whom we watched did. The curve and each battle are printed, so that a change of the tables shows what it
-// does to them.
+// the jobs running on while the player is away. Three such players are measured: one who never spends the gems that a
+// new account starts with, one who spends them at the hour on the hall's draw of three, with the day's free draw, and
+// one who pays with them what gold the keep's next level lacks, as the players whom we watched did. The curve and each
+// battle are printed, so that a change of the tables shows what it does to them.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -28,6 +28,7 @@
 #include "Net/Messages/Task.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Dungeons.h"
+#include "Server/Features/Gems.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Soldiers.h"
@@ -74,8 +75,11 @@ bool AllowsAnother(const Account& account, int baseId) {
     return standing < allowed;
 }
 
-// Whether the player spends the gems that a new account starts with as the hall offers them, or never spends them.
-class PowerCurve : public AccountTest, public testing::WithParamInterface<bool> {
+// What the player does with the gems that a new account starts with: never spends them, spends them on the hall's draw
+// of three at the hour, or pays with them whatever gold the keep's next level still lacks, as each spend offers.
+enum class StartingGems { Kept, OnTheHallsDraw, OnTheKeepsShortfall };
+
+class PowerCurve : public AccountTest, public testing::WithParamInterface<StartingGems> {
 protected:
     // What a battle's outcome depends on: the room in the barracks, and the line and level of each hero that marches.
     struct Army {
@@ -112,7 +116,7 @@ protected:
         if (m_played < m_busyUntil || m_played % kLookEvery != 0) return;
         if (m_played % kCollectEvery == 0) collect();
         if (m_played % kClaimEvery == 0) claim();
-        if (GetParam() && !m_drawn && m_played >= kStartingGemsSpentAt) recruit();
+        if (GetParam() == StartingGems::OnTheHallsDraw && !m_drawn && m_played >= kStartingGemsSpentAt) recruit();
         post();
         promote();
         build();
@@ -302,13 +306,24 @@ protected:
                with([&](Account& account) { return findBuilding(account, job.request.buildingId)->baseId == kCentre; });
     }
 
+    // Whether gems pay what the keep's next level still lacks, as the spend offers it, marking the request so.
+    bool topsUp(Job& job) {
+        if (GetParam() != StartingGems::OnTheKeepsShortfall || !keepJob(job)) return false;
+        const int shortfall = job.price - balanceOf(job.currency);
+        if (gemsForResource(shortfall) > balanceOf(Currency::Credit)) return false;
+        job.request.useGems = 1;
+        return true;
+    }
+
     void build() {
         const std::vector<Job> all = jobs();
         const bool saving = !all.empty() && keepJob(all.front()) && all.front().price > balanceOf(all.front().currency);
         m_savingGold = saving && all.front().currency == Currency::Money ? all.front().price : 0;
-        for (const Job& job : all) {
-            if (job.price > balanceOf(job.currency)) continue;
-            if (saving && job.currency == all.front().currency && job.price * 10 > all.front().price) continue;
+        for (Job job : all) {
+            if (job.price > balanceOf(job.currency) && !topsUp(job)) continue;
+            if (saving && !job.request.useGems && job.currency == all.front().currency &&
+                job.price * 10 > all.front().price)
+                continue;
             const int before = balanceOf(job.currency);
             player.send(job.request);
             player.settle();
@@ -469,6 +484,7 @@ TEST_P(PowerCurve, AnOrdinaryPlayerOpensTheFirstGatesInTheFirstHoursAndTheExpedi
         int raids = 0;
         int battles = 0;
         int promotions = 0;
+        int gems = 0;
     };
     std::vector<Point> curve;
     const auto note = [&](std::string when) {
@@ -477,7 +493,8 @@ TEST_P(PowerCurve, AnOrdinaryPlayerOpensTheFirstGatesInTheFirstHoursAndTheExpedi
             for (const Hero& hero : std::views::values(heroesOf(account))) sum += heroPower(account, hero);
             return sum;
         });
-        curve.push_back({std::move(when), power(), keep(), m_cleared, heroes, m_raids, m_battles, m_promotions});
+        curve.push_back({std::move(when), power(), keep(), m_cleared, heroes, m_raids, m_battles, m_promotions,
+                         balanceOf(Currency::Credit)});
     };
     for (const int minutes : {10, 30, 60, 90}) {
         playFor(minutes * kMinute - m_played);
@@ -495,9 +512,9 @@ TEST_P(PowerCurve, AnOrdinaryPlayerOpensTheFirstGatesInTheFirstHoursAndTheExpedi
     for (const Point& point : curve)
         std::printf(
             "battle power after %-7s %6d, %5d of it the heroes'  (keep %d, %d dungeons won in %d battles, %d raids, "
-            "%d promotions)\n",
+            "%d promotions, %d gems held)\n",
             point.when.c_str(), point.power, point.heroes, point.keep, point.dungeons, point.battles, point.raids,
-            point.promotions);
+            point.promotions, point.gems);
 
     if (m_firstGateAt)
         std::printf("battle power %d first reached at minute %d\n", kFirstGate,
@@ -513,9 +530,17 @@ TEST_P(PowerCurve, AnOrdinaryPlayerOpensTheFirstGatesInTheFirstHoursAndTheExpedi
     EXPECT_LT(curve.back().power, 10000) << "the lost realm waits longer";
 }
 
-INSTANTIATE_TEST_SUITE_P(Gems, PowerCurve, testing::Bool(), [](const auto& info) {
-    return std::string(info.param ? "SpendingTheStartingGemsOnTheHallsDraw" : "NeverSpendingTheStartingGems");
-});
+INSTANTIATE_TEST_SUITE_P(Gems, PowerCurve,
+                         testing::Values(StartingGems::Kept, StartingGems::OnTheHallsDraw,
+                                         StartingGems::OnTheKeepsShortfall),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case StartingGems::OnTheHallsDraw: return "SpendingTheStartingGemsOnTheHallsDraw";
+                                 case StartingGems::OnTheKeepsShortfall:
+                                     return "PayingTheKeepsShortfallWithTheStartingGems";
+                                 default: return "NeverSpendingTheStartingGems";
+                             }
+                         });
 
 }  // namespace
 }  // namespace server
