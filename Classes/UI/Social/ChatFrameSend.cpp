@@ -366,7 +366,9 @@ void ChatFrame::_openPrivateLine(int64_t userId, const std::string& name) {
 void ChatFrame::_fitPartnerLabel(D_Label& label) {
     const Controls edit = ui().In("CanvasMain.CanvasTop.CanvasEditChat").Optional();
     const float scale = D_UI::Instance()->GetScale();
-    const float width = std::min(static_cast<float>(label.getFontContentSize().width), 300 * scale);
+    // An empty label has no words to measure: no partner yet leaves the whole row to the box.
+    const float width =
+        label.GetText().empty() ? 0.0f : std::min(static_cast<float>(label.getFontContentSize().width), 300 * scale);
     D_Control* ground = edit.Find("ImgBkg");
     if (ground) ground->ResetSize(static_cast<int>(kPrivateGround * scale), static_cast<int>(kGroundHeight * scale));
     D_Control* box = edit.Find("EditChat_2");

@@ -89,6 +89,10 @@ TEST_P(ChatPlaces, TheInputRowReadsFromItsStartToItsSendButton) {
     EXPECT_TRUE(before(box(edit + "ImgBkg"), box("CanvasMain.CanvasTop.CanvasSend"))) << "the world's send at the end";
 
     chat::OpenTab(game, ChatTabPrivate);
+    game.run(0.3);
+    game.screenshot("chat_private_nobody_" + options.shotSuffix());
+    EXPECT_GE(box(edit + "EditChat_2").size.width, box(edit + "ImgBkg").size.width * 0.9f)
+        << "with no one named yet, the box takes the whole field";
     chat->PrivateChatUser(4242, "Ben");  // as the messenger panel names a partner
     game.run(0.3);
     game.screenshot("chat_private_row_" + options.shotSuffix());
