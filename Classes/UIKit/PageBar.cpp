@@ -33,15 +33,6 @@ std::optional<int> TypedPage(std::string_view typed, int pages) {
     return std::min(number - 1, std::max(pages - 1, 0));
 }
 
-void WritePageSymbols(const Controls& bar, const char* const (&symbols)[4]) {
-    // A bar that a right-to-left layout mirrors has its first page on the right, where the symbols that point right
-    // belong: they go to the buttons in the order of their places rather than of their pages.
-    const D_Control* first = bar.FindOptional(kPageButtons[0]);
-    const D_Control* last = bar.FindOptional(kPageButtons[3]);
-    const bool mirrored = first && last && first->getPositionX() > last->getPositionX();
-    for (int at = 0; at < 4; ++at) bar.SetText(Format("%s.Label", kPageButtons[at]), symbols[mirrored ? 3 - at : at]);
-}
-
 void WritePageTags(const Controls& bar, int page, int pages, bool kept) {
     const int last = std::max(0, pages - 1);
     bar.SetText("PageLabel", Format("%d/%d", page + 1, pages));

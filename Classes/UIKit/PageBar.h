@@ -16,7 +16,6 @@ class D_Control;
 enum class PageStep { First, Previous, Next, Last };
 
 inline constexpr const char* kPageButtons[] = {"FristCanvs", "PreCanvs", "NextCanvs", "LastCanvs"};
-inline constexpr const char* kPageSymbols[] = {"|<", "<", ">", ">|"};
 
 // The step of one of the four buttons, by its name; none for any other control.
 std::optional<PageStep> PageStepOf(const D_Control* button);
@@ -26,10 +25,6 @@ std::optional<int> PageAfter(PageStep step, int page, int pages);
 
 // The page typed into a page box, from 0 and no further than the last; none for text that is no number above 0.
 std::optional<int> TypedPage(std::string_view typed, int pages);
-
-// Writes each button's symbol into its "Label", the symbols in their reading order: a bar that the right-to-left
-// layout mirrors turns them with its places.
-void WritePageSymbols(const Controls& bar, const char* const (&symbols)[4] = kPageSymbols);
 
 // For a bar whose buttons carry the page they lead to as their tag: the "PageLabel" reads "page/pages". Kept within
 // the pages, the previous and next buttons stop at the ends; otherwise they carry page - 1 and page + 1 as they are.

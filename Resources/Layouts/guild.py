@@ -17,9 +17,8 @@ def figure(name, source, sample="12", w=150):
 
 def pager():
     return canvas("PageCanvs", row(
-        button("FristCanvs", "slate", sample="|<", size=(64, 46)), button("PreCanvs", "slate", sample="<", size=(64, 46)),
-        label("PageLabel", "number", sample="1/3", w=90, h=46),
-        button("NextCanvs", "slate", sample=">", size=(64, 46)), button("LastCanvs", "slate", sample=">|", size=(64, 46)),
+        page_step("FristCanvs"), page_step("PreCanvs"), label("PageLabel", "number", sample="1/3", w=90, h=46),
+        page_step("NextCanvs"), page_step("LastCanvs"),
         gap=8), h=72)  # taller than its buttons: a guide's card fits under the list, over the foot of the window
 
 

@@ -81,9 +81,9 @@ RANK = canvas("CanvasRank",
               backed("inset", listbox("ConsortiaListBox", GROUP_ROW), pad=6, w=270, left=0, top=64, bottom=0),
               backed("inset", listbox("MemberListBox", MEMBER_ROW, bottom=58),
                      label("LabelLoading", "body", sample="Loading...", h=30, top=120),
-                     canvas("PageCanvs", row(icon_button("PreCanvs", "previous", size=(70, 48)),
-                                             label("PageLabel", "heading", sample="1/2", w=90),
-                                             icon_button("NextCanvs", "following", size=(70, 48)), gap=14, w=280), h=52, bottom=0),
+                     canvas("PageCanvs", row(page_step("PreCanvs"),
+                                             label("PageLabel", "number", sample="1/2", w=90),
+                                             page_step("NextCanvs"), gap=14, w=280), h=52, bottom=0),
                      pad=6, left=282, top=64, bottom=0),
               top=70)
 

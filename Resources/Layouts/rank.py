@@ -91,11 +91,11 @@ boards = canvas("CanvsMain", column(
                  listbox("NobilibyList", POWER_ROW)),
           grow=1),
     canvas("PageCanvs", row(
-        button("FristCanvs", "slate", sample="|<", size=(70, 48)), button("PreCanvs", "slate", sample="<", size=(70, 48)),
+        page_step("FristCanvs"), page_step("PreCanvs"),
         canvas("CanvasPage", page_box("CanvasPageRank"), page_box("CanvasPageRacing"), page_box("CanvasPageConsortiaWealth"),
                page_box("CanvasPageConsortiaPower"), page_box("CanvasPageNobiliby"),
                icon("ImgPageSearch", "search", 40, touch=True, right=0), size=(150, 48)),
-        button("NextCanvs", "slate", sample=">", size=(70, 48)), button("LastCanvs", "slate", sample=">|", size=(70, 48)),
+        page_step("NextCanvs"), page_step("LastCanvs"),
         gap=8), h=52),
     gap=6),
     # Small enough to open beside a name within the name's own column.

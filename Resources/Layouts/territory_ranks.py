@@ -35,10 +35,6 @@ def ranking_row(item, touch=False):
     return template("", item("CanvasItem", surface="card", touch=touch, bottom=4), h=62)
 
 
-def page_button(name, sample):
-    return button(name, "slate", sample=sample, size=(70, 48))
-
-
 rankings = canvas("CanvsMain", column(
     stack(label("LabelLoading", "body", sample="Loading..."),
           listbox("CanvasScore", ranking_row(person_item)),
@@ -46,14 +42,14 @@ rankings = canvas("CanvsMain", column(
           listbox("CanvasWorld", ranking_row(guild_item, touch=True)), grow=1),
     canvas("SelfInfoCanvs", person_item("CanvasScore"), guild_item("CanvasGroup"), guild_item("CanvasWorld"),
            surface="chosen", h=62),
-    stack(canvas("PageCanvsScore", row(page_button("FristCanvs", "|<"), page_button("PreCanvs", "<"),
-                                       label("PageLabel", "number", sample="1 / 3", w=110, h=48),
-                                       page_button("NextCanvs", ">"), page_button("LastCanvs", ">|"), gap=8)),
-          canvas("PageCanvsWorld", row(page_button("FristCanvs", "|<"), page_button("PreCanvs", "<"),
+    stack(canvas("PageCanvsScore", row(page_step("FristCanvs"), page_step("PreCanvs"),
+                                       label("PageLabel", "number", sample="1/3", w=110, h=48),
+                                       page_step("NextCanvs"), page_step("LastCanvs"), gap=8)),
+          canvas("PageCanvsWorld", row(page_step("FristCanvs"), page_step("PreCanvs"),
                                        canvas("CanvasPage", canvas("CanvasPageWorld", row(
                                            editbox("EditPage", size=(100, 44)), icon("ImgPageSearch", "search", 40, touch=True),
                                            gap=8)), size=(160, 48)),
-                                       page_button("NextCanvs", ">"), page_button("LastCanvs", ">|"), gap=8)), h=52),
+                                       page_step("NextCanvs"), page_step("LastCanvs"), gap=8)), h=52),
     gap=6), top=TAB_H + 10)
 
 members = canvas("CanvsMember", column(
@@ -115,7 +111,7 @@ PREVIEW_ROW = template("", backed("card", row(
 form("FortifiedRewardPreview.xml", 900, 640,
      canvas("CanvasMain", listbox("ListBox", PREVIEW_ROW, left=8, right=8, top=8, bottom=8), surface="inset",
             left=16, right=16, top=40, bottom=76),
-     canvas("PageCanvsScore", row(button("PreCanvs", "slate", sample="<", size=(70, 50)),
+     canvas("PageCanvsScore", row(page_step("PreCanvs"),
                                   label("PageLabel", "heading", sample="Group 1", w=220, h=50),
-                                  button("NextCanvs", "slate", sample=">", size=(70, 50)), gap=12), h=56, bottom=12),
+                                  page_step("NextCanvs"), gap=12), h=56, bottom=12),
      shade("ShadeBg"), ITEM_POP)

@@ -91,10 +91,10 @@ DEFEND_ROW = template("", canvas("ItemCanvs", row(
     button("DefendCanvs", "blue", caption="TxtLabel", sample="Intercept", w=140, h=48),
     gap=10, left=10, right=10), surface="card", bottom=4), h=84)
 
-PAGES = canvas("PageCanvs", row(icon_button("FristCanvs", "back", size=(70, 48)), icon_button("PreCanvs", "previous", size=(70, 48)),
+PAGES = canvas("PageCanvs", row(page_step("FristCanvs"), page_step("PreCanvs"),
                                 canvas("CanvasPage", editbox("EditPage", w=90, h=44, left=0),
                                        icon("ImgPageSearch", "search", 40, touch=True, right=0), w=150, h=48),
-                                icon_button("NextCanvs", "following", size=(70, 48)), icon_button("LastCanvs", "next", size=(70, 48)),
+                                page_step("NextCanvs"), page_step("LastCanvs"),
                                 gap=10, w=480), h=52)
 
 MAIN = canvas("MainCanvas", column(

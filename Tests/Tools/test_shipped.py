@@ -66,6 +66,23 @@ class ShippedTest(unittest.TestCase):
                                  if partners[style] not in styles]
         self.assertEqual(unpaired, [])
 
+    def test_every_pager_steps_with_one_look(self):
+        """First, previous, next and last are the same arrow buttons of one size in every paged window, and carry no
+        words of their own that a screen could spell its own way."""
+        steps = {"FristCanvs": "back", "PreCanvs": "previous", "NextCanvs": "following", "LastCanvs": "next"}
+        looks, wrong = set(), []
+        for layout in sorted((RESOURCES / "ui" / "ltr").glob("*.xml")):
+            # A pager's bar holds at least a previous and a next step side by side.
+            bars = [bar for bar in ElementTree.parse(layout).iter()
+                    if {"PreCanvs", "NextCanvs"} <= {child.get("Name") for child in bar}]
+            for step in (step for bar in bars for step in bar if step.get("Name") in steps):
+                arrows = [image.get("Image") for image in step.iter("Image") if "/icon/" in image.get("Image", "")]
+                if arrows != [f"{{1,ui/icon/{steps[step.get('Name')]}.png}}"] or step.find("Label") is not None:
+                    wrong.append(f"{layout.name}: {step.get('Name')}")
+                looks.add((step.get("W"), step.get("H"), step.find("Image").get("Image")))
+        self.assertEqual(wrong, [])
+        self.assertEqual(len(looks), 1, sorted(looks))
+
     def test_every_picture_that_a_table_names_exists(self):
         named = {(table.name, value) for table in Path(f"{RESOURCES}.state/plain/zt_data").glob("*.xml")
                  for element in ElementTree.parse(table).iter() for value in element.attrib.values()

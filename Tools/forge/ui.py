@@ -272,6 +272,17 @@ def icon_button(name, source, *children, colour="slate", caption=None, picture_n
     return button(name, colour, face, words, children, caption=None, ground=ground, **{"size": 84, **place})
 
 
+# The one look of every pager's steps: slate buttons with arrows, the ends' chunky ones outside the steps' round ones,
+# each named as the screens name it. The page figure between them reads "page/pages", or is a box to type a page into.
+PAGE_STEPS = {"FristCanvs": "back", "PreCanvs": "previous", "NextCanvs": "following", "LastCanvs": "next"}
+PAGE_STEP_SIZE = (64, 48)
+
+
+def page_step(name, size=PAGE_STEP_SIZE, **place):
+    """One step of a pager, by its name: first, previous, next or last."""
+    return icon_button(name, PAGE_STEPS[name], size=size, **place)
+
+
 def tab(name, *children, caption="Label", ground="Img", chosen="ImgSelected", sample=None, caption_height=None, **place):
     """A tab whose image `chosen` lies over `ground`; the screen hides the one that does not apply. With
     `caption_height`, the caption is a line of that height at the tab's foot, which the screen may move up or down."""

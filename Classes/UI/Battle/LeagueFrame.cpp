@@ -148,7 +148,6 @@ void LeagueFrame::_setText() {
     ui().In(kSelf).SetTextId("TipLabel", kRankingTip);
     ui().In(kRankingPage).SetTextId("LabelLoading", kLoading);
     ui().In(kMenu).SetTextId("CanvasAddFriend.Label", kAddFriend);
-    WritePageSymbols(ui().In(kPager));
 }
 
 void LeagueFrame::_initData() {

@@ -143,9 +143,6 @@ void FortifiedRankFrame::_setText() {
     for (size_t at = 0; at < std::size(kTabs); ++at) ui().In(kTabs[at]).SetTextId("Label", kTabTexts[at]);
     ui().SetTextId(kLoadingLabel, kLoading);
     ui().SetTextId(kMembersLoading, kLoading);
-    WritePageSymbols(ui().In(kPersonPager));
-    WritePageSymbols(ui().In(kWorldPager));
-    WritePageSymbols(ui().In(kMembersPager));
 }
 
 // Every opening forgets what the last one showed and starts on the players.

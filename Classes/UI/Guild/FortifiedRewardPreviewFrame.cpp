@@ -66,8 +66,6 @@ void FortifiedRewardPreviewFrame::_initUI() {
 void FortifiedRewardPreviewFrame::_setText() {
     FormBase::_setText();
     SetTitle(kTitle);
-    ui().In(kPager).SetText("PreCanvs.Label", "<");
-    ui().In(kPager).SetText("NextCanvs.Label", ">");
 }
 
 void FortifiedRewardPreviewFrame::_initData() {

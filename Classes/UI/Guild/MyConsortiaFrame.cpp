@@ -86,7 +86,6 @@ constexpr const char* kPages[] = {"CanvsRank",      "CanvsCreate",   "CanvsSearc
 constexpr const char* kSubPages[] = {"CanvsMember", "CanvsBanner", "CanvasBuffInfo", "CanvasVote"};
 constexpr const char* kPagedLists[] = {"CanvsRank",    "CanvsMember", "CanvsMyself",
                                        "CanvsPresent", "CanvasVote",  "CanvsReview"};
-constexpr const char* kGuildPageSymbols[] = {"«", "‹", "›", "»"};
 constexpr const char* kRankListBox = "CanvsRank.ConsortiaListBox";
 constexpr const char* kSearchListBox = "CanvsSearch.ConsortiaListBox";
 constexpr const char* kCreate = "CanvsCreate";
@@ -243,7 +242,6 @@ void MyConsortiaFrame::_initUI() {
     OverShade(present.OnClick("BtnCanvs_1", this, &MyConsortiaFrame::_donateClick));
     OverShade(present.OnClick("ClainBtnCanvs", this, &MyConsortiaFrame::_claimClick));
     OverShade(ui().In("CanvasBuffInfo").OnClick("UpgradeCanvs", this, &MyConsortiaFrame::_upgradeBuffClick));
-    for (const char* page : kPagedLists) WritePageSymbols(ui().In(page).In("PageCanvs"), kGuildPageSymbols);
 }
 
 void MyConsortiaFrame::_setText() {

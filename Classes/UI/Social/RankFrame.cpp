@@ -240,8 +240,6 @@ void RankFrame::_setText() {
     ui().In(kCardInfo).SetTextId("JionCanvs.TxtLabel", kJoin);
     ui().SetTextId(kLoadingLabel, kLoading);
     ui().SetTextId("CanvsMember.LabelLoading", kLoading);
-    WritePageSymbols(ui().In(kPager));
-    WritePageSymbols(ui().In(kCardPager));
 }
 
 // Every show starts afresh on the power board.

@@ -114,7 +114,7 @@ void SearchAndLook(Driver& game, const std::string& shots) {
     ASSERT_EQ(List(kRankList)->Count(), kFoundedGuilds + 1) << "the guilds and a spacer";
     EXPECT_EQ(Driver::text(Screen(), "CanvsRank.PageCanvs.PageLabel"), "1/1");
     // Every page bar of the screen reads from where the player starts: in Arabic its first page lies on the right,
-    // and each symbol points the way that its button leads, the leftmost left and the rightmost right.
+    // where its arrows turn with their places.
     const bool mirrored = shots.starts_with("ar");
     for (const char* list : {"CanvsRank", "CanvsMember", "CanvsMyself", "CanvsPresent", "CanvasVote", "CanvsReview"}) {
         SCOPED_TRACE(list);
@@ -122,10 +122,6 @@ void SearchAndLook(Driver& game, const std::string& shots) {
         EXPECT_EQ(Driver::find(Screen(), bar + "FristCanvs")->getPositionX() >
                       Driver::find(Screen(), bar + "LastCanvs")->getPositionX(),
                   mirrored);
-        EXPECT_EQ(Driver::text(Screen(), bar + "FristCanvs.Label"), mirrored ? "»" : "«");
-        EXPECT_EQ(Driver::text(Screen(), bar + "PreCanvs.Label"), mirrored ? "›" : "‹");
-        EXPECT_EQ(Driver::text(Screen(), bar + "NextCanvs.Label"), mirrored ? "‹" : "›");
-        EXPECT_EQ(Driver::text(Screen(), bar + "LastCanvs.Label"), mirrored ? "«" : "»");
     }
     game.screenshot("guild_ranking_" + shots);
 
