@@ -1,7 +1,7 @@
 """The grounds of the mailbox's report rows, the pictures of a gift's resources, and the messenger's faces."""
 
 from forge import Svg, picture
-from forge.draw import BLUE, CRYSTAL, GOLD, GREEN, RED, SLATE, dark, mix
+from forge.draw import BLUE, CRYSTAL, GOLD, GREEN, PARCHMENT, RED, SLATE, dark, mix
 from forge.icons import emit, tile
 from forge.skin import raised
 
@@ -9,6 +9,8 @@ from forge.skin import raised
 for name, tint in (("info_bk2", GREEN), ("info_bk3", RED)):
     colour = mix(SLATE, tint, 0.3)
     picture(f"ui/res/{name}.png", Svg(96, 48, raised(colour, dark(GOLD, 0.3), 96, 48), (0, 0, 96, 48)))
+# The stamp of a report whose fight was lost: parchment in a red rim.
+picture("ui/res/mail_lost.png", Svg(96, 48, raised(PARCHMENT, dark(RED, 0.2), 96, 48), (0, 0, 96, 48)))
 
 emit("ui/res/halvex/face.png", "player", size=96)
 # The faces that the local messenger hands out for its players, one ground colour each.

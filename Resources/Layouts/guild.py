@@ -162,7 +162,8 @@ buff_info = page("CanvasBuffInfo", column(
         column(slot("CanvasItem", picture_name="IconImg", size=110), label("LabelName", "heading", sample="Deep Pockets", h=32),
                gap=4, w=220),
         column(label("LabelTip", "bad", START, sample="Opens at Guild Level 2", h=28),
-               backed("inset", listbox("InfoListBox", template("", label("ItemTypeLabel", "body", START, left=10, w=280),
+               # The kind of a research is outlined, as figures are: its light colour reads on the parchment too.
+               backed("inset", listbox("InfoListBox", template("", label("ItemTypeLabel", "number", START, left=10, w=280),
                                                                label("ItemValueLabel", "good", START, left=300, w=200), h=36)),
                       grow=1), gap=4, grow=1), gap=12), h=180),
     inset("ContentCanvs", paragraph("ContentLabel", "body", left=12, right=12, top=8, bottom=8), grow=1),

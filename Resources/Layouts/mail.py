@@ -12,7 +12,8 @@ BATTLE_ROW = template("", canvas(
     "ItemCanvas",
     canvas("BkgCanvs", image("BkgImg_L", "ui/res/info_bk2.png", stretch=True)),
     row(
-        canvas("DefenseCanvas", image("ImgBkg", "ui/res/info_bk3.png", stretch=True),
+        # A fallen defence or a failed raid is stamped on a light badge, where its red words read.
+        canvas("DefenseCanvas", image("ImgBkg", "ui/res/mail_lost.png", stretch=True),
                label("Label", "caption", sample="Defence held", left=6, right=6), w=150),
         canvas("StarCanvas", column(stars("ImgStar_%d", 3, size=30), label("LabelDamage", "number", sample="75%", h=28),
                                     gap=4), w=110),
