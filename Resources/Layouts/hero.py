@@ -55,8 +55,9 @@ def big_button(name, *children):
 
 GRID = canvas("HeroMainCanvs",
               inset("HeroListBoxCanvs",
-                    # Its width holds six whole columns, so that none is cut at the list's edge.
-                    listbox("HeroListBox", template("", column(hero_cell("HeroCanvs_1"), hero_cell("HeroCanvs_2"), gap=14), w=112),
+                    # Its width holds six whole columns, so that none is cut at the list's edge; the lines start at
+                    # its top, under the tabs, as a page is read.
+                    listbox("HeroListBox", template("", column(hero_cell("HeroCanvs_1"), hero_cell("HeroCanvs_2"), gap=14, top=0), w=112),
                             horizontal=True, left=0, right=0, top=10, bottom=10),
                     left=0, right=220, top=0, bottom=0),
               column(big_button("CashRecruitCanvs", badge(size=30, top=4, right=4)), big_button("HonorRecruitCanvs"), big_button("ClipCanvs"),

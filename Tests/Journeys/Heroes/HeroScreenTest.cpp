@@ -90,6 +90,10 @@ protected:
         const int columns = ColumnsInView(Grid());
         EXPECT_GE(columns, 6) << "the hall's grid shows six whole columns";
         EXPECT_EQ(CellsOnTheFirstLine(Grid(), {"HeroCanvs_1", "HeroCanvs_2"}), std::min(cells, columns));
+        // The first line starts at the top of the grid's panel, under the tabs, with no empty band above it.
+        const engine::Rect panel = Driver::find(Screen(), "HeroMainCanvs.HeroListBoxCanvs")->getWorldBoundingBox();
+        const engine::Rect first = HeroGridCell(CellTags().front())->getWorldBoundingBox();
+        EXPECT_LT(panel.maxY() - first.maxY(), 0.1f * panel.size.height) << "the first line stands low in its panel";
         game->screenshot("heroes_grid_lines_" + options.shotSuffix());
         game->tap(Screen(), "CloseImg");
         game->run(0.5);
