@@ -34,6 +34,7 @@ constexpr TextId kHeroes{10002};
 constexpr TextId kSkill{31359};
 constexpr TextId kTalent{31360};
 constexpr TextId kEmptyPost{173600};
+constexpr TextId kWhoFights{174531};
 constexpr uint16_t kCitySite = 15;
 constexpr uint32_t kRuneSetPower = 9999;
 
@@ -73,6 +74,7 @@ void HeroSiteFrame::_setText() {
     atr.SetTextId("TalentCanvs.Caption", kTalent);
     ui().In(kTop).SetTextId("HeroAltarBtn.Label", kHeroes);
     atr.SetTextId("EmptyTip", kEmptyPost);
+    ui().SetTextId("CanvasMain.FightTip", kWhoFights);
 }
 
 void HeroSiteFrame::_initData() {

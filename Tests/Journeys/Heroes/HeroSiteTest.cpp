@@ -102,6 +102,8 @@ TEST_F(HeroSite, AStationedHeroShowsOnItsPageAndBlocksItsLineUntilItLeaves) {
     EXPECT_EQ(Driver::text(Screen(), "CanvasMain.TopCanvs.AtrCanvs.AtkNumLabel"), std::to_string(first->GetAttack()));
     // Another grade of the same line may only replace it here.
     EXPECT_TRUE(PostListCell(Screen(), static_cast<int>(sameLine->GetID()))->IsTouchEnable());
+    // The post says that its hero is the one who marches, since no battle screen offers another.
+    EXPECT_EQ(Driver::text(Screen(), "CanvasMain.FightTip"), GetTextInfo(TextId{174531}));
 
     game->tap(Screen(), "CanvasMain.TopCanvs.HeroAltarBtn");
     game->run(0.5);
