@@ -180,7 +180,8 @@ CHAPTER_CELL = template("", canvas("CanvasItem",
 LIST_PAGE = canvas("CanvasMain", column(
     attempts(),
     row(label("LabelDungen", "heading", END, sample="Normal"), label("LabelDungenNum", "heading", START, sample="(3/24)"), gap=8, h=34),
-    listbox("ListBoxDungen", CHAPTER_CELL, horizontal=True),
+    # A tab holds one chapter: its card stands in the middle of the page rather than at one end of an empty one.
+    listbox("ListBoxDungen", CHAPTER_CELL, horizontal=True, w=300),
     canvas("CanvasTip", label("LabelTip", "small", START, sample="Win a dungeon to open the next."),
            label("LabelTipTag", "small", END, w=200, right=0), h=30),
     gap=8), top=64)

@@ -237,7 +237,9 @@ form("LuckyBinggo.xml", 960, 620,
                    canvas("CanvasHero", image("ImgHero", "hero", left=10, right=10, top=0, bottom=60),
                           label("HeroName", "heading", sample="Ember Knight", h=34, bottom=20),
                           icon_button("ImgHeroMap", "eye", size=44, right=4, bottom=0))),
-             button("CanvasClaim", "green", sample="Take", w=200, h=58), gap=8), pad=12), gap=14)),
+             # Until the card is full, how the reward is won, where its button will stand.
+             stack(paragraph("LabelHow", "body", CENTRE, CENTRE, sample="Fill the whole card to take the best reward.", h=70),
+                   button("CanvasClaim", "green", sample="Take", w=200, h=58), h=70), gap=8), pad=12), gap=14)),
      icon("BackImg", "back", 52, flips=True, left=0, bottom=0, touch=True),
      shade(),
      window("PopCanvas_1", 560, 380, column(

@@ -133,8 +133,13 @@ form("Nobility.xml", 960, 680,
          gap=8, h=TITLE_TAB_H, top=0, left=10),
      canvas("CanvsMain", stack(NOBILITY_NOW,
                                canvas("CanvasPage_2", listbox("ListBoxNobilityLevel", TITLE_ROW, left=6, right=6, top=6, bottom=6), surface="inset"),
-                               canvas("CanvasPage_3", paragraph("LabelContent", "body", sample="Your title follows from your battle power.",
-                                                                left=20, right=20, top=20, bottom=20), surface="inset")),
+                               canvas("CanvasPage_3", column(
+                                   paragraph("LabelContent", "body", sample="Your title follows from your battle power.", h=150),
+                                   # What the words say, drawn: the city, its heroes and its soldiers add up to the power.
+                                   row(icon(None, "home", 120), icon(None, "plus", 48), icon(None, "hero", 120),
+                                       icon(None, "plus", 48), icon(None, "bow", 120), icon(None, "next", 64),
+                                       icon(None, "attack", 150), gap=18, h=170),
+                                   gap=40, left=20, right=20, top=20, bottom=20), surface="inset")),
             top=TITLE_TAB_H + 8))
 
 layout("NobilityUpLevel.xml",
@@ -162,9 +167,12 @@ def news_row(art, first_day, last_day, sample):
 
 NEWS_ROW = news_row("ui/res/NewActivity", "LabelTime1", "LabelTime2", "Harvest Week")
 
+# The line that stands in the list while nothing runs.
+NOTHING_ON = paragraph("LabelEmpty", "body", CENTRE, CENTRE, sample="No news just now.", left=20, right=20, top=20, bottom=20)
+
 form("NewActivity.xml", 960, 620,
      canvas("CanvasInfo", row(
-         canvas("CanvasLeft", listbox("ActivityListBox", NEWS_ROW, left=6, right=6, top=6, bottom=6), surface="inset", w=320),
+         canvas("CanvasLeft", listbox("ActivityListBox", NEWS_ROW, left=6, right=6, top=6, bottom=6), NOTHING_ON, surface="inset", w=320),
          slate("CanvasContent", column(
              canvas("CanvasTitle", label("LabelTitle", "title", sample="Harvest Week"), h=50),
              row(label("LabelTimeTag", "heading", START, sample="When:", w=120), label("LabelTime", "body", START, sample="1 to 8 January"), h=34),
@@ -180,7 +188,7 @@ NEWS_EX_ROW = news_row("ui/res/NewActivityEx", "LabelTime_1", "LabelTime_2", "He
 
 form("NewActivityEx.xml", 960, 620,
      canvas("CanvasInfo", row(
-         canvas("CanvasLeft", listbox("ActivityListBox", NEWS_EX_ROW, left=6, right=6, top=6, bottom=6), surface="inset", w=320),
+         canvas("CanvasLeft", listbox("ActivityListBox", NEWS_EX_ROW, left=6, right=6, top=6, bottom=6), NOTHING_ON, surface="inset", w=320),
          slate("CanvasContent", column(
              canvas("CanvasTitle", label("LabelTitle", "title", sample="Heroes' Week"), h=50),
              listbox("CommentListBox", template("", h=340)),

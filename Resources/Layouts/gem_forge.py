@@ -35,7 +35,10 @@ def place(number):
                   label("ItemName", "tiny", sample="Steel Helm", h=22, bottom=0), touch=True, size=(120, 106))
 
 
-ITEMS = inset("CanvasItems", grid(6, *(place(number) for number in range(1, 13)), gap=8, pad=6), h=256)
+# While nothing waits, a line says what the tray is for.
+ITEMS = inset("CanvasItems", paragraph("LabelEmpty", "body", CENTRE, CENTRE, sample="Tap a smith to forge a jewel.",
+                                       left=40, right=40, top=40, bottom=40),
+              grid(6, *(place(number) for number in range(1, 13)), gap=8, pad=6), h=256)
 
 
 def menu(name, *entries):

@@ -151,7 +151,8 @@ LATER_MAIN_TASKS = (
     later_build_step("centre", 5) | dict(Cash=20),
     later_deed_step(Feat.BATTLE_POWER, 1500, ("Rising Power", "قوة صاعدة"), ("Reach {n:,} battle power.", "ابلغ قوة قتالية {n:,}."),
                     ("Buildings, heroes and soldiers all add to it.", "المباني والأبطال والجنود كلها تزيدها."))
-    | dict(Crystal=2000, TaskID=BATTLE_POWER_TASK),
+    # No building to show: the crown of the titles that battle power earns, where its Go leads.
+    | dict(Crystal=2000, TaskID=BATTLE_POWER_TASK, ImageIcon=icons.emit("icon/main/battle_power.png", "crown", size=137)),
     later_deed_step(Feat.DUNGEON_STARS, 15, ("Master of the Greenmarch", "سيّد التخوم الخضراء"),
                     ("Win {n:,} dungeon stars.", "اكسب {n:,} من نجوم الأوكار."),
                     ("Dungeons are under the battle button.", "الأوكار تحت زر المعركة.")) | dict(Gold=3000),

@@ -33,6 +33,7 @@
 namespace {
 
 constexpr TextId kTitle{38225};
+constexpr TextId kEmptyTray{174530};
 constexpr TextId kForgeAll{38226};
 constexpr TextId kCollectAll{38227};
 constexpr TextId kSellAll{38228};
@@ -204,6 +205,7 @@ void EquipmentForgeFrame::_setText() {
     FormBase::_setText();
     SetTitle(kTitle);
     const Controls form = ui();
+    form.In(kItems).SetTextId("LabelEmpty", kEmptyTray);
     form.SetTextId(std::string(kMenu1) + ".CanvasCollect.Label", kCollect);
     form.SetTextId(std::string(kMenu1) + ".CanvasSale.Label", kSell);
     form.SetTextId(std::string(kMenu1) + ".CanvasDetail.Label", kDetails);
@@ -308,7 +310,8 @@ void EquipmentForgeFrame::initWorkerList() {
         cell.SetVisible("Img", !locked);
         cell.Root()->SetTouchEnable(!locked);
         cell.SetText("CurrencyValue", Format("%d", worker->Consume));
-        cell.SetColor("CurrencyValue", PriceColor(me.GetBlueEssence() >= static_cast<uint32_t>(std::max(worker->Consume, 0))));
+        cell.SetColor("CurrencyValue",
+                      PriceColor(me.GetBlueEssence() >= static_cast<uint32_t>(std::max(worker->Consume, 0))));
         if (index == kBestWorker) {
             const bool hired = me.IsUnlockForgeWorker(kBestWorker);
             cell.SetImage("CurrencyIcon", hired ? kEssenceIcon : ICON_CASH_CANGRAY);
@@ -340,7 +343,8 @@ void EquipmentForgeFrame::onClickWorkerEvt(D_Control* sender) {
         }
         return RequestEquipmentForged(worker->ID);
     }
-    if (me.GetBlueEssence() >= static_cast<uint32_t>(std::max(worker->Consume, 0))) return RequestEquipmentForged(worker->ID);
+    if (me.GetBlueEssence() >= static_cast<uint32_t>(std::max(worker->Consume, 0)))
+        return RequestEquipmentForged(worker->ID);
     Toast(kNoEssence);
 }
 
@@ -370,14 +374,15 @@ void EquipmentForgeFrame::DoActionAfterForge(int jewelId, int place, int nextWor
         D_Control* cell = items.Find(PlacePath(place));
         cell->setVisible(true);
         _showJewel(cell, *jewel);
+        items.SetVisible("LabelEmpty", false);
     }
     const int labelWorker = keepWorkers ? kBestWorker : m_lastWorker;
     if (labelWorker < 0 || labelWorker >= kWorkers) return;
     const T_EquipmentExtraction* next = Worker(nextWorker);
     if (next && jewel) {
         runLabelAction(ui().In(kWorks).Find(WorkerPath(labelWorker)), ui().Find(kMain),
-                        Format(GetTextInfo(kForged), GetTextInfo(jewel->NameID), GetTextInfo(next->NameID)),
-                        kForgedLabelWidth);
+                       Format(GetTextInfo(kForged), GetTextInfo(jewel->NameID), GetTextInfo(next->NameID)),
+                       kForgedLabelWidth);
     }
     if (!keepWorkers && nextWorker != kNoWorker) _moveWorkers(nextWorker);
     initWorkerList();
@@ -420,8 +425,7 @@ void EquipmentForgeFrame::runLabelAction(D_Control* origin, D_Control* parent, c
     label->SetFontSize(24 * scale);
     label->SetMultline(true);
     label->SetText(text, true);
-    const engine::Point centre =
-        origin->convertToWorldSpace({origin->Width() / 2.0f, origin->Height() / 2.0f});
+    const engine::Point centre = origin->convertToWorldSpace({origin->Width() / 2.0f, origin->Height() / 2.0f});
     const engine::Point here = parent->convertToNodeSpace(centre);
     // Kept inside the form, so that a label over an outer smith is not cut by the window's edge.
     const float left = std::clamp(here.x - label->Width() / 2.0f, 0.0f,
@@ -429,12 +433,13 @@ void EquipmentForgeFrame::runLabelAction(D_Control* origin, D_Control* parent, c
     label->setPosition({left, here.y - label->Height() / 2.0f});
     parent->addChild(label, 50);
     m_floating.push_back(label);
-    label->runAction(engine::actions::sequence({engine::actions::moveBy(kRiseSeconds, {0, kRise * scale}),
-                                       engine::actions::call([label] { label->FadeOut(kFadeSeconds); }),
-                                       engine::actions::delay(kFadeSeconds), engine::actions::call([this, label] {
-                                           std::erase(m_floating, label);
-                                           label->removeFromParent();
-                                       })}));
+    label->runAction(
+        engine::actions::sequence({engine::actions::moveBy(kRiseSeconds, {0, kRise * scale}),
+                                   engine::actions::call([label] { label->FadeOut(kFadeSeconds); }),
+                                   engine::actions::delay(kFadeSeconds), engine::actions::call([this, label] {
+                                       std::erase(m_floating, label);
+                                       label->removeFromParent();
+                                   })}));
 }
 
 void EquipmentForgeFrame::_removeFloatingLabels() {
@@ -455,7 +460,8 @@ void EquipmentForgeFrame::_removeFlyingCopies() {
 
 void EquipmentForgeFrame::_showJewel(D_Control* cell, const T_EquipmentProperty& jewel) const {
     const Controls place(cell);
-    if (auto* item = place.FindOptional<D_ItemCanvas>("CanvasItem")) item->SetEquipment(jewel.JewelryID, D_ItemCanvas::kIcon | D_ItemCanvas::kFrame);
+    if (auto* item = place.FindOptional<D_ItemCanvas>("CanvasItem"))
+        item->SetEquipment(jewel.JewelryID, D_ItemCanvas::kIcon | D_ItemCanvas::kFrame);
     place.SetTextId("ItemName", jewel.NameID);
 }
 
@@ -463,6 +469,7 @@ void EquipmentForgeFrame::initItemList() {
     if (!GetFrame()) return;
     const Player& me = Me();
     const Controls items = ui().In(kItems);
+    items.SetVisible("LabelEmpty", me.GetForgeEquipmentCount() == 0);
     for (int place = 0; place < kTrayPlaces; ++place) {
         D_Control* cell = items.Find(PlacePath(place));
         const T_EquipmentProperty* jewel = Jewel(me.GetForgeEquipmentID(place));
@@ -530,8 +537,10 @@ void EquipmentForgeFrame::_detailClick(D_Control* sender) {
     alert.SetVisible("CanvasMain1.CanvasSell", false);
     alert.SetTag("CanvasMain1.CanvasOk", place);
     const Controls main = alert.In("CanvasMain1");
-    if (auto* item = main.FindOptional<D_ItemCanvas>("CanvasItem")) item->SetEquipment(jewel->JewelryID, D_ItemCanvas::kIcon | D_ItemCanvas::kFrame);
-    main.SetText("NameLabel", Format("%s %s%d", GetTextInfo(jewel->NameID), GetTextInfo(kLevel), static_cast<int>(jewel->Enhancedlevel)));
+    if (auto* item = main.FindOptional<D_ItemCanvas>("CanvasItem"))
+        item->SetEquipment(jewel->JewelryID, D_ItemCanvas::kIcon | D_ItemCanvas::kFrame);
+    main.SetText("NameLabel", Format("%s %s%d", GetTextInfo(jewel->NameID), GetTextInfo(kLevel),
+                                     static_cast<int>(jewel->Enhancedlevel)));
     main.SetTextId("SkillLabel", jewel->Describe);
     main.SetText("ItemInfo", BonusLines(*jewel));
 }
@@ -573,14 +582,17 @@ void EquipmentForgeFrame::CollectItem(int place) {
     if (!copy) return;
     const float scale = D_UI::Instance()->GetScale();
     copy->setScale(scale * kGrid);
-    copy->setPosition(main->convertToNodeSpace(cell->convertToWorldSpace({cell->Width() / 2.0f, cell->Height() / 2.0f})));
-    const engine::Point target = main->convertToNodeSpace(bag->convertToWorldSpace({bag->Width() / 2.0f, bag->Height() / 2.0f}));
+    copy->setPosition(
+        main->convertToNodeSpace(cell->convertToWorldSpace({cell->Width() / 2.0f, cell->Height() / 2.0f})));
+    const engine::Point target =
+        main->convertToNodeSpace(bag->convertToWorldSpace({bag->Width() / 2.0f, bag->Height() / 2.0f}));
     main->addChild(copy, 60);
     m_flying.push_back(copy);
-    copy->runAction(engine::actions::sequence({engine::actions::moveTo(kFlySeconds, target), engine::actions::call([this, copy] {
-                                          std::erase(m_flying, copy);
-                                          copy->removeFromParent();
-                                      })}));
+    copy->runAction(
+        engine::actions::sequence({engine::actions::moveTo(kFlySeconds, target), engine::actions::call([this, copy] {
+                                       std::erase(m_flying, copy);
+                                       copy->removeFromParent();
+                                   })}));
 }
 
 void EquipmentForgeFrame::CollectItems(const std::vector<bool>& places) {
@@ -594,9 +606,9 @@ void EquipmentForgeFrame::SellItem(int place) {
     if (!jewel || place < 0 || place >= kTrayPlaces) return;
     const bool essence = SellsForEssence(*jewel);
     runLabelAction(ui().In(kItems).Find(PlacePath(place)), ui().Find(kMain),
-                    Format(GetTextInfo(kOneGain), GetTextInfo(essence ? kBlueEssence : kSteelClips),
-                           Grouped{essence ? jewel->Sellbluecrystal : jewel->Sell}),
-                    kGainLabelWidth);
+                   Format(GetTextInfo(kOneGain), GetTextInfo(essence ? kBlueEssence : kSteelClips),
+                          Grouped{essence ? jewel->Sellbluecrystal : jewel->Sell}),
+                   kGainLabelWidth);
 }
 
 void EquipmentForgeFrame::SellItems(const std::vector<bool>& places) {
@@ -645,8 +657,10 @@ void EquipmentForgeFrame::_showForgeOptions() {
     const T_EquipmentExtraction* best = Worker(Me().GetHighForgeWorkerIndex());
     const T_EquipmentExtraction* fifth = Worker(kBestWorker);
     main.SetText("CanvasOption1.InfoLabel", Format(GetTextInfo(kKeepForging), best ? GetTextInfo(best->NameID) : ""));
-    main.SetText("CanvasOption2.InfoLabel", Format(GetTextInfo(kForgeWithGems), fifth ? GetTextInfo(fifth->NameID) : ""));
-    for (int option = 1; option <= 2; ++option) main.SetVisible(Format("CanvasOption%d.CanvasBtn.Icon", option), option == m_forgeOption);
+    main.SetText("CanvasOption2.InfoLabel",
+                 Format(GetTextInfo(kForgeWithGems), fifth ? GetTextInfo(fifth->NameID) : ""));
+    for (int option = 1; option <= 2; ++option)
+        main.SetVisible(Format("CanvasOption%d.CanvasBtn.Icon", option), option == m_forgeOption);
     const bool gems = m_forgeOption == kGemOption;
     main.SetVisible("CanvasForge.LabelCrystal", !gems);
     main.SetVisible("CanvasForge.LabelCredit", gems);
@@ -799,7 +813,8 @@ void EquipmentForgeFrame::_offerClick(D_Control* sender) {
     main.SetTextId("NameLabel", jewel->NameID);
     main.SetText("TipLabel", BonusLines(*jewel));
     main.SetTextId("SkillLabel", jewel->Describe);
-    if (auto* item = main.FindOptional<D_ItemCanvas>("CanvasItem")) item->SetEquipment(jewel->JewelryID, D_ItemCanvas::kIcon | D_ItemCanvas::kFrame);
+    if (auto* item = main.FindOptional<D_ItemCanvas>("CanvasItem"))
+        item->SetEquipment(jewel->JewelryID, D_ItemCanvas::kIcon | D_ItemCanvas::kFrame);
     main.SetText("haveNum", "1");
     const bool affordable = Me().GetEquipClip() >= offer->Num;
     pop.SetCount("ComfirmBtn.NumLabel", offer->Num);

@@ -42,6 +42,7 @@ namespace {
 constexpr TextId kTitle{800};
 constexpr TextId kName{824};
 constexpr TextId kBestReward{823};
+constexpr TextId kFillTheCard{836};
 constexpr TextId kStamps{825};
 constexpr TextId kStampReward{826};
 constexpr TextId kProgress{827};
@@ -203,6 +204,7 @@ void LuckyBinggoFrame::_setText() {
     SetTitle(kTitle);
     ui().In(kLeft).SetTextId("LabelTitle", kName);
     ui().In(kRight).SetTextId("LabelTip", kBestReward);
+    ui().In(kRight).SetTextId("LabelHow", kFillTheCard);
     const Controls bottom = ui().In(kBottom);
     bottom.SetTextId("StarTitleLabel", kStamps);
     bottom.SetTextId("RewardTitleLabel", kStampReward);
@@ -263,6 +265,7 @@ void LuckyBinggoFrame::_loadSlots() {
     const bool full = player.IsLuckBingoBigRewardReady() || state.bigRewardTaken;
     right.SetVisible("CanvasHero.ImgHeroMap", !full);
     right.SetVisible("CanvasClaim", full);
+    right.SetVisible("LabelHow", !full);
     if (D_Control* claim = right.Find("CanvasClaim")) claim->SetTouchEnable(!state.bigRewardTaken);
     // A full card behind a Trading Post not yet placed stays tappable, to say so; grey, with it written above.
     right.SetGray("CanvasClaim.ImgBkg", state.bigRewardTaken != 0 || !_hasBuilding());

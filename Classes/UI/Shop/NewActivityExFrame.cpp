@@ -35,6 +35,7 @@
 namespace {
 
 constexpr TextId kTitle{34485};
+constexpr TextId kNothingOn{174533};
 constexpr uint8_t kTextLine = 1, kIcon = 2, kButton = 3;
 constexpr int32_t kTextContent = 1;
 constexpr int32_t kItemIcon = 7;
@@ -43,6 +44,7 @@ constexpr float kIconGap = 5, kButtonGap = 10;
 
 constexpr const char* kList = "CanvasInfo.CanvasLeft.ActivityListBox";
 constexpr const char* kContent = "CanvasInfo.CanvasContent";
+constexpr const char* kEmpty = "CanvasInfo.CanvasLeft.LabelEmpty";
 constexpr const char* kComments = "CanvasInfo.CanvasContent.CommentListBox";
 constexpr const char* kButtons = "CanvasInfo.CanvasContent.CanvasBtn";
 constexpr ActivityRowLook kRows{.art = "ui/res/NewActivityEx",
@@ -51,8 +53,17 @@ constexpr ActivityRowLook kRows{.art = "ui/res/NewActivityEx",
                                 .picture = "ui/res/NewActivityEx/btn.png",
                                 .chosenPicture = "ui/res/NewActivityEx/btn_seleted.png"};
 
-enum class Jump { InAppPage = 1, Browser = 2, Heroes = 3, FirstHero = 4, Dungeons = 5, TeamDungeon = 6, TeamDefence = 7,
-                  MonsterAttack = 8, GemShop = 9 };
+enum class Jump {
+    InAppPage = 1,
+    Browser = 2,
+    Heroes = 3,
+    FirstHero = 4,
+    Dungeons = 5,
+    TeamDungeon = 6,
+    TeamDefence = 7,
+    MonsterAttack = 8,
+    GemShop = 9
+};
 
 // The ways that a button leads into, by its jump: while one is shut the button is grey and says what opens it.
 const std::map<Jump, Way> kWaysOfJumps{{Jump::Heroes, Way::Heroes},
@@ -96,6 +107,7 @@ void NewActivityExFrame::_initUI() {
 void NewActivityExFrame::_setText() {
     FormBase::_setText();
     SetTitle(kTitle);
+    ui().SetTextId(kEmpty, kNothingOn);
 }
 
 void NewActivityExFrame::_initData() {
@@ -107,6 +119,7 @@ void NewActivityExFrame::_initData() {
     const StaticDB& tables = *StaticDB::Instance();
     const std::vector<const T_ActivityInfoEx*> listed = CurrentActivities<T_ActivityInfoEx>(
         [&](int key) { return tables.GetActivityInfoEx(key); }, GetMainPlayer()->GetServerTimeLong());
+    ui().SetVisible(kEmpty, listed.empty());
     D_ListBox* list = ui().FillList(kList, static_cast<int>(listed.size()), [&](Controls row, int index) {
         const T_ActivityInfoEx& activity = *listed[static_cast<size_t>(index)];
         row.OnClick("ItemCanvas", this, &NewActivityExFrame::_itemClick, activity.Key);
@@ -123,7 +136,8 @@ void NewActivityExFrame::_itemClick(D_Control* item) {
 }
 
 D_Control* NewActivityExFrame::_getContentTmp(uint8_t kind) {
-    const auto found = std::ranges::find_if(m_pool, [kind](const D_Control* control) { return control->getTag() == kind; });
+    const auto found =
+        std::ranges::find_if(m_pool, [kind](const D_Control* control) { return control->getTag() == kind; });
     if (found == m_pool.end()) return nullptr;
     D_Control* control = *found;
     m_pool.erase(found);
@@ -174,7 +188,8 @@ void NewActivityExFrame::_selItem(D_Control* item) {
             label->setTag(kTextLine);
             // The model lies in the page and the lines in the list: a line spans the list, and its words keep to the
             // side that the language reads from.
-            if (label->Width() != static_cast<int>(areaWidth)) label->ResetSize(static_cast<int>(areaWidth), label->Height());
+            if (label->Width() != static_cast<int>(areaWidth))
+                label->ResetSize(static_cast<int>(areaWidth), label->Height());
             label->SetText(line.DetailContent, true);
             label->setPosition(0, y - label->getContentSize().height);
             y -= label->getFontContentSize().height;

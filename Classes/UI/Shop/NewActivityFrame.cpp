@@ -17,11 +17,13 @@
 
 namespace {
 
+constexpr TextId kNothingOn{174532};
 constexpr TextId kTitle{34282}, kTimeTag{34264}, kCommentTag{34265}, kRewardTag{1402}, kBuyGems{34268}, kMore{34286};
 constexpr uint8_t kNoButton = 0, kGemShop = 1, kPage = 2;
 constexpr int kGemsTab = 4;
 constexpr const char* kList = "CanvasInfo.CanvasLeft.ActivityListBox";
 constexpr const char* kContent = "CanvasInfo.CanvasContent";
+constexpr const char* kEmpty = "CanvasInfo.CanvasLeft.LabelEmpty";
 constexpr ActivityRowLook kRows{.art = "ui/res/NewActivity",
                                 .startLabel = "LabelTime1",
                                 .endLabel = "LabelTime2",
@@ -59,6 +61,7 @@ void NewActivityFrame::_initUI() {
 void NewActivityFrame::_setText() {
     FormBase::_setText();
     SetTitle(kTitle);
+    ui().SetTextId(kEmpty, kNothingOn);
     const Controls content = ui().In(kContent);
     content.SetTextId("LabelTimeTag", kTimeTag);
     content.SetTextId("LabelCommentTag", kCommentTag);
@@ -75,6 +78,7 @@ void NewActivityFrame::_initData() {
     const StaticDB& tables = *StaticDB::Instance();
     const std::vector<const T_ActivityInfo*> listed = CurrentActivities<T_ActivityInfo>(
         [&](int key) { return tables.GetActivityInfo(key); }, GetMainPlayer()->GetServerTimeLong());
+    ui().SetVisible(kEmpty, listed.empty());
     D_ListBox* list = ui().FillList(kList, static_cast<int>(listed.size()), [&](Controls row, int index) {
         const T_ActivityInfo& activity = *listed[static_cast<size_t>(index)];
         row.SetTag("ItemCanvas", activity.Key);

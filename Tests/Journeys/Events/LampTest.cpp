@@ -167,6 +167,9 @@ TEST_P(BingoCard, StampARowAndTakeTheLineRewardAtItsEnd) {
     game.waitUntil([] { return IsShown(Bingo()); });
     game.run(0.5);
     EXPECT_EQ(Driver::text(Bingo(), "CanvasReward.CanvasLeft.ButtomCanvas.StarValueLabel"), "4");
+    // Until the card is full, the best reward's panel says how it is won where its button will stand.
+    EXPECT_EQ(Driver::text(Bingo(), "CanvasReward.CanvasRight.LabelHow"), GetTextInfo(TextId{836}));
+    EXPECT_FALSE(Driver::find(Bingo(), "CanvasReward.CanvasRight.CanvasClaim")->isVisible());
     game.screenshot("bingo_" + options.shotSuffix());
 
     // The rules: under their heading, with no empty ribbon above it, and a drag brings their end into view.

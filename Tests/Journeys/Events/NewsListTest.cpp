@@ -38,11 +38,13 @@ TEST_P(NewsList, TheCurrentEventsAreListedAndTheirButtonsLeadToTheShopOrThePage)
     game.run(0.5);
     NewActivityFrame* frame = NewActivityFrame::m_pThis;
     ASSERT_EQ(List()->Count(), 3) << "last week's sale is over";
+    EXPECT_FALSE(Driver::find(frame, "CanvasInfo.CanvasLeft.LabelEmpty")->isVisible());
     EXPECT_EQ(Content("CanvasTitle.LabelTitle"), arabic ? "مهرجان الجواهر" : "Gem Festival") << "the first is chosen";
     EXPECT_EQ(Content("OkBtn.Label"), arabic ? "اشترِ جواهر" : "Buy gems");
     for (const char* label : {"LabelTime1", "LabelTime2"})  // a date such as 2026-12-24, with no clock after it
         EXPECT_THAT(Controls(List()->Data(0)).GetText(std::string("ItemCanvas.") + label),
-                    testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}")) << label;
+                    testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}"))
+            << label;
     game.screenshot("news_" + options.shotSuffix());
 
     game.tap(Controls(List()->Data(1)).Find("ItemCanvas"));
@@ -54,7 +56,8 @@ TEST_P(NewsList, TheCurrentEventsAreListedAndTheirButtonsLeadToTheShopOrThePage)
     ASSERT_EQ(pages.size(), 1u);
     const std::string key = AuthManager::Instance()->GetAccessKey();
     ASSERT_FALSE(key.empty());
-    EXPECT_THAT(pages.back().at(0), testing::HasSubstr("/pages/events?event=tournament&signed_key=" + UrlEncode(key) + "&"));
+    EXPECT_THAT(pages.back().at(0),
+                testing::HasSubstr("/pages/events?event=tournament&signed_key=" + UrlEncode(key) + "&"));
     PlatformImpl::getInstance()->WebColosedNotice();  // as the host tells when the browser closes
     game.run(0.3);
 

@@ -65,6 +65,8 @@ TEST_F(Forge, ASmithForgesAJewelThatIsCollectedIntoTheBag) {
     // The forge's stores are counts, grouped in thousands as the city's bar writes them.
     EXPECT_EQ(Driver::text(Screen(), "CanvasMain.CanvasResource.CurrencyLabel1"), "100,000");
     game->screenshot("heroes_forge_" + options.shotSuffix());
+    const auto trayLine = [&] { return Driver::find(Screen(), "CanvasMain.CanvasItems.LabelEmpty")->isVisible(); };
+    EXPECT_TRUE(trayLine()) << "the empty tray says what it is for";
     Player& player = *GetMainPlayer();
     const uint32_t essence = player.GetBlueEssence();
     game->tap(Screen(), "CanvasMain.CanvasWorks.CanvasWork1");
@@ -74,6 +76,7 @@ TEST_F(Forge, ASmithForgesAJewelThatIsCollectedIntoTheBag) {
     game->run(0.1);
     game->screenshot("heroes_forge_forged_" + options.shotSuffix());
     EXPECT_TRUE(Driver::find(Screen(), "CanvasMain.CanvasItems.ItemPos1")->isVisible());
+    EXPECT_FALSE(trayLine());
 
     game->tap(Screen(), "CanvasMain.CanvasItems.ItemPos1");
     game->run(0.2);

@@ -303,6 +303,14 @@ bool PointsAtTheBattlePower() {
     return tip && !tip->getChildren().empty();
 }
 
+// The card's picture box holds the building of the task, or a picture of what it is about.
+bool ShowsAPicture() {
+    const D_Control* box = Driver::find(MainTaskFrame::Instance(), "CanvasMain.CanvsTop.InfoCanvs.BuildingImage");
+    constexpr int kBuildingModel = 1;
+    return box->getChildByTag(kBuildingModel) ||
+           MainTaskFrame::Instance()->ui().FindOptional("CanvasMain.CanvsTop.InfoCanvs.BuildingImage.Img");
+}
+
 // Each main task of the chain, not yet done: its card's Go leads where its goal is done. A building to raise is
 // picked in the city, one to build is offered in the shop, a campaign goal opens the campaign's map, a raid the
 // attack choice, the battle power points at its figure, and a deed in a building opens that building's screen or
@@ -324,6 +332,7 @@ void FollowEachTasksGo(const DriverOptions& options) {
         game.tap(GameFrame::Instance(), kMainTaskButton);
         game.waitUntil([] { return IsShown(MainTaskFrame::m_pThis); });
         EXPECT_EQ(Driver::text(MainTaskFrame::Instance(), std::string(kGo) + ".Label"), GetTextInfo(TextId{37217}));
+        EXPECT_TRUE(ShowsAPicture()) << "task " << id << "'s card has an empty picture box";
         game.tap(MainTaskFrame::Instance(), kGo);
         game.run(1);
         const Building* picked = GetMainPlayer()->GetPickedBuilding();
