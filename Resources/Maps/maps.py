@@ -8,8 +8,10 @@ from Scene.wayside import BRAZIER
 
 
 def home():
-    # The market stands just off the building ground below the keep, so that the town's first view takes it in.
-    camp, board, allies, gate, market = sites = (-1900, 900), (-800, -1420), (1900, -960), (1900, 900), (-1300, -1165)
+    # The market stands just off the building ground below the keep, so that the town's first view takes it in. The
+    # other sites stand wholly out of that view in every window, from 800 x 600 to 1920 x 1080: nearer, they showed
+    # half under the display's columns and buttons.
+    camp, board, allies, gate, market = sites = (-1900, 1200), (-800, -2120), (1900, -960), (2050, 900), (-1300, -1165)
     land = Land("home", 6800, 5100, GRASS, "#3F8B3C")
     land.meadow()
     for x, y in sites:

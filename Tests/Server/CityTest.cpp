@@ -127,7 +127,7 @@ protected:
 TEST_F(ServerCity, StartsWithATownOnFreeGround) {
     const auto page = player->await<MSG_RESP_BUILDINFO>();
     EXPECT_EQ(page.userId, player->userId);
-    EXPECT_THAT(BytesOf(page).subspan(16, 16), ElementsAreArray(Hex("00000000 00000000 2700 2700 0100 01 00")));
+    EXPECT_THAT(BytesOf(page).subspan(16, 16), ElementsAreArray(Hex("00000000 00000000 2700 3300 0100 01 00")));
     EXPECT_EQ(page.buildings[first(kTreasury).id - 1].stored, role.money);
     EXPECT_EQ(page.buildings[first(kHeroSite).id - 1].stored, -1);
     EXPECT_EQ(role.buildQueueMax, 2);
@@ -157,7 +157,7 @@ TEST_F(ServerCity, RefusesWhatTheRulesForbid) {
     EXPECT_TRUE(isRefused(order(kGoldMine))) << "the limit";
     EXPECT_TRUE(isRefused(order(kOak))) << "not for sale";
     EXPECT_TRUE(isRefused(order(200))) << "no such kind";
-    EXPECT_TRUE(isRefused(order(kWall, 38, 38))) << "on the Keep's road";
+    EXPECT_TRUE(isRefused(order(kWall, 38, 50))) << "on the Keep's road";
     EXPECT_TRUE(isRefused(order(kWall, 0, 40))) << "off the upper edge";
     EXPECT_TRUE(isRefused(order(kWall, 40, 82))) << "off the lower edge";
     EXPECT_TRUE(isRefused(upgrade(kBarracks))) << "needs a better Keep";

@@ -58,11 +58,12 @@ void SelectBuilding(Driver& game, const Building& building) {
     const auto middle = [&] {
         return HomeScene()->GetMapLayer()->GetScenePoint(building.GetPosX() + half, building.GetPosY() + half);
     };
-    // A building by the map's edge may lie outside the window, or under the display's edge.
+    // A building by the map's edge may lie outside the window, or under the display's edge or its columns.
     constexpr float kEdge = 80;
     const engine::Size window = engine::Director::instance().getWinSize();
     const engine::Point at = middle();
-    if (at.x < kEdge || at.y < kEdge || at.x > window.width - kEdge || at.y > window.height - kEdge)
+    if (at.x < kEdge || at.y < kEdge || at.x > window.width - kEdge || at.y > window.height - kEdge ||
+        (building.node && !WhatHides(building.node, GameFrame::Instance()).empty()))
         DragIntoView(game, middle);
     game.tapAt(middle());
     game.run(0.5);

@@ -188,9 +188,14 @@ Cell ModifyableMap::cellAtScreenCenter(int area) {
     const Cell cell = GetCellPosition(static_cast<int>(center.x), static_cast<int>(center.y), &found);
     if (found == area) return cell;
 
+    // Off the ground, the node goes to the ground's middle, which the camera turns to; a camera held still, as a guide
+    // or a hold leaves it, would undo the turn and leave the node out of sight: it is held again where the node is.
     const Cell middle{GetMapCellSize(area).x / 2, GetMapCellSize(area).y / 2};
     const engine::Point point = GetMapPositionByCell(area, middle.x, middle.y, true);
+    const bool held = IsOffsetLocked();
+    if (held) SetOffsetStatus(false);
     CameraMoveTo(static_cast<int>(point.x), static_cast<int>(point.y), 0);
+    if (held) SetOffsetStatus(true);
     return middle;
 }
 

@@ -6,6 +6,7 @@
 #include "Data/Records/Task.h"
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
+#include "Engine/Director.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
@@ -14,13 +15,13 @@
 #include "Support/Driver.h"
 #include "Support/InSight.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Flow/ExitFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_UI.h"
-#include "UI/Flow/ExitFrame.h"
 
 namespace {
 
@@ -33,6 +34,9 @@ constexpr uint16_t kCentre = 1, kAltar = 2, kBarracks = 3, kGoldMine = 4, kWall 
 constexpr uint16_t kArrowTower = 17, kBomb = 30, kSign = 40, kOak = 50, kTotem = 76;
 constexpr const char* kAttackPop = "CanvasAttack.AttackCanvasPop";
 constexpr int kCaravan = 5;  // the home map's landmark
+// The home map's sites that take a tap: the monster camp, the sand table's gate, the bulletin board, the team camp and
+// the caravan.
+constexpr int kSites[] = {0, 1, 2, 3, kCaravan};
 constexpr int kWordTips[] = {10004, 10006, 10007, 10008};
 constexpr float kLeastTipHeight = 24;  // a tip's line of words on the screen, in the screens' design units
 
@@ -338,6 +342,23 @@ TEST_P(CityFirstView, ShowsTheKeepTheTreasuryAndTheCaravanClearOfTheButtons) {
     game.screenshot(std::string("city_first_view_") + GetParam().name);
 }
 
+// Whatever takes a tap at the first view, the home map's sites and the new city's buildings and wilds, stands wholly in
+// the open or wholly out of the window: none shows half under the display's columns, bars and buttons.
+TEST_P(CityFirstView, ShowsWhatTakesATapInTheOpenOrNotAtAll) {
+    const engine::Rect window({0, 0}, engine::Director::instance().getWinSize());
+    const auto expectInTheOpenOrAway = [&](const engine::Node* node, const std::string& what) {
+        if (!DrawnBox(node).intersects(window)) return;
+        EXPECT_THAT(WhatHides(node, hud), IsEmpty()) << what;
+    };
+    for (const int site : kSites)
+        expectInTheOpenOrAway(HomeScene()->GetMapLayer()->GetMapNode(site), "site " + std::to_string(site));
+    for (const auto& [id, building] : player->GetBuildingList()) {
+        ASSERT_NE(building->node, nullptr) << "building " << id << " found no room on the ground";
+        expectInTheOpenOrAway(building->node,
+                              "building " + std::to_string(id) + " of kind " + std::to_string(building->GetBaseID()));
+    }
+}
+
 // The words over the buildings stay readable after the first view zooms out, in every window, and when the player
 // zooms further out.
 TEST_P(CityFirstView, KeepsTheWordsOverTheBuildingsReadable) {
@@ -369,5 +390,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, CityFirstView,
                                          Window{"1024_ar", {.language = "ar"}},
                                          Window{"1280_ar", {.width = 1280, .height = 720, .language = "ar"}},
                                          Window{"1600_ar", {.width = 1600, .height = 900, .language = "ar"}},
-                                         Window{"800_ar", {.width = 800, .height = 600, .language = "ar"}}),
+                                         Window{"800_ar", {.width = 800, .height = 600, .language = "ar"}},
+                                         Window{"1920", {.width = 1920, .height = 1080}},
+                                         Window{"1920_ar", {.width = 1920, .height = 1080, .language = "ar"}}),
                          [](const auto& window) { return window.param.name; });

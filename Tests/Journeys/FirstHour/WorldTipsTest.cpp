@@ -70,6 +70,9 @@ TEST(WorldTips, NeverLieOnOneAnotherAtAnyZoom) {
     game.run(1);
     IMap* map = HomeScene()->GetMapLayer();
     const float near = map->GetZoomScale();
+    // The map point in the window's middle, which zooming far out moves as the map meets its edges.
+    engine::Point looked(640, 360);
+    map->ScenePointToMapPoint(looked);
     const size_t atFirst = TipsSeen().size();
     ASSERT_GE(atFirst, 2u) << "the caravan and the hero post speak up";
     for (float zoom = near; zoom > 0.1f; zoom *= 0.8f) {
@@ -84,6 +87,7 @@ TEST(WorldTips, NeverLieOnOneAnotherAtAnyZoom) {
     }
     game.screenshot("firsthour_tips_far");
     map->SetZoomScale(near, 0);
+    map->CameraMoveTo(static_cast<int>(looked.x), static_cast<int>(looked.y), 0);
     game.run(0.2);
     EXPECT_EQ(TipsSeen().size(), atFirst) << "near again, every tip is back";
 

@@ -52,16 +52,18 @@ struct Placed {
 // What the first hour changes in the city that the server gives a new account: the keep to level 4, the barracks
 // and the gold mine to level 3, and five buildings from the shop, where the game suggests them.
 constexpr std::pair<int, int> kUpgraded[] = {{1, 4}, {3, 3}, {4, 3}};  // kind, level
-constexpr Placed kBought[] = {{16, 1, 45, 51}, {2, 1, 33, 49}, {3, 1, 56, 56}, {6, 1, 53, 33}, {7, 1, 31, 55}};
+constexpr Placed kBought[] = {{16, 1, 45, 63}, {2, 1, 33, 61}, {3, 1, 56, 68}, {6, 1, 53, 45}, {7, 1, 31, 69}};
 
 void BuildTheFirstHoursCity(server::Account& account) {
     server::giveName(account, "Ada");
     for (const auto& [kind, level] : kUpgraded) {
-        const auto given = std::ranges::find_if(server::buildingsOf(account), [kind](const auto& entry) { return entry.second.baseId == kind; });
+        const auto given = std::ranges::find_if(server::buildingsOf(account),
+                                                [kind](const auto& entry) { return entry.second.baseId == kind; });
         server::city::changeBuilding(account, given->first)->level = level;
     }
     for (const Placed& bought : kBought)
-        server::city::addBuilding(account, {.baseId = bought.baseId, .level = bought.level, .x = bought.x, .y = bought.y});
+        server::city::addBuilding(account,
+                                  {.baseId = bought.baseId, .level = bought.level, .x = bought.x, .y = bought.y});
     server::city::recountPower(account);
     for (const auto& [id, hero] : server::heroesOf(account)) {
         if (hero.baseId == kFodder) {
@@ -74,7 +76,8 @@ void BuildTheFirstHoursCity(server::Account& account) {
         if (hero.baseId != kFirstHero) continue;
         server::changeHero(account, id)->exp = kFirstHeroExp;
         for (const auto& [siteId, site] : server::buildingsOf(account))
-            if (server::kindOf(account, site) == server::BuildingKind::HeroSite) server::city::changeBuilding(account, siteId)->heroId = id;
+            if (server::kindOf(account, site) == server::BuildingKind::HeroSite)
+                server::city::changeBuilding(account, siteId)->heroId = id;
     }
     server::setBalance(account, Currency::Money, 20000);
     server::setBalance(account, Currency::Crystal, 20000);
@@ -99,13 +102,16 @@ void FillTheBarracks(Driver& game) {
     game.run(1);
     game.withAccount([](server::Account& account) {
         int housed = 0;
-        for (const int id : std::views::keys(server::buildingsOf(account))) housed += server::housedSoldiers(account, id, kFootman);
-        EXPECT_EQ(Housed(), housed) << "the barracks show the soldiers that the server holds, the fallen gone from both";
+        for (const int id : std::views::keys(server::buildingsOf(account)))
+            housed += server::housedSoldiers(account, id, kFootman);
+        EXPECT_EQ(Housed(), housed)
+            << "the barracks show the soldiers that the server holds, the fallen gone from both";
     });
     for (const auto& [id, building] : GetMainPlayer()->GetBuildingList()) {
         if (!building->Is(BuildingKind::Barracks)) continue;
         int housed = 0;
-        if (const auto garrison = GetMainPlayer()->GetSoldiersList().find(id); garrison != GetMainPlayer()->GetSoldiersList().end())
+        if (const auto garrison = GetMainPlayer()->GetSoldiersList().find(id);
+            garrison != GetMainPlayer()->GetSoldiersList().end())
             for (const auto& [kind, soldiers] : garrison->second.kinds) housed += soldiers.count;
         const int room = building->GetLvlInfo()->Soldiers_Total_Number - housed;
         for (int each = 0; each < room; ++each) RequestCreateSoldier(id, kFootman, 0, 1);
@@ -150,11 +156,17 @@ int BuildingsStanding() {
 Outcome PlayTheChosenLevel(Driver& game, int level, const std::string& shot) {
     OpenTheSiege(game);
     // Five levels to a row of the list; a cleared level starts from the smaller of two buttons, beside the sweep.
-    auto* levels = dynamic_cast<D_ListBox*>(Driver::find(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ListBoxEntrance"));
+    auto* levels = dynamic_cast<D_ListBox*>(
+        Driver::find(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ListBoxEntrance"));
     const int row = (level - 1) / kWavesALevel;
-    const Controls cell = Controls(levels->Data(row)).In("ListRow.CanvasItem_" + std::to_string((level - 1) % kWavesALevel + 1));
+    const Controls cell =
+        Controls(levels->Data(row)).In("ListRow.CanvasItem_" + std::to_string((level - 1) % kWavesALevel + 1));
     if (!cell.Find("SelectBattleCanvas")->isVisible()) game.tap(cell.Find("OpenBattleCanvas"));
-    const std::string start = std::string(kLevels) + (Driver::find(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart")->isVisible() ? ".ButtonStart" : ".SmallStart");
+    const std::string start =
+        std::string(kLevels) +
+        (Driver::find(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart")->isVisible()
+             ? ".ButtonStart"
+             : ".SmallStart");
     const int first = kWavesALevel * (level - 1) + 1;
     game.tap(DefensiveBattleFrame::s_pThis, start);
     game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::DefensiveBattle; });
