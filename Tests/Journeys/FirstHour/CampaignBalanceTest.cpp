@@ -51,6 +51,7 @@ constexpr int kDungeons = 8;  // the first chapter
 constexpr int kRivals = 4;    // the first that a search finds, weakest first
 constexpr int kFootman = 1;
 constexpr int kArcher = 2;
+constexpr int kRaider = 11;
 constexpr int kArrowStorm = 4;  // the workshop's first spell
 constexpr int kDrillYard = 16;
 constexpr int kFirstHero = 211;
@@ -76,6 +77,7 @@ struct Army {
     int recruitLevel = 0;        // of the hero recruited at the keep's third level, on a post of her own; 0 for none
     int recruitLine = kRecruit;  // her line: a legendary one for a player who bought a chest
     int archers = 0;             // trained into the last barracks before the footmen fill the rest
+    int raiders = 0;             // trained there after the archers
     // The first hero given every book of the shop's gift bag and what the first four dungeons teach, and promoted each
     // time she stands at the top of her star, as a player who buys the bag on the first day has her by the fifth.
     bool booked = false;
@@ -185,23 +187,22 @@ void Muster(const Army& army) {
     game.waitUntil([] { return GetMainPlayer()->GetSoldierLevel(kFootman) == 2; }, 900);
 }
 
-int ArchersHoused() {
+int Housed(int kind) {
     int count = 0;
     for (const auto& [barracks, garrison] : GetMainPlayer()->GetSoldiersList())
-        if (const auto found = garrison.kinds.find(kArcher); found != garrison.kinds.end())
-            count += found->second.count;
+        if (const auto found = garrison.kinds.find(kind); found != garrison.kinds.end()) count += found->second.count;
     return count;
 }
 
-// The archers that fell in the last battle trained again, in the barracks built last.
-void TrainArchers(Driver& game, int archers) {
+// The soldiers of this kind that fell in the last battle trained again, in the barracks built last.
+void Train(Driver& game, int kind, int count) {
     game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Crystal, kPurse); });
     game.run(1);
     int last = 0;
     for (const auto& [id, building] : GetMainPlayer()->GetBuildingList())
         if (building->Is(BuildingKind::Barracks)) last = std::max(last, id);
-    for (int each = ArchersHoused(); each < archers; ++each) RequestCreateSoldier(last, kArcher, 0, 1);
-    game.waitUntil([archers] { return ArchersHoused() == archers; }, 900);
+    for (int each = Housed(kind); each < count; ++each) RequestCreateSoldier(last, kind, 0, 1);
+    game.waitUntil([kind, count] { return Housed(kind) == count; }, 900);
 }
 
 // The army trained, its spell brewed, its hero up again and the campaign's attempts full, for the next battle.
@@ -212,7 +213,8 @@ void ReadyAgain(Driver& game, const Army& army) {
         game.run(0.5);
         RequestAddEctypeNum();
     }
-    if (army.archers) TrainArchers(game, army.archers);
+    if (army.archers) Train(game, kArcher, army.archers);
+    if (army.raiders) Train(game, kRaider, army.raiders);
     if (army.filled) FillTheBarracks(game);
     game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Money, kPurse); });
     if (army.spell) {
@@ -445,6 +447,19 @@ TEST_P(RaidBalance, EachArmyTakesTheStarsThatTheFirstRivalsMeanForIt) {
 }
 
 constexpr Army kRaidingHero{.name = "raiding_twenty_and_hero", .everySide = true};
+// As the stranger who took the second rival whole brought it there: raiders, who make for the stores, beside the
+// footmen, the first hero and the chest's legendary one. Laid at one place it takes two stars, the keg standing; his
+// third came as the keg went off under his raiders, which a player may well bring about.
+constexpr Army kRaiders{.name = "raiders_and_legendary",
+                        .barracks = 2,
+                        .drilled = true,
+                        .barracksLevel = 2,
+                        .heroLevel = 9,
+                        .recruitLevel = 10,
+                        .recruitLine = kLegendaryLine,
+                        .archers = 1,
+                        .raiders = 18,
+                        .everySide = true};
 
 INSTANTIATE_TEST_SUITE_P(Armies, RaidBalance,
                          testing::Values(RaidExpected{kTwenty, {1, 0, 0, 0}, {3, 2, 2, 2}},
@@ -453,7 +468,8 @@ INSTANTIATE_TEST_SUITE_P(Armies, RaidBalance,
                                          RaidExpected{kDrilled, {3, 1, 1, 1}, {3, 2, 2, 2}},
                                          RaidExpected{kForty, {3, 1, 1, 1}, {3, 2, 2, 2}},
                                          RaidExpected{kKeepFour, {3, 1, 1, 1}, {3, 2, 2, 2}},
-                                         RaidExpected{kLegendary, {3, 1, 1, 1}, {3, 2, 2, 2}}),
+                                         RaidExpected{kLegendary, {3, 1, 1, 1}, {3, 2, 2, 2}},
+                                         RaidExpected{kRaiders, {3, 1, 1, 1}, {3, 3, 3, 3}}),
                          [](const auto& info) { return std::string(info.param.army.name); });
 
 }  // namespace
