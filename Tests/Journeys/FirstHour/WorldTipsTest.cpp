@@ -570,6 +570,8 @@ std::vector<std::string> TipsAstray(bool offPictures) {
                 astray.push_back(name + " against " + part.path);
         for (const auto& [node, picture] : pictures)
             if (node != over && picture.intersects(box)) astray.push_back(name + " on a picture");
+        // Slid aside off another picture, a tip still stands over what it names.
+        if (foot.x < box.minX() || foot.x > box.maxX()) astray.push_back(name + " away from what it names");
     }
     return astray;
 }
@@ -611,6 +613,38 @@ TEST_P(TipsInTheOpen, StandWholeOffTheDisplayAndOtherPictures) {
         EXPECT_THAT(TipsAstray(false), testing::IsEmpty()) << "with the caravan's foot " << -past << " past the edge";
     }
     game.screenshot("firsthour_tips_caravan_past_the_edge_" + GetParam().shotSuffix());
+}
+
+// A place's tip that would lie on the picture of the place beside it slides aside only so far that it still stands over
+// its own place, near and far: the bulletin board set down beside the caravan, as it once stood, keeps the line of
+// what opens it over the board, never over the caravan or a width away from both.
+TEST_P(TipsInTheOpen, StandOverWhatTheyNameThoughAPictureBesideIsInTheWay) {
+    constexpr int kBoardGate = 10010;
+    Driver game(GetParam());
+    game.enterCity();
+    game.run(1);
+    IMap* map = HomeScene()->GetMapLayer();
+    INode* board = map->GetMapNode(static_cast<int>(HomeLandmark::BulletinBoard));
+    const INode* caravan = map->GetMapNode(static_cast<int>(HomeLandmark::Caravan));
+    ASSERT_TRUE(board && caravan);
+    board->setPosition(caravan->getPosition() + engine::Point(500, -255));
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const float near = map->GetZoomScale();
+    for (const float zoom : {near, near * 0.8f, near * 0.6f}) {
+        SCOPED_TRACE(zoom);
+        map->SetZoomScale(zoom, 0);
+        BringTo(game, DrawnBox(caravan).center(), engine::Point(window.width / 2, window.height / 2));
+        const engine::Node* gate = board->getChildByTag(kBoardGate);
+        ASSERT_TRUE(gate && gate->isVisible() && gate->getScale() > 0) << "the board says what opens it";
+        const engine::Rect line = DrawnBox(gate);
+        const engine::Point foot = board->convertToWorldSpace(board->GetTipPoint());
+        EXPECT_TRUE(line.minX() <= foot.x && foot.x <= line.maxX())
+            << "the line of what opens the board stands from " << line.minX() << " to " << line.maxX()
+            << ", the board at " << foot.x;
+        EXPECT_THAT(TipsAstray(false), testing::IsEmpty());
+        game.screenshot("firsthour_tips_board_by_the_caravan_" + std::to_string(int(zoom * 100)) + "_" +
+                        GetParam().shotSuffix());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TipsInTheOpen, testing::ValuesIn(EveryWindow()),

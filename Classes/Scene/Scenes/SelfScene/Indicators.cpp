@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <vector>
@@ -76,9 +77,11 @@ constexpr int kMapSizedMarks[] = {kCollect, kJob, kHealth, kBanner, kGain};
 // far the map zooms out: smaller, its words cannot be read.
 constexpr float kReadableTipScale = 0.75f;
 // How far a tip keeps beside the display's parts and off the window's edge, in the screens' design scale, and how many
-// quarters of its width it may slide aside off another building's picture.
+// eighths of its width it may slide aside off another building's picture: no further than keeps what it names under
+// it, or it reads as another building's.
 constexpr float kTipMargin = 10;
-constexpr int kTipSlideSteps = 4;
+constexpr int kTipSlideSteps = 3;
+constexpr float kTipSlidePart = 1.0f / 8;
 
 int Scaled(float length) {
     return static_cast<int>(length * NodeManager::GetInstance()->nodeScaleBase());
@@ -485,8 +488,9 @@ void SelfScene::KeepWorldMarksClear() {
         };
         // Where a readable tip may stand, as a shift on the window: whole in the window, slid in from its edge while
         // its foot is in sight, where it must be free of the display and of the marks placed, or it has no place; on
-        // another building's picture, it slides aside by quarters of its width, the nearest first, to the first place
-        // free of all three, and stays in its place where none is, as in a crowded town or far out.
+        // another building's picture, it slides aside by eighths of its width, the nearest first, to the first place
+        // free of all three that still stands over its foot, and stays in its place where none is, as in a crowded
+        // town or far out.
         const auto placeOf = [&](const engine::Rect& box) -> std::optional<engine::Point> {
             // A mark whose foot lies out of the window stays with its building, out of sight with it; a tip that the
             // window's edge would cut there folds away, as its words cannot be read.
@@ -506,10 +510,13 @@ void SelfScene::KeepWorldMarksClear() {
             else if (box.maxY() > window.height - margin)
                 inside.y = window.height - margin - box.maxY();
             if (crowds(engine::Rect(box.origin + inside, box.size))) return std::nullopt;
+            const float farthest = kTipSlideSteps * kTipSlidePart * box.size.width;
             for (int step = 0; step <= kTipSlideSteps; ++step) {
                 for (const float side : {-1.0f, 1.0f}) {
-                    const engine::Point shift = inside + engine::Point(side * step * box.size.width / 4, 0);
+                    const engine::Point shift =
+                        inside + engine::Point(side * static_cast<float>(step) * kTipSlidePart * box.size.width, 0);
                     const engine::Rect moved(box.origin + shift, box.size);
+                    if (step > 0 && std::abs(shift.x) > farthest) continue;
                     if (moved.minX() < margin || moved.maxX() > window.width - margin || crowds(moved)) continue;
                     if (!onAPicture(moved)) return shift;
                 }
