@@ -14,10 +14,11 @@
 #include "Scene/Nodes/NodeManager.h"
 #include "Scene/Scenes/BattleScene.h"
 #include "Scene/Scenes/SceneManager.h"
+#include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Soldiers.h"
 #include "Server/Features/Wallet.h"
-#include "Support/DropPoint.h"
 #include "Support/Driver.h"
+#include "Support/DropPoint.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/InterludeFrame.h"
@@ -59,7 +60,6 @@ protected:
         return army;
     }
 
-
     // The fight's first frames need not wait for the pictures of what the bar offers: every frame of every pose of
     // the footman's figure is loaded before one is laid.
     static void expectFootmanLoaded() {
@@ -90,7 +90,8 @@ protected:
                    !IsShown(g_pInterludeFrame);
         });
         EXPECT_FALSE(GetChoosePlayer()->GetBuildingList().empty());
-        for (const char* gauge : {"PlayerBaseInfo.AttrCanvs.SelfMoneyCanvs", "PlayerBaseInfo.AttrCanvs.SelfCrystalCanvs"}) {
+        for (const char* gauge :
+             {"PlayerBaseInfo.AttrCanvs.SelfMoneyCanvs", "PlayerBaseInfo.AttrCanvs.SelfCrystalCanvs"}) {
             const D_Control* shown = Driver::find(g_pBattleFrame, gauge);
             EXPECT_TRUE(shown && shown->IsVisibleEx()) << "a raid shows the raider's own " << gauge;
             EXPECT_FALSE(Driver::text(g_pBattleFrame, std::string(gauge) + ".Label").empty()) << gauge;
@@ -107,7 +108,8 @@ protected:
         game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
         game.screenshot(Shot("raid_result"));
         const std::string outcome = "CanvasCenter.CanvasTitle_4.LabelContent";
-        EXPECT_TRUE(Driver::find(g_pBattleReportFrame, outcome)->IsVisibleEx()) << "won or lost, the result tells how it went";
+        EXPECT_TRUE(Driver::find(g_pBattleReportFrame, outcome)->IsVisibleEx())
+            << "won or lost, the result tells how it went";
         EXPECT_FALSE(Driver::text(g_pBattleReportFrame, outcome).empty());
         for (const std::string side : {"CanvasLeft", "CanvasRight"}) {
             const auto* units = dynamic_cast<D_ListBox*>(Driver::find(g_pBattleReportFrame, side + ".ListBoxBattle"));
@@ -160,6 +162,31 @@ TEST_P(Raid, TheLootArrivesAndTheFallenStayBehind) {
         EXPECT_EQ(after.housed, before.housed - kLaid);
         EXPECT_EQ(after.money, before.money - searchPrice);
     }
+}
+
+// Home from a raid, the city opens as the player left it: the same ground in the window's middle at the same zoom,
+// not scrolled off to a corner.
+TEST_P(Raid, TheCityOpensAsItWasLeft) {
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const engine::Point middle(window.width / 2, window.height / 2);
+    game.drag(middle, middle + engine::Point(160, -90));
+    game.run(1);
+    IMap* map = HomeScene()->GetMapLayer();
+    const auto looked = [map, middle] {
+        engine::Point point = middle;
+        map->ScenePointToMapPoint(point);
+        return point;
+    };
+    const engine::Point before = looked();
+    const float zoom = map->GetZoomScale();
+    game.screenshot(Shot("raid_city_left"));
+    raid();
+    game.run(2);
+    ASSERT_EQ(HomeScene()->GetMapLayer(), map);
+    EXPECT_FLOAT_EQ(map->GetZoomScale(), zoom);
+    EXPECT_NEAR(looked().x, before.x, 1);
+    EXPECT_NEAR(looked().y, before.y, 1);
+    game.screenshot(Shot("raid_city_again"));
 }
 
 // The first dungeon, fought the same way: its stars are kept and the next dungeon opens.
