@@ -56,20 +56,26 @@ constexpr float kEdgeMargin = 20;
 constexpr float kCentreBoxX = 120;
 constexpr float kCardGap = 16;  // between a card and what it explains
 constexpr float kCardScales[] = {1, 0.85f, 0.7f};
+constexpr float kLeastCardScale = 0.6f;  // only where no larger card finds a place inside or beside its window
+// A card that finds no room at its own shape tries a narrower, taller one, which wraps its words onto more lines and
+// fits beside a list or into a window's side panel: its share of the card's own width and height.
+constexpr float kTallWidth = 340.0f / 520;
+constexpr float kTallHeight = 260.0f / 190;
 constexpr int kMostTabs = 6;  // of a window's tab bar, "CanvasTab_1" on
-constexpr float kCentreBoxY = -20;
+// Above the screen's foot by the margin, where its frame shows whole.
+constexpr float kCentreBoxY = kEdgeMargin;
 constexpr float kStill = 0.5f;  // pixels that a pointed control may move before the hand follows it
-// What covering a square pixel of each costs a card's place. Covering the target is worse than covering any share of
-// the rest; what else the step explains weighs more than the window's head, which the player has already read. Below
-// 1, a cover leaves the card's place clear: a card shrinks for these only where it then covers nothing.
+// What covering a square pixel of each costs a card's place. From the weight of what the step explains up, a card
+// covers it only where no place at any size is free of it; from 1 up, only where no place of its size is; below 1, a
+// card shrinks for these only where it then covers nothing.
 constexpr float kTargetWeight = 1000;
-constexpr float kExplainedWeight = 4;
+constexpr float kExplainedWeight = IGuideFrame::kMustStayInSight;
 constexpr float kHeadWeight = 2;
 constexpr float kTabWeight = 1;
 constexpr float kSkipWeight = 1;
 constexpr float kLaterRowsWeight = 1;
 constexpr float kButtonWeight = 0.25f;
-constexpr float kFrameWeight = 0.5f;  // for the part of a card across the frame of the window that holds the target
+constexpr float kFrameWeight = 1;     // for the part of a card across the frame of the window that holds the target
 constexpr float kFieldWeight = 0.1f;  // a field to type into, which says less than a button
 constexpr float kWordsWeight = 0.5f;  // the words of a window, its rows of figures included, read beside a card
 constexpr float kLargestButtonShare = 0.25f;  // of the window's area: larger controls are pages and grounds
@@ -194,6 +200,30 @@ bool IsOpenTab(engine::Node* node) {
     return chosen && chosen->isVisible();
 }
 
+// The fields to type into among what a card explains, and the buttons of their form beside them, such as a box for an
+// amount and the button that gives it: a card that waits for its Next lets them answer, so that the player may fill the
+// form while reading about it.
+void AddFields(const engine::Node& node, std::vector<engine::Rect>& openings) {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<const D_EditBox*>(&node)) {
+        const engine::Node* form = node.getParent();
+        for (const engine::Node* beside : form ? form->getChildren() : std::vector<engine::Node*>{}) {
+            const auto* control = dynamic_cast<const D_Control*>(beside);
+            if (control && control->IsVisibleEx() && control->IsTouchEnable() &&
+                !dynamic_cast<const D_ListBox*>(control))
+                openings.push_back(control->getWorldBoundingBox());
+        }
+        return;
+    }
+    for (const engine::Node* child : node.getChildren()) AddFields(*child, openings);
+}
+
+// Moves a control so that its lower-left corner lies at `at` in its parent, whatever its anchor.
+void PlaceCorner(engine::Node& node, engine::Point at) {
+    const engine::Rect box = node.getBoundingBox();
+    node.setPosition(node.getPosition() + (at - box.origin));
+}
+
 }  // namespace
 
 IGuideFrame::IGuideFrame(std::string layoutFile, int32_t guideBit)
@@ -264,6 +294,9 @@ void IGuideFrame::Close(bool) {
 
 bool IGuideFrame::onTouchBegan(const engine::Touch& touch) {
     if (m_standingAside) return false;
+    // A field of the form that the card explains takes its touch, and the keys typed after it.
+    if (std::ranges::any_of(m_openings, [&](const engine::Rect& opening) { return opening.contains(touch.location); }))
+        return false;
     const OwnDeed deed(*this);
     // The control that the tap lands on, of the game's own windows: a tap that ends the guide there, with nothing of
     // the control's work done by the last step (such as starting what the hand points at), goes on to the control,
@@ -313,7 +346,10 @@ D_Control* IGuideFrame::_target(const Controls& screen, std::string_view path) c
 
 void IGuideFrame::setSkipVisible(bool visible) {
     m_skipWanted = visible;
-    if (m_skipCanvas) m_skipCanvas->setVisible(visible);
+    if (!m_skipCanvas) return;
+    m_skipCanvas->setVisible(visible);
+    // Shown beside the window open under the guide, never on it.
+    _keepSkipClear(m_skipAvoid);
 }
 
 void IGuideFrame::_initUI() {
@@ -336,6 +372,7 @@ void IGuideFrame::_initUI() {
     m_leftBox = ui.Find<D_Canvas>("CanvasStep_Sub_L");
     m_rightBox = ui.Find<D_Canvas>("CanvasStep_Sub_R");
     m_stepBtn = ui.FindOptional("CanvasStep_Main.StepBtn");
+    _learnCardShape();
     for (const char* box : {"CanvasStep_Main", "CanvasStep_Sub_L", "CanvasStep_Sub_R"})
         ui.Optional().SetTextId(std::string(box) + ".StepBtn.Label", kNextText);
 }
@@ -360,8 +397,49 @@ void IGuideFrame::_closeAll() {
         if (box) box->setVisible(false);
     }
     m_touchTarget = nullptr;
+    m_openings.clear();
     // A hand that the next step shows on a spot of its own must not be drawn back onto this step's target.
     m_pointed = nullptr;
+}
+
+void IGuideFrame::_learnCardShape() {
+    if (!m_leftBox) return;
+    const Controls card(m_leftBox);
+    const D_Control* words = card.FindOptional("ContentCanvs.TxtLabel");
+    const D_Control* next = card.FindOptional("StepBtn");
+    m_cardShape.size = m_leftBox->getContentSize();
+    if (words) {
+        const engine::Rect at = words->getBoundingBox();
+        m_cardShape.words = {at.minX(), at.minY(), m_cardShape.size.width - at.maxX(),
+                             m_cardShape.size.height - at.maxY()};
+    }
+    if (next) {
+        // From the side it stands nearer, which a language read from the right mirrors.
+        const engine::Rect at = next->getBoundingBox();
+        m_cardShape.nextFromLeft = at.minX() < m_cardShape.size.width - at.maxX();
+        m_cardShape.next = {m_cardShape.nextFromLeft ? at.minX() : m_cardShape.size.width - at.maxX(), at.minY()};
+    }
+}
+
+void IGuideFrame::_shapeCard(D_Canvas* box, engine::Size size) {
+    if (!box || box->getContentSize() == size) return;
+    const Controls card(box);
+    box->ResetSize(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (D_Control* ground = card.FindOptional("ContentCanvs")) {
+        ground->ResetSize(static_cast<int>(size.width), static_cast<int>(size.height));
+        PlaceCorner(*ground, {0, 0});
+    }
+    const CardShape::Margins& margins = m_cardShape.words;
+    if (D_Control* words = card.FindOptional("ContentCanvs.TxtLabel")) {
+        words->ResetSize(static_cast<int>(size.width - margins.left - margins.right),
+                         static_cast<int>(size.height - margins.bottom - margins.top));
+        PlaceCorner(*words, {margins.left, margins.bottom});
+    }
+    if (D_Control* next = card.FindOptional("StepBtn")) {
+        const float side = m_cardShape.next.x;
+        PlaceCorner(*next, {m_cardShape.nextFromLeft ? side : size.width - side - next->getContentSize().width,
+                            m_cardShape.next.y});
+    }
 }
 
 void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, bool hand,
@@ -385,7 +463,9 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
     m_curBox = box;
     _keepSkipClear({});  // before the card, which keeps clear of it
     for (D_Canvas* card : {m_leftBox, m_rightBox}) {
-        if (card) card->setScale(1);
+        if (!card) continue;
+        card->setScale(1);
+        _shapeCard(card, m_cardShape.size);
     }
     if (!box) return;
     const float scale = D_UI::Instance()->GetScale();
@@ -416,19 +496,34 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
         const engine::Point p = WorldCentre(*target);
         if (hand) _showHand(AimOf(*target));
         if (m_curBox != m_centreBox) {
-            // Smaller where the window leaves no room beside the target at full size.
-            const engine::Size full(m_leftBox->Width(), m_leftBox->Height());
-            // The largest that covers nothing, else the largest that leaves in sight what it must, if any.
-            std::optional<CardPlace> place, clear;
+            // Taller and smaller where the window leaves no room beside the target at its own shape and size.
+            const engine::Size wide = m_cardShape.size;
+            const engine::Size shapes[] = {wide, {wide.width * kTallWidth, wide.height * kTallHeight}};
+            // The largest that covers nothing, else the largest that leaves in sight the window's head and what the
+            // step explains, else the largest that leaves at least what the step explains, inside or beside its window.
+            std::optional<CardPlace> place, clear, sound;
             for (const float shrink : kCardScales) {
-                place = _cardPlace({full.width * shrink, full.height * shrink}, area, target);
-                place->scale = shrink;
+                for (const engine::Size shape : shapes) {
+                    place = _cardPlace({shape.width * shrink, shape.height * shrink}, area, target);
+                    place->scale = shrink;
+                    place->shape = shape;
+                    if (place->free) break;
+                    if (place->clear && !clear) clear = place;
+                    if (place->sound && !sound) sound = place;
+                }
                 if (place->free) break;
-                if (place->clear && !clear) clear = place;
             }
-            if (!place->free && clear) place = clear;
+            for (const engine::Size shape : shapes) {
+                if (place->free || clear || sound) break;
+                place = _cardPlace({shape.width * kLeastCardScale, shape.height * kLeastCardScale}, area, target);
+                place->scale = kLeastCardScale;
+                place->shape = shape;
+                if (place->sound) sound = place;
+            }
+            if (!place->free) place = clear ? clear : sound ? sound : place;
             // The box whose frame faces the target.
-            m_curBox = place->at.x + full.width * place->scale / 2 < p.x ? m_leftBox : m_rightBox;
+            m_curBox = place->at.x + place->shape.width * place->scale / 2 < p.x ? m_leftBox : m_rightBox;
+            _shapeCard(m_curBox, place->shape);
             m_curBox->setScale(place->scale);
             m_curBox->setPosition(place->at);
             // Scaled about its middle: moved so that its corner lies where it was placed.
@@ -439,6 +534,12 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
     if (D_Control* button = Controls(m_curBox).FindOptional("StepBtn")) button->setVisible(!hand);
     D_Control* button = hand ? ButtonUnder(target) : nullptr;
     m_touchTarget = hand && target ? (button ? button : target) : m_curBox;
+    if (m_touchTarget == m_curBox && target) {
+        for (const engine::Node* part : explains) {
+            if (part) AddFields(*part, m_openings);
+        }
+        PlayerGuide::Instance()->SetOpenings(m_openings);
+    }
     if (m_curBox == m_centreBox && !inTheMiddle) {
         // Mirrored for a language read from the right.
         const float x =
@@ -487,23 +588,23 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
     if (m_skipCanvas && m_skipCanvas->IsVisibleEx()) {
         keepOff.push_back({m_skipCanvas->getWorldBoundingBox(), kSkipWeight});
     }
-    // Nor, where it can help it, does the card lie across the frame of the window that holds the target: it stands
-    // wholly inside the window or wholly beside it.
-    std::optional<engine::Rect> frame;
+    // Nor does the card lie across the frame of the window that holds the target: it stands wholly inside the window,
+    // clear of its trim, or wholly beside it.
+    std::optional<engine::Rect> ground, inner;
     if (window && window->GetFrame() && Holds(window, target)) {
         // Its framed ground where it has one, since the root of a window over the shade may fill the screen.
-        const D_Control* ground = Controls(window->GetFrame()->GetRoot()).FindOptional("FrameBkgCanvs");
-        // A card inside it keeps off its trim.
-        const engine::Rect box =
-            (ground && ground->IsVisibleEx() ? ground : window->GetFrame()->GetRoot())->getWorldBoundingBox();
-        frame = engine::Rect(box.minX() + edge, box.minY() + edge, std::max(0.0f, box.size.width - 2 * edge),
-                             std::max(0.0f, box.size.height - 2 * edge));
+        const D_Control* framed = Controls(window->GetFrame()->GetRoot()).FindOptional("FrameBkgCanvs");
+        ground = (framed && framed->IsVisibleEx() ? framed : window->GetFrame()->GetRoot())->getWorldBoundingBox();
+        inner =
+            engine::Rect(ground->minX() + edge, ground->minY() + edge, std::max(0.0f, ground->size.width - 2 * edge),
+                         std::max(0.0f, ground->size.height - 2 * edge));
     }
-    const auto across = [&frame](const engine::Rect& at) {
-        if (!frame || !at.intersects(*frame)) return 0.0f;
-        const engine::Rect inside = at.intersection(*frame);
-        const float in = inside.size.width * inside.size.height;
-        return std::min(in, at.size.width * at.size.height - in);
+    // The area that would have to move for the card to lie wholly inside or wholly beside.
+    const auto across = [&](const engine::Rect& at) {
+        if (!ground || !at.intersects(*ground)) return 0.0f;
+        const auto area = [](const engine::Rect& rect) { return rect.size.width * rect.size.height; };
+        const float out = area(at) - (at.intersects(*inner) ? area(at.intersection(*inner)) : 0.0f);
+        return std::min(area(at.intersection(*ground)), out);
     };
 
     // Beside the target first, on the side that the reading direction meets first, then above and below it, then
@@ -540,36 +641,45 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
     const engine::Point centre = aim.center() - engine::Point(card.width / 2, card.height / 2);
     std::ranges::stable_sort(anywhere, {}, [&](engine::Point at) { return at.distanceTo(centre); });
 
+    // Places are ranked by what they cover, in three orders that never trade against each other: what the step points
+    // at and explains, and the window's frame, which a card never lies across; then the window's head and tabs, the
+    // skip button and the list's later rows; then the window's words and buttons. Within an order, by the area covered.
+    struct Cost {
+        float must = 0, keep = 0, soft = 0;
+        bool operator<(const Cost& other) const {
+            if (must != other.must) return must < other.must;
+            if (keep != other.keep) return keep < other.keep;
+            return soft < other.soft;
+        }
+        bool none() const { return must == 0 && keep == 0 && soft == 0; }
+    };
     engine::Point best = places[0];
-    float least = -1, leastAcross = 0, leastStrong = 0;
+    std::optional<Cost> least;
     const auto weigh = [&](engine::Point place) {
         place.x = std::clamp(place.x, edge, std::max(edge, screen.width - card.width - edge));
         place.y = std::clamp(place.y, edge, std::max(edge, screen.height - card.height - edge));
         const engine::Rect at(place, card);
-        float covered = 0, strong = 0;
+        Cost cost;
         for (const KeepOff& part : keepOff) {
             if (!at.intersects(part.area)) continue;
             const engine::Rect both = at.intersection(part.area);
-            covered += both.size.width * both.size.height * part.weight;
-            if (part.weight >= 1) strong += both.size.width * both.size.height;
+            const float covered = both.size.width * both.size.height * part.weight;
+            (part.weight >= kExplainedWeight ? cost.must : part.weight >= 1 ? cost.keep : cost.soft) += covered;
         }
-        // Lying across the window's frame costs as much as covering that much of a list's later rows.
-        const float crossing = across(at);
-        covered += crossing * kFrameWeight;
-        if (least < 0 || covered < least || (covered == least && crossing < leastAcross)) {
-            least = covered;
-            leastAcross = crossing;
-            leastStrong = strong;
+        cost.must += across(at) * kFrameWeight;
+        if (!least || cost < *least) {
+            least = cost;
             best = place;
         }
-        return covered == 0 && crossing == 0;
+        return cost.none();
     };
     if (std::ranges::none_of(places, weigh)) {
         for (const engine::Point place : anywhere) {
             if (weigh(place)) break;
         }
     }
-    return {.at = best, .clear = leastStrong == 0, .free = least == 0 && leastAcross == 0};
+    return {
+        .at = best, .sound = least->must == 0, .clear = least->must == 0 && least->keep == 0, .free = least->none()};
 }
 
 void IGuideFrame::_setHand(engine::Node* node, bool circle) {

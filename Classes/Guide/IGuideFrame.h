@@ -61,6 +61,9 @@ public:
         engine::Rect area;
         float weight;
     };
+    // What covering a square pixel of a part costs, from which a card never covers it where any place is free of it:
+    // what the step explains, bar a list's later rows, which it leaves in sight where there is room.
+    static constexpr float kMustStayInSight = 4;
     // Each part of what the step explains, a list's later rows shown included.
     const std::vector<KeepOff>& GetExplainedParts() const { return m_explainedParts; }
     // The hand that the current step shows, whose position is its fingertip; null when the step shows none.
@@ -102,11 +105,27 @@ protected:
     // it, of the title and close button of the window that holds it, and of the skip button.
     struct CardPlace {
         engine::Point at;
-        bool clear = false;  // it covers nothing that it must leave in sight
-        bool free = false;   // nor any button, nor the frame of the window that holds the target
+        bool sound = false;  // it covers nothing that the step explains, nor lies across the frame of its window
+        bool clear = false;  // nor the window's head and tabs, the skip button or a list's later rows
+        bool free = false;   // nor any button or words of the window
         float scale = 1;
+        engine::Size shape;  // the card's size before its scale
     };
     CardPlace _cardPlace(engine::Size card, const engine::Rect& aim, const engine::Node* target) const;
+    // The side cards' own shape, as their layout draws it, and the margins of their words and Next within it.
+    struct CardShape {
+        struct Margins {
+            float left = 0, bottom = 0, right = 0, top = 0;
+        };
+        engine::Size size;
+        Margins words;
+        engine::Point next;  // from the card's nearer side and its foot
+        bool nextFromLeft = false;
+    };
+    void _learnCardShape();
+    // Gives a side card another size, its words and Next laid out in it as the layout lays them.
+    void _shapeCard(D_Canvas* box, engine::Size size);
+    CardShape m_cardShape;
     // Points the hand and the overlay's focus at a node.
     void _setHand(engine::Node* node, bool circle = false);
     // Shows the hand alone, its fingertip on a point of the screen.
@@ -172,6 +191,7 @@ private:
     engine::Node* m_pointed = nullptr;         // what the step points at, or null
     engine::Rect m_explained;                  // what else the card leaves in sight, or empty
     std::vector<KeepOff> m_explainedParts;     // its parts, with what covering each costs a card
+    std::vector<engine::Rect> m_openings;      // the fields of a form that a card waiting for its Next lets answer
     std::vector<const BaseFrame*> m_covering;  // modal windows opened over the step by something else
     bool m_standingAside = false;
     bool m_awaitingOwnWindow = false;

@@ -15,6 +15,7 @@
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "UI/City/GameFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
@@ -101,12 +102,14 @@ void PlayerGuide::SetVisible(bool visible, bool showSkip) {
         _redraw();
     } else {
         m_veiledWhole = false;
+        m_openings.clear();
         onSetSpriteAndPosition(0, 0, {0, 0}, false);
         if (SkipFrame()) SkipFrame()->SetVisible(false);
         removeChild(m_darkening, false);
         m_overlayLayer->removeChild(this, false);
     }
     _stopEffect();
+    _veilChanged();
 }
 
 void PlayerGuide::_showSkip(bool shown) {
@@ -158,6 +161,13 @@ engine::Rect PlayerGuide::GetFocusRect() const {
     return m_focusSprite->getBoundingBox();
 }
 
+bool PlayerGuide::HoldsBack(const engine::Rect& area) const {
+    if (!m_visible || m_aside) return false;
+    const bool focused = m_focusWidth != 0 && m_focusHeight != 0;
+    if (!focused) return m_veiledWhole;
+    return !GetFocusRect().intersects(area);
+}
+
 void PlayerGuide::onSetSpriteAndPosition(float width, float height, engine::Point point, bool circle) {
     _setFocus(width, height, point, circle, true);
 }
@@ -197,6 +207,7 @@ void PlayerGuide::_setFocus(float width, float height, engine::Point point, bool
 
 void PlayerGuide::_redraw() {
     if (!m_darkening) return;
+    _veilChanged();
     const bool focused = m_focusWidth != 0 && m_focusHeight != 0;
     m_darkening->setVisible(focused || m_veiledWhole);
     if (!focused && !m_veiledWhole) {
@@ -226,6 +237,11 @@ void PlayerGuide::_redraw() {
 void PlayerGuide::StandAside(bool aside) {
     m_aside = aside;
     setVisible(!aside);
+    _veilChanged();
+}
+
+void PlayerGuide::_veilChanged() {
+    if (GameFrame::m_pThis) GameFrame::m_pThis->RefreshGlows();
 }
 
 bool PlayerGuide::onTouchBegan(const engine::Touch& touch) {
@@ -234,8 +250,13 @@ bool PlayerGuide::onTouchBegan(const engine::Touch& touch) {
         _btnSkipClick(m_skipCanvas);
         return true;
     }
+    if (IsOpening(touch.location)) return false;
     if (m_focusWidth != 0 && m_focusHeight != 0) return !GetFocusRect().contains(touch.location);
     return false;
+}
+
+bool PlayerGuide::IsOpening(engine::Point at) const {
+    return std::ranges::any_of(m_openings, [at](const engine::Rect& opening) { return opening.contains(at); });
 }
 
 void PlayerGuide::onEnter() {

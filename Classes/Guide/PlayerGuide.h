@@ -3,6 +3,8 @@
 // layers in which the tutorial draws: the overlay's own, and the top one that holds the guides' screens.
 #pragma once
 
+#include <vector>
+
 #include "Engine/Geometry.h"
 #include "Engine/Sprite.h"
 #include "Engine/Touch.h"
@@ -49,6 +51,11 @@ public:
     // A focus whose lower-left corner is the point, at the full size.
     void onSetSpriteAndPositionEx(float width, float height, engine::Point point, bool circle);
 
+    // Parts of the screen that answer their touches through the veil: the fields of a form that a card waits beside,
+    // which the player may fill while reading it. Cleared when the overlay hides.
+    void SetOpenings(std::vector<engine::Rect> openings) { m_openings = std::move(openings); }
+    bool IsOpening(engine::Point at) const;
+
     bool onTouchBegan(const engine::Touch& touch) override;
     void onEnter() override;
     void onExit() override;
@@ -56,6 +63,9 @@ public:
     engine::Layer* GetTopLayer() const { return m_topLayer; }
     // The hole in world coordinates; empty without a focus.
     engine::Rect GetFocusRect() const;
+    // Whether the veil lies over this part of the screen and holds back what is there: shown, not standing aside, and
+    // dark there, outside the hole.
+    bool HoldsBack(const engine::Rect& area) const;
     // The dark veil over the window, hidden while there is no focus.
     const engine::Sprite* GetVeil() const { return m_darkening; }
 
@@ -66,10 +76,13 @@ private:
     void _showSkip(bool shown);
     void _setFocus(float width, float height, engine::Point point, bool circle, bool centred);
     void _redraw();
+    // What the veil holds back shows no glow: the city's buttons are told when it changes.
+    void _veilChanged();
     void _stopEffect();
 
     bool m_visible = false;
     bool m_aside = false;
+    std::vector<engine::Rect> m_openings;
     D_Canvas* m_skipCanvas = nullptr;
     engine::Point m_skipHome;   // where the skip button stands while no window is open
     bool m_skipWanted = false;  // the step shows its skip button, where the open window leaves it room

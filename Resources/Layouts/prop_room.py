@@ -40,9 +40,9 @@ info = canvas("CanvasInfo",
                      top=0, h=228),
               inset("ContentCanvs", paragraph("ContentLabel", "body", left=12, right=12, top=8, bottom=8), top=238, bottom=64))
 
-# Little taller than the bottles, the spells, their line and what grows now: a guide's card about the spells stands at its
-# lower edge.
-form("PropRoom.xml", 940, 620,
+# Taller than the bottles, the spells, their line and what grows now by a guide's card: the card about the spells
+# stands at its lower edge, inside the frame and under the lines it explains.
+form("PropRoom.xml", 940, 680,
      canvas("CanvasMain",
             canvas("CanvasTop", label("TipName", "heading", START, left=0, right=0, top=0, h=32),
                    backed("inset", listbox("ListBoxMagic", bottle, horizontal=True, left=6, right=6, top=4, bottom=4), top=36, bottom=0),

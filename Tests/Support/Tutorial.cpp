@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <typeinfo>
 #include <vector>
 
 #include "App/GameLogic.h"
@@ -126,9 +127,9 @@ void PracticeBattle(Driver& game, const TutorialShot& shot) {
     game.tap(g_pBattleReportFrame, "ExitBtn");
 }
 
-// Whether the node lies in the guide's own layout: its cards and their Next.
-bool OwnedBy(const IGuideFrame& guide, const engine::Node& node) {
-    const engine::Node* root = guide.GetFrame() ? guide.GetFrame()->GetRoot() : nullptr;
+// Whether the node lies in a screen's layout, such as the guide's own: its cards and their Next.
+bool OwnedBy(const BaseFrame& screen, const engine::Node& node) {
+    const engine::Node* root = screen.GetFrame() ? screen.GetFrame()->GetRoot() : nullptr;
     for (const engine::Node* at = &node; at; at = at->getParent())
         if (at == root) return true;
     return false;
@@ -138,7 +139,8 @@ void ExpectWordsInsideTheFrame(const IGuideFrame& guide) {
     D_Canvas* box = guide.GetCurrentBox();
     const D_Control* words = box ? Controls(box).FindOptional("ContentCanvs.TxtLabel") : nullptr;
     if (!words || !box->IsVisibleEx()) return;
-    const float frame = kBoxFrame * D_UI::Instance()->GetScale();
+    // The frame shrinks with a card that is drawn smaller.
+    const float frame = kBoxFrame * D_UI::Instance()->GetScale() * box->getScale();
     const engine::Rect outer = box->getWorldBoundingBox(), inner = words->getWorldBoundingBox();
     EXPECT_TRUE(inner.minX() >= outer.minX() + frame && inner.maxX() <= outer.maxX() - frame)
         << "the words of guide step " << guide.GetSubStep() << " run into the frame of their box";
@@ -166,11 +168,12 @@ void ExpectCardClear(const IGuideFrame& guide) {
         const engine::Rect& explained = guide.GetExplainedArea();
         EXPECT_FALSE(!explained.isEmpty() && card.intersects(explained))
             << "the card of step " << guide.GetSubStep() << " covers the rows or area it explains";
-        // Nor any part of it, such as a label of a form or a list's later row.
+        // Nor any part of it, such as a label of a form; a list's later rows only where the window leaves room.
         for (const IGuideFrame::KeepOff& part : guide.GetExplainedParts()) {
+            if (part.weight < IGuideFrame::kMustStayInSight) continue;
             EXPECT_FALSE(card.intersects(part.area))
-                << "the card of step " << guide.GetSubStep() << " covers a part it explains at " << part.area.origin.x
-                << "," << part.area.origin.y;
+                << "the card of step " << guide.GetSubStep() << " of " << typeid(guide).name()
+                << " covers a part it explains at " << part.area.origin.x << "," << part.area.origin.y;
         }
         // Nor the control that the step waits for a tap on, such as the button under a pointed icon.
         const engine::Node* awaited = guide.GetTouchTarget();
@@ -220,6 +223,45 @@ void ExpectCardClear(const IGuideFrame& guide) {
                 << "the card of step " << guide.GetSubStep() << " covers " << path;
         }
     }
+}
+
+// A step's card lies wholly on the screen, and wholly inside the window that holds what the step points at, or wholly
+// beside it: never across its frame, where it reads as part of neither.
+void ExpectCardInItsWindow(const IGuideFrame& guide) {
+    const D_Canvas* box = guide.GetCurrentBox();
+    if (!box || !box->IsVisibleEx()) return;
+    const engine::Rect card = box->getWorldBoundingBox();
+    const engine::Size screen = D_UI::GetScreenSize();
+    EXPECT_TRUE(card.minX() >= -kPlaceSlack && card.minY() >= -kPlaceSlack &&
+                card.maxX() <= screen.width + kPlaceSlack && card.maxY() <= screen.height + kPlaceSlack)
+        << "the card of step " << guide.GetSubStep() << " of " << typeid(guide).name()
+        << " leaves the screen: " << card.minX() << "," << card.minY() << " to " << card.maxX() << "," << card.maxY();
+    const engine::Node* target = guide.GetPointedTarget();
+    const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
+    if (!target || !IsShown(window) || !window->GetFrame() || !OwnedBy(*window, *target)) return;
+    D_Control* root = window->GetFrame()->GetRoot();
+    const D_Control* ground = Controls(root).FindOptional("FrameBkgCanvs");
+    const engine::Rect frame = (ground && ground->IsVisibleEx() ? ground : root)->getWorldBoundingBox();
+    const bool inside = card.minX() >= frame.minX() - kPlaceSlack && card.maxX() <= frame.maxX() + kPlaceSlack &&
+                        card.minY() >= frame.minY() - kPlaceSlack && card.maxY() <= frame.maxY() + kPlaceSlack;
+    const engine::Rect overlap = card.intersection(frame);
+    const bool beside = overlap.isEmpty() || overlap.size.width <= kPlaceSlack || overlap.size.height <= kPlaceSlack;
+    EXPECT_TRUE(inside || beside) << "the card of step " << guide.GetSubStep() << " of " << typeid(guide).name()
+                                  << " at " << card.minX() << "," << card.minY() << " to " << card.maxX() << ","
+                                  << card.maxY() << " lies across the frame of its window, " << frame.minX() << ","
+                                  << frame.minY() << " to " << frame.maxX() << "," << frame.maxY();
+}
+
+// A HUD button that the veil holds back shows no glow, which would ask for a tap that it does not answer; out of the
+// veil it glows again.
+void ExpectNoGlowHeldBack(const std::string& where) {
+    GameFrame* hud = GameFrame::m_pThis;
+    const D_Control* gift = IsShown(hud) ? Driver::find(hud, "GiftBagCanvas") : nullptr;
+    if (!gift || !gift->IsVisibleEx()) return;
+    const bool heldBack = PlayerGuide::Instance()->HoldsBack(gift->getWorldBoundingBox());
+    EXPECT_EQ(hud->IsGiftBagGlowing(), !heldBack)
+        << "the gift bag's button " << (heldBack ? "glows under the veil" : "shows no glow in the open") << " at "
+        << where;
 }
 
 // A card that waits for a tap on itself shows the Next that moves the guide on, whether it explains a control or
@@ -550,16 +592,21 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
             shot("guide_" + std::to_string(guide->GetSubStep()));
             ExpectWordsInsideTheFrame(*guide);
             ExpectCardClear(*guide);
+            ExpectCardInItsWindow(*guide);
             ExpectNextOnACardThatWaits(*guide);
             ExpectCardDrawn(*guide);
             ExpectFingertipOnTarget(*guide);
             ExpectNoHandOnTheOpenTab(*guide);
             ExpectVeilOnALitStep(*guide);
             ExpectVeilAroundAWaitingCard(*guide);
+            ExpectNoGlowHeldBack("guide step " + std::to_string(guide->GetSubStep()));
             ExpectVeilAroundTheHole("guide step " + std::to_string(guide->GetSubStep()));
             ExpectSkipOffTheWindow(guide->ui().FindOptional("CanvasSkip"),
                                    "guide step " + std::to_string(guide->GetSubStep()));
         }
+        // The skip button stays off the window while the step goes on, as the window's pages change under it.
+        ExpectSkipOffTheWindow(guide->ui().FindOptional("CanvasSkip"),
+                               "before a tap on guide step " + std::to_string(guide->GetSubStep()));
         const int before = guide->GetSubStep();
         const engine::Node* target = guide->GetTouchTarget();
         // A card that waits for a tap on itself is moved on by its Next, as the player is shown.

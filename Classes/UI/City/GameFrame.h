@@ -2,6 +2,7 @@
 // Each section below has a source file of its own in GameFrame/.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -128,6 +129,9 @@ public:
     // ---- Offers
 
     void ReflashGiftBag();
+    // The gift bag's button glows while it is shown and the tutorial's veil does not hold it back.
+    void RefreshGlows();
+    bool IsGiftBagGlowing() const { return std::ranges::any_of(m_giftBagEffects, &EffectSlot::IsRunning); }
     float GetGiftBagTime() const { return m_giftBagSeconds; }
     void UpdateGiftShopIcon();
     void UpdateGiftShopTipVisible(bool visible);

@@ -58,9 +58,11 @@ bool GuideFrameDefensiveBattle::_doModeStep() {
         }
         case kStartText: {
             const Controls levels = siege.ui().In(kLevelsPage);
-            _text(m_leftBox, kSiegeStart, _target(siege.ui(), kStart), true,
-                  {levels.FindOptional("LabelDone"), levels.FindOptional("LabelDoneNum"),
-                   levels.FindOptional("CountCanvs"), levels.FindOptional("LabelTip")});
+            // And the levels that the card before explained, which the start begins at the first one open.
+            _text(
+                m_leftBox, kSiegeStart, _target(siege.ui(), kStart), true,
+                {levels.FindOptional("LabelDone"), levels.FindOptional("LabelDoneNum"),
+                 levels.FindOptional("CountCanvs"), levels.FindOptional("LabelTip"), siege.ui().FindOptional(kLevels)});
             return true;
         }
         default: return false;

@@ -53,6 +53,7 @@
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_EditBox.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
@@ -412,7 +413,25 @@ TEST_P(Guides, TheGuildHouseLeadsToTheGuildsAndTheOwnGuildIsShownOnce) {
         // The gold that founding costs is short, and the gems make up the rest.
         if (IsShown(PayAlertFrame::m_pThis)) game->tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
         game->waitUntil([] { return GetMainPlayer()->HasConsortia() && IsShown(g_pMyConsortiaFrame); });
-        follow(GuideFrameMyConsortia::Instance(), "own_guild");
+        // The card about donations waits for its Next beside the box for an amount, which takes a tap and the keys
+        // typed after it as it does without the guide.
+        bool typed = false;
+        follow(GuideFrameMyConsortia::Instance(), "own_guild", [&] {
+            const IGuideFrame& guide = *GuideFrameMyConsortia::Instance();
+            const D_Control* page = Driver::find(g_pMyConsortiaFrame, "CanvsPresent");
+            if (typed || !page || !page->IsVisibleEx() || guide.GetTouchTarget() != guide.GetCurrentBox()) return;
+            const int step = guide.GetSubStep();
+            game->tap(g_pMyConsortiaFrame, "CanvsPresent.InfoCanvs.HeroClipEdit");
+            game->type("7");
+            const auto* box = dynamic_cast<const D_EditBox*>(
+                Driver::find(g_pMyConsortiaFrame, "CanvsPresent.InfoCanvs.HeroClipEdit"));
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->GetText(), "7") << "the box for the amount takes keys under the card";
+            EXPECT_EQ(guide.GetSubStep(), step) << "a tap on the box leaves the card where it was";
+            EXPECT_EQ(Steps().GetCurGuideFrame(), &guide);
+            typed = true;
+        });
+        EXPECT_TRUE(typed) << "the guide explains the donations beside their box";
         ASSERT_NO_FATAL_FAILURE(backToTheCity());
         game->run(1);
         game->withAccount([](server::Account& account) {

@@ -211,6 +211,7 @@ void GameFrame::Update(float dt) {
     // The open list is made anew only when an invitation has lapsed: made anew under a finger, it loses the tap.
     ReflashTip(held() == before ? E_GameFrame_TipType::InvitationCount : E_GameFrame_TipType::Invitation);
     _countDownGiftBag(dt);
+    RefreshGlows();  // the tutorial's veil comes and goes between steps
     UpdateGiftShopTime();
     UpdateFortifiedBuffTime();
     AskForNameIfDue();  // held back while something was in its way

@@ -5,6 +5,7 @@
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
 #include "Engine/Sprite.h"
+#include "Guide/PlayerGuide.h"
 #include "Model/Player.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/GiftBagFrame.h"
@@ -57,6 +58,11 @@ void ShowCountDown(Controls label, int64_t seconds) {
     if (seconds > 0) label.SetText("", FormateTimeTrim(seconds, kCountDownUnits));
 }
 
+// A glow asks for a tap: a button that the tutorial's veil holds back shows none, as it answers none.
+bool GlowsAllowed(const engine::Node* button) {
+    return button && !PlayerGuide::Instance()->HoldsBack(button->getWorldBoundingBox());
+}
+
 }  // namespace
 
 // ---- The timed gift bag
@@ -72,9 +78,15 @@ void GameFrame::ReflashGiftBag() {
     }
     const bool show = hasGoods && offer.open && !offer.closed && offer.ToGmt(offer.startTime) < now;
     ui().SetVisible("GiftBagCanvas", show);
-    for (size_t layer = 0; layer < m_giftBagEffects.size(); ++layer)
-        m_giftBagEffects[layer].Run(show, kGiftBagEffects[layer], ui().Find("GiftBagCanvas"));
+    RefreshGlows();
     if (!show) CloseIfPresent(GiftBagFrame::m_pThis);
+}
+
+void GameFrame::RefreshGlows() {
+    D_Control* button = ui().Find("GiftBagCanvas");
+    const bool glows = button && button->isVisible() && GlowsAllowed(button);
+    for (size_t layer = 0; layer < m_giftBagEffects.size(); ++layer)
+        m_giftBagEffects[layer].Run(glows, kGiftBagEffects[layer], button);
 }
 
 void GameFrame::_countDownGiftBag(float dt) {
@@ -152,7 +164,8 @@ void GameFrame::ReflashOnlineAward() {
     if (allTaken) button.SetVisible("", false);
     button.SetText("TimeLabel", seconds > 0 ? FormateDateTime(seconds) : "");
     for (size_t layer = 0; layer < m_onlineAwardEffects.size(); ++layer)
-        m_onlineAwardEffects[layer].Run(!allTaken && seconds <= 0, kOnlineAwardEffects[layer], button.Root());
+        m_onlineAwardEffects[layer].Run(!allTaken && seconds <= 0 && GlowsAllowed(button.Root()),
+                                        kOnlineAwardEffects[layer], button.Root());
 }
 
 void GameFrame::_showMainTask() {
