@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "App/AudioManager.h"
 #include "App/GameLogic.h"
@@ -77,7 +78,34 @@ void BattleScene::AddBuilding(Building* building, bool) {
     }
     // The trees and rocks round a city are no part of what is held or attacked: the view frames the buildings.
     if (!node->concealed && building->GetClass() != BuildingClass::Obstacle) AddToCamp(*node);
+    if (building->Is(BuildingKind::HeroSite)) AddPostGround(*building, *node);
     FrameCamp();
+}
+
+// A hero post's hero strolls round its post, up to four cells past its footprint, and stands about as tall as the
+// post is wide: the view keeps the ground it walks clear of the HUD as far as the buildings leave room, or it would
+// stand under a panel at the camp's edge.
+void BattleScene::AddPostGround(const Building& post, const INode& node) {
+    constexpr int kStroll = 4;  // the defence's stroll margin, in cells
+    const engine::Rect drawn = DrawnBox(&node);
+    const T_BuildInfo* info = post.GetBuildInfo();
+    if (drawn.isEmpty() || !info) return;
+    const int reach = info->Lattice1 / 2 + kStroll - 1;
+    engine::Point low(drawn.minX(), drawn.minY()), high(drawn.maxX(), drawn.maxY());
+    for (const int dx : {-reach, reach}) {
+        for (const int dy : {-reach, reach}) {
+            const engine::Point corner = m_map->GetScenePoint(post.GetPosX() + dx, post.GetPosY() + dy);
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y + drawn.size.width)};
+        }
+    }
+    // A figure standing on the ground's last cells reaches past their middles by half its width, and its shadow below.
+    const float figure = drawn.size.width / 2;
+    low = low - engine::Point(figure, figure);
+    high = high + engine::Point(figure, figure / 2);
+    m_map->ScenePointToMapPoint(low);
+    m_map->ScenePointToMapPoint(high);
+    m_postGround.emplace_back(low, engine::Size(high.x - low.x, high.y - low.y));
 }
 
 void BattleScene::AddToCamp(const INode& node) {
@@ -116,20 +144,35 @@ void BattleScene::FrameCamp(const engine::Point* toward, float seconds) {
     for (const engine::Rect& panel : m_panels)
         panels.emplace_back(panel.minX() - kClearance, panel.minY() - kClearance, panel.size.width + 2 * kClearance,
                             panel.size.height + 2 * kClearance);
-    std::vector<engine::Rect> drawn(m_camp.size());
-    for (size_t i = 0; i < m_camp.size(); ++i) {
-        drawn[i] = engine::Rect((m_camp[i].origin - whole.center()) * zoom + middle, m_camp[i].size * zoom);
-    }
-    // With the camp's middle at the window's middle, moved on the screen by `shift`: how many square points of its
-    // buildings the HUD or the window's edge hide, in whole points, so that rounding tells no shift from another.
-    const auto hidden = [&](const engine::Point& shift) {
+    const auto onScreen = [&](const std::vector<engine::Rect>& parts) {
+        std::vector<engine::Rect> drawn;
+        for (const engine::Rect& part : parts)
+            drawn.emplace_back((part.origin - whole.center()) * zoom + middle, part.size * zoom);
+        return drawn;
+    };
+    const std::vector<engine::Rect> drawn = onScreen(m_camp), ground = onScreen(m_postGround);
+    const auto hiddenOf = [&](const std::vector<engine::Rect>& parts, const engine::Point& shift, float margin) {
         float area = 0;
-        for (const engine::Rect& part : drawn) {
+        for (const engine::Rect& part : parts) {
             const engine::Rect moved(part.origin + shift, part.size);
             area += Area(moved) - Area(moved.intersection(inWindow));
-            for (const engine::Rect& panel : panels) area += Area(moved.intersection(panel));
+            for (const engine::Rect& panel : panels) {
+                const engine::Rect wider(panel.minX() - margin, panel.minY() - margin, panel.size.width + 2 * margin,
+                                         panel.size.height + 2 * margin);
+                area += Area(moved.intersection(wider));
+            }
         }
         return std::lround(area);
+    };
+    // With the camp's middle at the window's middle, moved on the screen by `shift`: how many square points of its
+    // buildings the HUD or the window's edge hide, in whole points, so that rounding tells no shift from another; then
+    // how many of the ground its posts' heroes walk; and last, so that the buildings keep a wide margin from the
+    // panels where there is room, how many of that margin.
+    constexpr float kPostMargin = 24;
+    const auto hidden = [&](const engine::Point& shift) {
+        const long buildings = hiddenOf(drawn, shift, 0);
+        if (ground.empty()) return std::tuple(buildings, 0L, 0L);
+        return std::tuple(buildings, hiddenOf(ground, shift, 0), hiddenOf(drawn, shift, kPostMargin));
     };
     // The map point that comes to the window's middle puts the camp's middle where the shift takes it.
     const auto aimOf = [&](const engine::Point& shift) { return whole.center() - shift * (1 / zoom); };
@@ -140,8 +183,9 @@ void BattleScene::FrameCamp(const engine::Point* toward, float seconds) {
         return apart.x * apart.x + apart.y * apart.y;
     };
     engine::Point best;
-    long bestHidden = hidden(best);
-    if (bestHidden > 0 || toward) {
+    std::tuple<long, long, long> bestHidden = hidden(best);
+    constexpr std::tuple<long, long, long> kNone(0, 0, 0);
+    if (bestHidden > kNone || toward) {
         // The nearest shift that hides nothing, or else the one that hides least: tried nearest first, on a grid;
         // turned towards a point, the one nearest that point of those that hide least.
         constexpr float kStep = 12;
@@ -155,8 +199,8 @@ void BattleScene::FrameCamp(const engine::Point* toward, float seconds) {
         best = shifts.front();
         bestHidden = hidden(best);
         for (const engine::Point& shift : shifts) {
-            if (bestHidden == 0) break;
-            if (const long seen = hidden(shift); seen < bestHidden) {
+            if (bestHidden == kNone) break;
+            if (const std::tuple<long, long, long> seen = hidden(shift); seen < bestHidden) {
                 best = shift;
                 bestHidden = seen;
             }
@@ -257,6 +301,7 @@ void BattleScene::ResetAll() {
     ActionPlayer::GetInstance()->ClearActionList(true);
     BaseScene::ResetAll();
     m_camp.clear();
+    m_postGround.clear();
     m_panels.clear();
     MagicPlayer::GetInstance()->Clear();
     EffectPlayer::GetInstance()->Clear();

@@ -42,14 +42,18 @@ private:
     void OnEnterFrame(float dt);
     // Adds what a building's node draws to the camp, in map points.
     void AddToCamp(const INode& node);
+    // Adds the ground round a hero post that its hero strolls, in map points.
+    void AddPostGround(const Building& post, const INode& node);
     // Points the view at the middle of the buildings laid so far, so that a camp off the map's middle starts in sight,
-    // and moves it the least way that leaves the least of them under the HUD or past the window's edge.
+    // and moves it the least way that leaves the least of them under the HUD or past the window's edge, and then the
+    // least of the ground its posts' heroes stroll.
     void FrameCamp();
     // The same, choosing among the framings that hide least of the camp the one whose middle lies nearest `toward`.
     void FrameCamp(const engine::Point* toward, float seconds);
 
     int m_mapId = 0;
-    std::vector<engine::Rect> m_camp;    // what each building laid since the last reset draws, in map points
-    std::vector<engine::Rect> m_panels;  // none until the HUD tells them
+    std::vector<engine::Rect> m_camp;        // what each building laid since the last reset draws, in map points
+    std::vector<engine::Rect> m_postGround;  // where the heroes of its hero posts may stroll, in map points
+    std::vector<engine::Rect> m_panels;      // none until the HUD tells them
     bool m_skipNextReshow = false;
 };

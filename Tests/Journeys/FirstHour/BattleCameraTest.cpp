@@ -1,7 +1,8 @@
 // Where a battle starts: every building of the camp lies in the window and under nothing that the HUD shows (the
 // opponent and the loot, the count-down, the army and its spells, the buttons), in every dungeon and every rival's city
 // and in every window, with the barracks full and the spells' row as full as a spell workshop of the first hours fills
-// it. The widest camps are shot.
+// it; and the heroes of the camp's posts stay in sight as they stroll round their posts before a troop lands. The
+// widest camps are shot.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "App/GameLogic.h"
+#include "Battle/Simulation/SceneBattleProcessor.h"
 #include "Model/ChoosePlayer.h"
 #include "Model/DungePlayer.h"
 #include "Model/Objects/Building.h"
@@ -38,7 +40,11 @@ constexpr int kSmallestCamp = 5;           // the first dungeon's: its keep, bar
 const std::set<int> kShot = {10, 14, 22};  // Frozen Mine, Glacier Gate, Wyrm's Cradle: their camps reach furthest
 constexpr int kWorkshopLevel = 3;
 const std::vector<int> kSpells = {4, 5, 3};  // arrow storm, mending ring, firebird: what that workshop holds
-constexpr int kPurse = 10000;                // gold for the spells, within the first treasury
+constexpr int kHeroLooks = 6;                // seconds of the preparation watched for the posts' heroes
+// The dungeons whose camp and posts' ground do not both fit the 1280 x 720 window beside a right-to-left display, at
+// the battle's one zoom: their camp stays clear, and a hero there may step under the spells' row or the clock.
+const std::set<int> kPostsCrowdedAt1280RightToLeft = {12, 21};
+constexpr int kPurse = 10000;  // gold for the spells, within the first treasury
 
 // A spell workshop that holds three spells, built before the game starts.
 void BuildAWorkshop(const DriverOptions& options) {
@@ -66,7 +72,7 @@ void Refill(Driver& game) {
 
 // Every building of the opponent's camp in plain sight as the battle starts, then the battle ended there. Shot under
 // `shot` unless it is empty.
-void ExpectTheCampInSight(Driver& game, const IPlayer& opponent, const std::string& shot) {
+void ExpectTheCampInSight(Driver& game, const IPlayer& opponent, const std::string& shot, bool heroesInSight = true) {
     game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
     game.run(1);
     int seen = 0;
@@ -78,6 +84,15 @@ void ExpectTheCampInSight(Driver& game, const IPlayer& opponent, const std::stri
             ADD_FAILURE() << "building " << id << " (kind " << building->GetBaseID() << ") is under " << cover;
     }
     EXPECT_GE(seen, kSmallestCamp) << "the camp is laid";
+    // The heroes on the camp's posts, as they stroll round them before a troop lands.
+    for (int look = 0; heroesInSight && look < kHeroLooks; ++look) {
+        for (const CBaseSoldier* hero : SceneBattleProcessor::Instance()->GetPolicy().GetHeroList(Camp::Defender)) {
+            if (!hero->GetINode()) continue;
+            for (const std::string& cover : WhatHides(hero->GetINode(), g_pBattleFrame))
+                ADD_FAILURE() << "hero " << hero->staticId << " is under " << cover << " after " << look << " s";
+        }
+        game.run(1);
+    }
     if (!shot.empty()) game.screenshot(shot);
     game.tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
     game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
@@ -103,8 +118,10 @@ TEST_P(BattleCamera, EveryDungeonsCampStartsClearOfTheHud) {
         Refill(*game);
         ASSERT_TRUE(GetMainPlayer()->CheckBattle()) << "the army that marches, as the campaign's map takes it";
         GetMainPlayer()->AttackDungen(dungeon);
+        const bool crowded =
+            GetParam().width == 1280 && GetParam().language == "ar" && kPostsCrowdedAt1280RightToLeft.contains(dungeon);
         ExpectTheCampInSight(*game, *GetDungePlayer(),
-                             kShot.contains(dungeon) ? Shot("battle_camera_" + std::to_string(dungeon)) : "");
+                             kShot.contains(dungeon) ? Shot("battle_camera_" + std::to_string(dungeon)) : "", !crowded);
         game->withAccount(
             [dungeon](server::Account& account) { server::finishDungeonBattle(account, dungeon, 3, {}); });
         game->run(1);
