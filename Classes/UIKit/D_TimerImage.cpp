@@ -49,14 +49,20 @@ void D_TimerImage::SetProgressValue(float percent, float seconds) {
     }
 }
 
+// The cool-down ends after its time whether or not a picture shows it sweeping off: what waits for its end, such as
+// a spell's card that takes touches again, never waits for ever.
 void D_TimerImage::RunCDTime(float seconds, const D_Callback& onEnd) {
     using namespace engine::actions;
-    if (!m_timer) return;
-    m_timer->setReversed(true);
-    m_timer->stopAllActions();
     const auto finish = [this, onEnd] {
         if (onEnd) onEnd(this);
     };
+    stopAllActions();
+    if (!m_timer) {
+        runAction(sequence({delay(seconds), call(finish)}));
+        return;
+    }
+    m_timer->setReversed(true);
+    m_timer->stopAllActions();
     m_timer->runAction(sequence({progressFromTo(seconds, kFull, 0), call(finish)}));
 }
 

@@ -1,7 +1,8 @@
 """The screens a battle is played through: the HUD, the interlude before it, the result after it, and the notices of
 the attacks on the city while the player was away."""
 
-from forge import skin
+from forge import Svg, picture, skin
+from forge.draw import INK, disc, flat
 from forge.ui import *
 from Layouts._hud import MARGIN, drawn_small, medallion, plaque, resource_bar
 
@@ -19,10 +20,15 @@ def unit_cell():
                                icon("ImgDead", "skull", 44, top=18), touch=True, size=(UNIT[0] - 4, UNIT[1])), w=UNIT[0])
 
 
+# The dark disc that sweeps off a spell's card while its kind cools down.
+COOL_DOWN = picture("ui/res/battle/spell_cool_down.png",
+                    Svg(SPELL - 8, SPELL - 8, flat(disc((SPELL - 8) / 2, (SPELL - 8) / 2, (SPELL - 8) / 2), INK, 0.62)))
+
+
 def spell_cell():
     return template("", skinned(None, medallion, "purple", size=SPELL), icon("ImgMagic", None, 52),
-                    icon("ImageSelected", "ui/res/heroTower/ring.png", SPELL), Control("TimerImage", "CDTimer", size=SPELL - 8),
-                    w=SPELL + 8, touch=True)
+                    icon("ImageSelected", "ui/res/heroTower/ring.png", SPELL),
+                    Control("TimerImage", "CDTimer", Image=f"{{1,{COOL_DOWN}}}", size=SPELL - 8), w=SPELL + 8, touch=True)
 
 
 LOOT_ROW = 36

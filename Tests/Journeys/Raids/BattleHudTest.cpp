@@ -26,6 +26,8 @@
 #include "UIKit/Controls.h"
 #include "UI/City/PropRoomFrame.h"
 #include "Battle/Presentation/MagicNodeInfo.h"
+#include "Data/Records/Magic.h"
+#include "Data/StaticDB.h"
 #include "Battle/Presentation/MagicPlayer.h"
 #include "Battle/Simulation/SceneBattlePolicy.h"
 #include "Battle/Simulation/SceneBattleProcessor.h"
@@ -165,6 +167,27 @@ protected:
         InNewProcess([] { BuildAWorkshop(GetParam()); });
         game.emplace(GetParam());
         game->enterCity();
+    }
+
+    // Picks the workshop on the home map, opens it and bottles these spells, one charge each.
+    void bottle(const std::vector<int>& spells) {
+        const Building* workshop = GetMainPlayer()->FindBuilding(BuildingKind::PropsHouse);
+        ASSERT_TRUE(workshop);
+        ASSERT_NO_FATAL_FAILURE(TapBuildingButton(*game, *workshop, "ButtomCanvas.FunctionBtn"));
+        game->waitUntil([] { return IsShown(PropRoomFrame::Instance()); });
+        auto* list = PropRoomFrame::Instance()->ui().Find<D_ListBox>("CanvasMain.CanvasMagic.ListBoxMagicInfo");
+        for (size_t brewed = 0; brewed < spells.size(); ++brewed) {
+            D_Control* spell = nullptr;
+            for (int row = 0; row < list->Count(); ++row) {
+                D_Control* cell = Controls(static_cast<D_Control*>(list->Data(row))).Find("CanvasItem");
+                if (cell->getTag() == spells[brewed]) spell = cell;
+            }
+            ASSERT_TRUE(spell) << spells[brewed];
+            game->tap(spell);
+            game->waitUntil([&] { return GetMainPlayer()->GetSpellState().props.size() == brewed + 1; });
+        }
+        game->tap(PropRoomFrame::Instance(), "CloseImg");
+        game->waitUntil([] { return !IsShown(PropRoomFrame::Instance()); });
     }
 
     // Picks the workshop on the home map, opens it and bottles a firebird.
@@ -394,6 +417,50 @@ TEST_P(Raids, ALinkLostMidBattleEndsInTheAlertAndACleanNewLogin) {
     EXPECT_EQ(State(), E_Game_State::Home);
     EXPECT_FALSE(IsShown(g_pBattleFrame));
     EXPECT_FALSE(InterludeFrame::Instance()->IsShow());
+}
+
+// Every spell that the workshop bottles at its second level is cast in a raid, two bottles at a time: casting one
+// cools the other down, which then shows the cool-down sweeping off its card and takes touches again once it is over.
+TEST_P(RivalRaid, EverySpellTheWorkshopBottlesIsCastAndTheOtherCoolsDownMeanwhile) {
+    constexpr int kArrowStorm = 4, kMending = 5, kWarCry = 7;
+    for (const auto& [first, second] : {std::pair{kArrowStorm, kFirebird}, std::pair{kMending, kWarCry}}) {
+        bottle({first, second});
+        Search(*game);
+        game->waitUntil([] { return State() == E_Game_State::AttackPlayer && IsShown(g_pBattleFrame); });
+        game->waitUntil([] { return !InterludeFrame::Instance()->IsShow(); });
+        const Cell mine = MiddleOf(kGoldMine);
+        const engine::Point target = Battlefield().GetMapLayer()->GetScenePoint(mine.x + 6, mine.y + 6);
+        for (int i = 0; i < 3; ++i) game->tapAt(LandingNear({mine.x + 6, mine.y + 6}));
+
+        ASSERT_TRUE(SpellCell(first) && SpellCell(second));
+        game->tap(SpellCell(first));
+        game->tapAt(target);
+        game->run(1);
+        EXPECT_FALSE(SpellCell(first)) << first << " is cast";
+        EXPECT_EQ(GetMainPlayer()->GetSpellState().props, std::vector{second});
+        D_Control* card = SpellCell(second);
+        ASSERT_TRUE(card);
+        D_Control* cell = static_cast<D_Control*>(card->getParent());
+        EXPECT_FALSE(cell->IsTouchEnable()) << second << " cools down";
+        EXPECT_TRUE(Controls(cell).Find("CDTimer")->IsVisibleEx());
+        game->screenshot("raid_spell_cooling_" + std::to_string(second) + "_" + Size(GetParam()));
+        const T_MagicInfo* kind = StaticDB::Instance()->GetMagicInfo(static_cast<uint16_t>(first));
+        ASSERT_TRUE(kind);
+        game->run(kind->CoexistCD);
+        ASSERT_TRUE(SpellCell(second));
+        EXPECT_TRUE(cell->IsTouchEnable()) << second << " may be cast once its kind has cooled down";
+        EXPECT_FALSE(Controls(cell).Find("CDTimer")->IsVisibleEx());
+        game->tap(SpellCell(second));
+        game->tapAt(target);
+        game->run(1);
+        EXPECT_FALSE(SpellCell(second)) << second << " is cast";
+        EXPECT_TRUE(GetMainPlayer()->GetSpellState().props.empty());
+        game->tap(BattleFrame::Instance(), "CanvasCenter.BtnEndBattle");
+        game->waitUntil([] { return IsShown(g_pBattleReportFrame); }, 240);
+        game->tap(g_pBattleReportFrame, "ExitBtn");
+        game->waitUntil([] { return State() == E_Game_State::Home && IsShown(GameFrame::m_pThis); });
+        game->run(2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, RivalRaid,
