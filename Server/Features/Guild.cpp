@@ -952,15 +952,16 @@ int ownGuildWealthOf(Account& account) {
     return balance(account, Currency::GuildMoney);
 }
 
-void useGuildBuffCharge(Account& account, int buffId) {
+int useGuildBuffCharge(Account& account, int buffId) {
     std::map<int, int>& charges = heldCharges(account);
     const Row* used = researchRecord(account.world(), buffId);
     for (auto held = charges.begin(); used && held != charges.end(); ++held) {
         const Row* buff = researchRecord(account.world(), held->first);
         if (!buff || buff->number("GroupID") != used->number("GroupID")) continue;
         if (--held->second <= 0) charges.erase(held);
-        return;
+        return buff->number("ResourcesAddition");
     }
+    return 0;
 }
 
 bool spendOwnGuildWealth(Account& account, int amount) {

@@ -32,8 +32,9 @@ int guildFunds(World& world, int guildId);
 int ownGuildWealthOf(Account& account);
 [[nodiscard]] bool spendOwnGuildWealth(Account& account, int amount);
 
-// A charge of a guild buff that the member bought, of this research at any level, was used in battle.
-void useGuildBuffCharge(Account& account, int buffId);
+// A charge of a guild buff that the member bought, of this research at any level, was used in battle. Answers the
+// share of a raid's loot that the charge adds, in percent, as the game adds it: 0 when the member held none.
+int useGuildBuffCharge(Account& account, int buffId);
 
 // The members who are players, by user id.
 std::vector<UserId> guildPlayers(World& world, int guildId);

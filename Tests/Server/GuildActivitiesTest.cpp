@@ -208,6 +208,50 @@ TEST_F(ServerGuildActivities, TheCaravanAndABuffsChargeTakeTheBuyersOwnGuildWeal
     EXPECT_EQ(guildFunds(), 1000 - kResearchPrice);
 }
 
+// A held Deep Pockets charge used in a raid adds its share to the loot taken after it, as the game adds it to the
+// raider's gauges in the battle: the raid pays what they showed, and the rival loses only what was taken.
+TEST_F(ServerGuildActivities, ADeepPocketsChargeUsedInARaidPaysTheShareThatTheGameShowed) {
+    found(1000);
+    build(kGuildHouse, 1);
+    constexpr int kDeepPockets = 11, kChargePrice = 20;
+    constexpr uint32_t kGoldStore = 2, kCrystalStore = 3;  // of every rival
+    ASSERT_EQ(ask<MSG_RESP_BUYBUFFER>(MSG_REQUEST_BUYBUFFER{.kind = 0, .buffId = kDeepPockets, .count = 5}).result,
+              MSG_RESP_BUYBUFFER::Result::Bought);
+    setBalanceOf(Currency::GuildMoney, kChargePrice);
+    ASSERT_EQ(ask<MSG_RESP_BUYBUFFER>(MSG_REQUEST_BUYBUFFER{.kind = 1, .buffId = kDeepPockets, .count = 1}).result,
+              MSG_RESP_BUYBUFFER::Result::Bought);
+    const float bonus = static_cast<float>(with([](Account& account) {
+                            constexpr int kResearch = 1;  // the group of the guild's research
+                            for (const Row& group : account.world().table("Corps.xml").rows)
+                                if (group.number("KindID") == kResearch)
+                                    if (const Row* buff = group.find("ID", kDeepPockets))
+                                        return buff->number("ResourcesAddition");
+                            return 0;
+                        })) / 100.0f;
+    ASSERT_GT(bonus, 0);
+    const auto shown = [bonus](int taken) { return static_cast<int>(static_cast<float>(taken) + static_cast<float>(taken) * bonus); };
+
+    setBalanceOf(Currency::Money, 1000);
+    setBalanceOf(Currency::Crystal, 0);
+    ASSERT_EQ(ask<MSG_RESP_BATTLEPLAYER>(MSG_REQUEST_BATTLEPLAYER{.targetId = -1}).result, MSG_RESP_BATTLEPLAYER::kFound);
+    const int money = balanceOf(Currency::Money);
+    player.send(MSG_REQUEST_BEGINBATTLE{});
+    // Taken before the charge is used: no share on it.
+    player.send(MSG_REQUEST_GETBATTLERESOURCE{.count = 1, .entries = {{kGoldStore, 100}}});
+    player.send(MSG_REQUEST_BATTLELOSING{.extra = -1, .kind = 3, .unitId = kDeepPockets});
+    player.send(MSG_REQUEST_GETBATTLERESOURCE{.count = 2, .entries = {{kGoldStore, 150}, {kCrystalStore, 77}}});
+    player.send(MSG_REQUEST_GETBATTLERESOURCE{.count = 1, .entries = {{kGoldStore, 33}}});
+    // A second use of a charge no longer held adds nothing.
+    player.send(MSG_REQUEST_BATTLELOSING{.extra = -1, .kind = 3, .unitId = kDeepPockets});
+    player.send(MSG_REQUEST_GETBATTLERESOURCE{.count = 1, .entries = {{kGoldStore, 10}}});
+    const auto result = ask<MSG_RESP_FINISHBATTLE>(MSG_REQUEST_FINISHBATTLE{});
+    const int gold = 100 + shown(150) + shown(33) + shown(10);
+    EXPECT_EQ(result.money, gold) << "what the gauges showed in the battle";
+    EXPECT_EQ(result.crystal, shown(77));
+    EXPECT_EQ(balanceOf(Currency::Money), money + gold);
+    EXPECT_EQ(balanceOf(Currency::Crystal), shown(77));
+}
+
 TEST_F(ServerGuildActivities, OnlyTheLeaderOrADeputyWakesTheBossOrChoosesItsHour) {
     joinAsMember();
     const int funds = guildFunds();

@@ -124,6 +124,10 @@ struct RunningBattle {
     std::set<int> destroyed;
     std::map<int, int> plunderedMoney;  // by building
     std::map<int, int> plunderedCrystal;
+    // What the guild buffs used so far add to the loot, as a share, and what they have added to the loot taken since.
+    float plunderBonus = 0;
+    int bonusMoney = 0;
+    int bonusCrystal = 0;
     std::map<int, int> soldiersLost;  // by kind
     std::map<std::pair<int, int>, int> soldiersTakenFrom;  // by barracks and kind
     std::map<int, int> defendersHeld;  // the opponent's garrison, by kind
@@ -557,7 +561,11 @@ void ownLoss(Account& account, const MSG_REQUEST_BATTLELOSING& request) {
         if (!takeSpell(account, request.unitId)) return;
         return;
     }
-    if (request.kind == kBuffUsed) return useGuildBuffCharge(account, request.unitId);
+    if (request.kind == kBuffUsed) {
+        const int percent = useGuildBuffCharge(account, request.unitId);
+        if (battle.active && battle.mode == 0) battle.plunderBonus += static_cast<float>(percent) / 100.0f;
+        return;
+    }
     // The own city under a siege or a trial: what falls of its garrison and its heroes is lost as the game shows it.
     if (ownCityUnderAttack(account)) {
         if (request.kind == kSoldier) loseSoldier(account, request.unitId, request.extra);
@@ -599,22 +607,36 @@ void heroLaid(Account& account, const MSG_REQUEST_BATTLELAYHERO& request) {
     if (!isIn(battle.heroesLaid, request.heroId)) battle.heroesLaid.push_back(request.heroId);
 }
 
-// Each building gives at most its share, however often or much the game reports.
+// What a guild buff adds to loot taken, as the game adds it to the raider's gauges in the battle.
+int bonusOn(int taken, float bonus) {
+    return static_cast<int>(static_cast<float>(taken) + static_cast<float>(taken) * bonus) - taken;
+}
+
+// Each building gives at most its share, however often or much the game reports; what the guild buffs used so far
+// add comes with each report, as the game's gauges count it.
 void plunder(Account& account, const MSG_REQUEST_GETBATTLERESOURCE& request) {
     RunningBattle& battle = running(account);
     if (!battle.active || battle.mode != 0) return;
+    int money = 0;
+    int crystal = 0;
     for (const PlunderEntry& entry : Received(request, request.entries, request.count)) {
         const auto target = battle.buildings.find(static_cast<int>(entry.buildingId));
         if (target == battle.buildings.end()) continue;
         const int64_t amount = entry.amount;
         if (target->second.money > 0) {
             int& taken = battle.plunderedMoney[target->first];
+            const int before = taken;
             taken = static_cast<int>(std::min<int64_t>(target->second.money, taken + amount));
+            money += taken - before;
         } else if (target->second.crystal > 0) {
             int& taken = battle.plunderedCrystal[target->first];
+            const int before = taken;
             taken = static_cast<int>(std::min<int64_t>(target->second.crystal, taken + amount));
+            crystal += taken - before;
         }
     }
+    battle.bonusMoney += bonusOn(money, battle.plunderBonus);
+    battle.bonusCrystal += bonusOn(crystal, battle.plunderBonus);
 }
 
 void operations(Account& account, const MSG_REQUEST_CLIENT_OPERATION& report) {
@@ -749,9 +771,13 @@ void settle(Account& account, RunningBattle& battle) {
     const int stars = starsOf(result);
     const std::string detail = detailOf(account, battle);
     MSG_RESP_FINISHBATTLE answer{.result = result, .detail = detail};
-    int money = store(account, Currency::Money, sum(battle.plunderedMoney));
-    int crystal = store(account, Currency::Crystal, sum(battle.plunderedCrystal));
-    takeFromDefender(account.world(), battle, money, crystal);
+    // The defender loses what was taken from it, as far as the raider's stores held it; the guild buffs' share comes on
+    // top of it, and is no one's loss.
+    const int plunderedMoney = sum(battle.plunderedMoney);
+    const int plunderedCrystal = sum(battle.plunderedCrystal);
+    int money = store(account, Currency::Money, int64_t{plunderedMoney} + battle.bonusMoney);
+    int crystal = store(account, Currency::Crystal, int64_t{plunderedCrystal} + battle.bonusCrystal);
+    takeFromDefender(account.world(), battle, std::min(money, plunderedMoney), std::min(crystal, plunderedCrystal));
 
     std::vector<std::pair<int, int>> experience;  // hero id, new total
     if (battle.kind == BattleKind::Dungeon) {
