@@ -305,6 +305,44 @@ TEST_F(ServerBattle, SettlesARaidFromTheReportedLossesAndLootOnce) {
     EXPECT_EQ(g_finished.size(), 1u);
 }
 
+// A raid pays what the game reported taking from the stores as they were hit, won or lost: the game's loot panel
+// counts it down as it is taken, and its gauges count it up.
+TEST_F(ServerBattle, ARaidPaysWhatItTookFromTheStoresItHitWonOrLost) {
+    const int share = GoldShareOf(kFirstRival);
+    const struct {
+        const char* name;
+        bool razed;     // or else only the treasury falls, well short of a star
+        int reported;   // from the treasury
+        int paid;
+        int stars;
+    } cases[] = {
+        {"razed, the treasury emptied", true, share, share, 3},
+        {"razed, a part of the treasury taken", true, share / 3, share / 3, 3},
+        {"lost, the treasury emptied", false, share, share, 0},
+        {"lost, the treasury hit once", false, 57, 57, 0},
+        {"lost, no store hit", false, 0, 0, 0},
+        {"lost, more reported than the treasury holds", false, 10 * share, share, 0},
+    };
+    for (const auto& [name, razed, reported, paid, stars] : cases) {
+        pass(kSecondsPerDay);  // the rival's mines make good what the last raid took
+        setBalanceOf(Currency::Money, 1000);
+        answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = kFirstRival});
+        const int money = balanceOf(Currency::Money);
+        player.send(MSG_REQUEST_BEGINBATTLE{});
+        if (reported > 0)
+            player.send(MSG_REQUEST_GETBATTLERESOURCE{.count = 1, .entries = {{kRivalGoldStore, static_cast<uint32_t>(reported)}}});
+        if (razed) {
+            destroyAll();
+        } else {
+            player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = kRivalGoldStore, .kind = 2, .unitId = 1});
+        }
+        const auto result = ask<MSG_RESP_FINISHBATTLE>(MSG_REQUEST_FINISHBATTLE{});
+        EXPECT_EQ(starsOf(result.result), stars) << name;
+        EXPECT_EQ(result.money, paid) << name;
+        EXPECT_EQ(balanceOf(Currency::Money), money + paid) << name;
+    }
+}
+
 // Every building of the rival but its treasury falls: the treasury counts towards the destruction, so the raid falls
 // short of all of it and of the third star.
 TEST_F(ServerBattle, ARaidWithTheTreasuryStandingIsNotRazed) {

@@ -360,6 +360,8 @@ TEST_P(ReplayOfARaid, EndsAsItsBattleDidWithTheSameLosses) {
     game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, 240);
     BattleEnd fought;
     const MSG_RESP_FINISHBATTLE result = *GetMainPlayer()->GetFinishBattle();
+    EXPECT_EQ(result.money, g_pBattleFrame->Taken(true)) << "the raid pays the gold that its loot panel counted down";
+    EXPECT_EQ(result.crystal, g_pBattleFrame->Taken(false));
     ReadTheLists(fought);
     game.screenshot(std::string("replayed_") + GetParam().name + "_fought");
     game.tap(g_pBattleReportFrame, "ExitBtn");
