@@ -147,11 +147,11 @@ constexpr int kFullBarracks = 20;  // footmen that the first barracks houses
 
 // A spell workshop that bottles the firebird, and the money to fill it and to search twice.
 // A workshop, and a barracks filled: a rival's posted hero makes short work of the five footmen a new city houses.
-void BuildAWorkshop(const DriverOptions& options) {
+void BuildAWorkshop(const DriverOptions& options, int level = 2) {
     Driver game(options);
     game.enterCity();
-    game.withAccount([](server::Account& account) {
-        PlaceBesideTheKeep(account, {.baseId = kWorkshop, .level = 2});
+    game.withAccount([level](server::Account& account) {
+        PlaceBesideTheKeep(account, {.baseId = kWorkshop, .level = level});
         server::store(account, Currency::Money, 2000);
         for (const auto& [id, building] : server::buildingsOf(account)) {
             if (building.baseId == kBarracksBase)
@@ -163,8 +163,8 @@ void BuildAWorkshop(const DriverOptions& options) {
 
 class RivalRaid : public testing::TestWithParam<DriverOptions> {
 protected:
-    RivalRaid() {
-        InNewProcess([] { BuildAWorkshop(GetParam()); });
+    explicit RivalRaid(int workshopLevel = 2) {
+        InNewProcess([workshopLevel] { BuildAWorkshop(GetParam(), workshopLevel); });
         game.emplace(GetParam());
         game->enterCity();
     }
@@ -462,6 +462,50 @@ TEST_P(RivalRaid, EverySpellTheWorkshopBottlesIsCastAndTheOtherCoolsDownMeanwhil
         game->run(2);
     }
 }
+
+// A workshop of the third level holds three bottles; they are cast one after another in one battle, each once the
+// one before has cooled its kind down, and with the army laid and every bottle cast nothing holds the battle open.
+class ThreeBottles : public RivalRaid {
+protected:
+    ThreeBottles() : RivalRaid(3) {}
+};
+
+TEST_P(ThreeBottles, AreCastInOneBattleAndLeaveNothingToHoldItOpen) {
+    constexpr int kArrowStorm = 4, kFrostWisps = 6;
+    const std::vector spells{kArrowStorm, kFirebird, kFrostWisps};
+    bottle(spells);
+    Search(*game);
+    game->waitUntil([] { return State() == E_Game_State::AttackPlayer && IsShown(g_pBattleFrame); });
+    game->waitUntil([] { return !InterludeFrame::Instance()->IsShow(); });
+    const Cell mine = MiddleOf(kGoldMine);
+    const engine::Point target = Battlefield().GetMapLayer()->GetScenePoint(mine.x + 6, mine.y + 6);
+    // The bottles first, before a soldier lands: the first starts the fight.
+    for (size_t cast = 0; cast < spells.size(); ++cast) {
+        const auto ready = [&] {
+            D_Control* card = SpellCell(spells[cast]);
+            return card && static_cast<D_Control*>(card->getParent())->IsTouchEnable();
+        };
+        game->waitUntil(ready, 30);
+        game->tap(SpellCell(spells[cast]));
+        game->tapAt(target);
+        game->run(0.5);
+        EXPECT_FALSE(SpellCell(spells[cast])) << spells[cast] << " is cast";
+        EXPECT_EQ(GetMainPlayer()->GetSpellState().props.size(), spells.size() - cast - 1);
+    }
+    game->screenshot("raid_three_spells_" + Size(GetParam()));
+    // Then the whole army, as the bar offers one kind after another.
+    for (int tap = 0; tap < 40 && std::ranges::any_of(GetMainPlayer()->GetBattleSoldiers(),
+                                                        [](const auto& kind) { return kind.second.count > 0; });
+         ++tap)
+        game->tapAt(LandingNear({mine.x + 6, mine.y + 6}));
+    // Well before the time limit.
+    game->waitUntil([] { return IsShown(g_pBattleReportFrame); }, 90);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, ThreeBottles, testing::Values(DriverOptions{}),
+                         [](const testing::TestParamInfo<DriverOptions>& info) {
+                             return info.param.language + "_" + std::to_string(info.param.width);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Displays, RivalRaid,
                          testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
