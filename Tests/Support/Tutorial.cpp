@@ -29,6 +29,7 @@
 #include "Scene/Nodes/INode.h"
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
+#include "Support/Results.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/DefensiveBattleFrame.h"
@@ -82,33 +83,6 @@ int SoldiersToLay() {
     int left = 0;
     for (const auto& [kind, soldier] : GetMainPlayer()->GetBattleSoldiers()) left += soldier.count;
     return left;
-}
-
-// The battle's result lists what it paid: no reward reads 0, and the rewards shown stand side by side in lines that
-// share one middle, with no gap where one is left out.
-void ExpectRewardsWithoutZeroOrGap() {
-    constexpr const char* kPrizes = "CanvasCenter.CanvasRes";
-    std::map<int, std::vector<engine::Rect>> lines;
-    for (const char* reward :
-         {"CanvasMoney", "CanvasCrystal", "CanvasExp", "CanvasHonor", "CanvasHeroClip", "CanvasIntegra"}) {
-        const std::string path = std::string(kPrizes) + "." + reward;
-        const D_Control* canvas = Driver::find(g_pBattleReportFrame, path);
-        if (!canvas->isVisible()) continue;
-        EXPECT_NE(Driver::text(g_pBattleReportFrame, path + ".LabelNum"), "0") << reward;
-        const engine::Rect box = canvas->getWorldBoundingBox();
-        lines[static_cast<int>(std::lround(box.minY()))].push_back(box);
-    }
-    ASSERT_FALSE(lines.empty());
-    std::optional<float> middle;
-    for (auto& [line, boxes] : lines) {
-        std::ranges::sort(boxes, {}, &engine::Rect::minX);
-        for (size_t next = 1; next < boxes.size(); ++next)
-            EXPECT_LT(boxes[next].minX() - boxes[next - 1].maxX(), boxes[next].size.width / 2)
-                << "a gap among the rewards";
-        const float centre = (boxes.front().minX() + boxes.back().maxX()) / 2;
-        if (!middle) middle = centre;
-        EXPECT_NEAR(centre, *middle, 2) << "a line of rewards leans to one side";
-    }
 }
 
 void PracticeBattle(Driver& game, const TutorialShot& shot) {

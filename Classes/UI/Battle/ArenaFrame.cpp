@@ -45,6 +45,7 @@
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Paid.h"
 #include "UIKit/ShownBox.h"
 
 using namespace engine::actions;
@@ -796,7 +797,7 @@ void ArenaFrame::BattleEnd(int honour, int result, bool showHonour) {
     const Controls centre = ui().In(kCentre);
     const bool honourShown = !FriendFight() && showHonour && !m_practice;
     centre.SetVisible("CanvasHonor", honourShown);
-    centre.SetNumber("CanvasHonor.LabelNum", static_cast<uint8_t>(honour));
+    ShowPaid(centre.In("CanvasHonor"), "LabelNum", static_cast<uint8_t>(honour));
     const bool rankShown = !FriendFight() && !m_replay && showHonour;
     centre.SetVisible("CanvasRank", rankShown);
     if (rankShown) {

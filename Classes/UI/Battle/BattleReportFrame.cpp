@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -47,6 +48,7 @@
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/Isolated.h"
+#include "UIKit/Paid.h"
 #include "UIKit/Prices.h"
 
 BattleReportFrame* g_pBattleReportFrame = nullptr;
@@ -124,6 +126,7 @@ constexpr const char* kRewards[] = {"CanvasMoney", "CanvasCrystal",  "CanvasExp"
                                     "CanvasHonor", "CanvasHeroClip", "CanvasIntegra"};
 constexpr const char* kRewardBonuses[] = {"LabelMoneyAdd", "LabelCrystalAdd"};
 constexpr size_t kRewardsALine = 3;
+constexpr const char* kPrizeCard = "CanvasCenter.PrizeCard";
 
 std::string Res(const char* part) {
     return std::string(kRes) + "." + part;
@@ -309,7 +312,7 @@ void BattleReportFrame::_initData() {
     _chooseTitle();
     view.SetVisible(Res("CanvasExp.HalvexVip"), false);
     // A result without sides, such as a siege's, sets its title and its prizes on a card in the middle.
-    view.SetVisible("CanvasCenter.PrizeCard", sideless && view.Find(kRes)->isVisible());
+    view.SetVisible(kPrizeCard, sideless && view.Find(kRes)->isVisible());
     view.Find("CanvasCenter")->setPositionY(sideless ? m_centreY - m_sidesShift : m_centreY);
     view.SetVisible("CleanCanvs", false);
     view.SetTextId("CanvasCenter.AttackTipLabel", kRevengeTip);
@@ -415,7 +418,7 @@ void BattleReportFrame::_defeat(bool music) {
 
 void BattleReportFrame::_pulseHeroClips(int clips) {
     const Controls view = ui();
-    view.SetCount(Number("CanvasHeroClip"), clips);
+    ShowPaid(view.In(Res("CanvasHeroClip")), "LabelNum", clips);
     D_Control* picture = view.Find(Res("CanvasHeroClip.ImagePro"));
     if (!picture) return;
     picture->stopActionByTag(kPulseTag);
@@ -432,16 +435,28 @@ void BattleReportFrame::_closeRewardGaps(bool close) {
     for (const char* name : kRewards) rewards.push_back(view.FindOptional(Res(name)));
     for (const char* name : kRewardBonuses) rewards.push_back(view.FindOptional(Res(name)));
     if (std::ranges::count(rewards, nullptr) > 0) return;
+    D_Control* card = view.FindOptional(kPrizeCard);
     if (m_rewardsOf != view.FindOptional(kRes)) {
         m_rewardsOf = view.FindOptional(kRes);
         m_rewardPlaces.clear();
         for (const D_Control* reward : rewards) m_rewardPlaces.push_back(reward->getPosition());
+        if (card) m_cardBox = {card->getPosition(), card->getContentSize()};
     }
     for (size_t index = 0; index < rewards.size(); ++index) rewards[index]->setPosition(m_rewardPlaces[index]);
+    if (card) {
+        card->setPosition(m_cardBox.origin);
+        card->ResetSize(static_cast<int>(m_cardBox.size.width), static_cast<int>(m_cardBox.size.height));
+    }
     if (!close) return;
     std::vector<size_t> shown;
     for (size_t index = 0; index < std::size(kRewards); ++index)
         if (rewards[index]->isVisible()) shown.push_back(index);
+    // Rewards that fill one line leave the card's second empty: the card ends under the first.
+    if (card && !shown.empty() && shown.size() <= kRewardsALine) {
+        const float line = std::abs(m_rewardPlaces[kRewardsALine].y - m_rewardPlaces[0].y);
+        card->ResetSize(static_cast<int>(m_cardBox.size.width), static_cast<int>(m_cardBox.size.height - line));
+        card->setPositionY(m_cardBox.origin.y + line);
+    }
     const float step = m_rewardPlaces[1].x - m_rewardPlaces[0].x;  // negative where lines run from the right
     for (size_t place = 0; place < shown.size(); ++place) {
         const size_t lineStart = place - place % kRewardsALine;
@@ -460,10 +475,12 @@ void BattleReportFrame::_closeRewardGaps(bool close) {
 
 void BattleReportFrame::_showResources(int money, int crystal, int experience, int honor) {
     const Controls view = ui();
-    view.SetCount(Number("CanvasMoney"), money);
-    view.SetCount(Number("CanvasCrystal"), crystal);
-    view.SetCount(Number("CanvasExp"), experience);
-    view.SetCount(Number("CanvasHonor"), honor);
+    // Experience that no hero gained, as in the practice battle led by a hero not yet the player's, is left out as
+    // every reward of none is.
+    ShowPaid(view.In(Res("CanvasMoney")), "LabelNum", money);
+    ShowPaid(view.In(Res("CanvasCrystal")), "LabelNum", crystal);
+    ShowPaid(view.In(Res("CanvasExp")), "LabelNum", experience);
+    ShowPaid(view.In(Res("CanvasHonor")), "LabelNum", honor);
     m_shownMoney = money;
     m_shownCrystal = crystal;
 }
@@ -488,15 +505,14 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
     view.SetVisible(Res("LabelCrystalAdd"), false);
 
     if (state == League) {
-        view.SetCount(Number("CanvasHonor"), result.leagueHonor);
-        view.SetCount(Number("CanvasIntegra"), result.leaguePoints);
+        ShowPaid(view.In(Res("CanvasHonor")), "LabelNum", result.leagueHonor);
+        ShowPaid(view.In(Res("CanvasIntegra")), "LabelNum", result.leaguePoints);
     } else {
         _showResources(result.money, result.crystal, result.experience, result.honor);
         if (InDungeon(state)) {
             _pulseHeroClips(result.heroClips);
             // A dungeon won pays medals with the rest of its reward, as its loot to win promised: they show beside it.
             view.SetVisible(Res("CanvasHonor"), result.honor > 0);
-            view.SetVisible(Res("CanvasHeroClip"), result.heroClips > 0);
         } else {
             view.SetVisible(Res("CanvasHeroClip"), false);
         }
@@ -552,9 +568,6 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
         title.SetVisible("LabelDamage", false);
     }
     (void)again;
-    // No hero that fought gained experience, as in the practice battle led by a hero not yet the player's: no
-    // "0" stands among what the battle paid, and the rest close up.
-    if (state != League && result.experience <= 0) view.SetVisible(Res("CanvasExp"), false);
     _closeRewardGaps(true);
     if (state != League) TellLeftBehind(view, takenMoney - result.money, takenCrystal - result.crystal);
     _setBattleInfo(result.detail.view(), false, false);
@@ -583,12 +596,20 @@ void BattleReportFrame::Show(const MSG_RESP_READEMAIL& report) {
     const bool ownAttack = mail && mail->ownAttack == 1;
     const int money = mail ? mail->moneyLost : 0;
     const int crystal = mail ? mail->crystalLost : 0;
-    view.SetText(Number("CanvasMoney"), ownAttack ? FormatCount(std::max(money, 0)) : Loss(money));
-    view.SetText(Number("CanvasCrystal"), ownAttack ? FormatCount(std::max(crystal, 0)) : Loss(crystal));
+    if (ownAttack) {
+        ShowPaid(view.In(Res("CanvasMoney")), "LabelNum", std::max(money, 0));
+        ShowPaid(view.In(Res("CanvasCrystal")), "LabelNum", std::max(crystal, 0));
+    } else {
+        // What a raid on the player's city took, none included: the player's losses, not a reward.
+        view.SetText(Number("CanvasMoney"), Loss(money));
+        view.SetText(Number("CanvasCrystal"), Loss(crystal));
+    }
     view.SetVisible(Res("CanvasExp"), false);  // a mail tells no experience
-    // The medals that the player's own raid paid, as its result showed them; a raid on the player's city takes none.
-    view.SetText(Number("CanvasHonor"), ownAttack ? FormatCount(std::max(mail->honorLost, 0)) : "0");
-    view.SetText(Number("CanvasHeroClip"), "0");
+    // The medals that the player's own raid paid, as its result showed them; a raid on the player's city takes none,
+    // so the line is left out with every reward of none.
+    ShowPaid(view.In(Res("CanvasHonor")), "LabelNum", ownAttack ? std::max(mail->honorLost, 0) : 0);
+    view.SetVisible(Res("CanvasHeroClip"), false);
+    _closeRewardGaps(true);
 
     const WinFlag flag = Player::GetWinFlag(report.result);
     const bool attackerWon = flag.stars > 0;
@@ -642,6 +663,7 @@ void BattleReportFrame::Show(int defeat, int experience, int money, int crystal,
         _defeat(true);
     else
         _victory(3, true, true);
+    _closeRewardGaps(true);
     _fitWindow(true);
 }
 
@@ -675,6 +697,7 @@ void BattleReportFrame::ShowDungeonCleanInfo(const MSG_RESP_ECTYPE_CLEAN& sweep)
     view.SetVisible(Res("CanvasIntegra"), false);
     _showResources(dungeon->Gold, dungeon->Crystal, sweep.count ? dungeon->CleanExp : 0, dungeon->Honor);
     _pulseHeroClips(sweep.heroClips);
+    _closeRewardGaps(true);
     const int price = DungenMainFrame::SweepPrice(sweep.dungeonId);
     ShowPrice(view, "CleanCanvs.CleanBtn.NumLabel", FormatCount(price), GetMainPlayer()->GetMoney() >= price);
     _victory(3, true, true);

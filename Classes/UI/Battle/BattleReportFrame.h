@@ -92,6 +92,7 @@ private:
     // Where the layout places each reward and the lines over the first two, and the prizes' canvas they were read from.
     std::vector<engine::Point> m_rewardPlaces;
     const D_Control* m_rewardsOf = nullptr;
+    engine::Rect m_cardBox;  // the card behind the prizes of a result without sides, where the layout has it
 };
 
 extern BattleReportFrame* g_pBattleReportFrame;

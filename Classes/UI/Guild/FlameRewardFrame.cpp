@@ -5,6 +5,7 @@
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/Paid.h"
 
 namespace {
 
@@ -39,8 +40,9 @@ void FlameRewardFrame::Show(const MSG_RESP_FLAME_REWARD* msg) {
     if (!msg) return;
     if (!IsShow()) FormBase::Show();
     const Controls main = ui().In("CanvasMain");
-    main.SetText("HonorCanvas.Label", Format("%d", Grouped{msg->honour}));
-    main.SetText("HeroClipCanvas.Label", Format("%d", msg->heroClips));
+    for (const char* line : {"HonorCanvas", "HeroClipCanvas"}) main.SetVisible(line, true);
+    ShowPaid(main.In("HonorCanvas"), "Label", msg->honour);
+    ShowPaid(main.In("HeroClipCanvas"), "Label", msg->heroClips);
     main.SetText("CashCanvas.Label", Format("%d", msg->credits));
     main.SetVisible("CashCanvas", false);
 }

@@ -162,14 +162,15 @@ void SandTableMonsterBattleReportFrame::_showRewards(const MSG_RESP_SAND_TABLE_B
             experience = entry.amount;
             continue;
         }
-        if (slot >= kSlots) continue;
+        // A result lists what it paid: a reward of none takes no place.
+        if (slot >= kSlots || entry.amount == 0) continue;
         const std::string path = Format("%s.CanvasReward_%d", kResources, slot++);
         const Controls canvas = view.In(path);
         canvas.SetImage("ImgBkg", PictureOf(entry.kind));
         canvas.SetText("LabelNum", Format("%d", Grouped{static_cast<int>(entry.amount)}));
         view.SetVisible(path, true);
     }
-    if (experience < 0) return;
+    if (experience <= 0) return;
     const Controls line = view.In("RewardCanvas.ResourceRewardCanvas.CanvasExp");
     line.SetText("LabelNum", Format("%s%d", GetTextInfo(kExperience).c_str(), experience));
     if (line.Root()) line.Root()->setVisible(true);

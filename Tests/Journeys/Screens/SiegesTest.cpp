@@ -16,6 +16,7 @@
 #include "Server/Features/Role.h"
 #include "SiegeSteps.h"
 #include "Support/Driver.h"
+#include "Support/Results.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/DefendsiveBattleWatchFrame.h"
 #include "UI/Battle/DefensiveBattleFrame.h"
@@ -141,6 +142,8 @@ void PlayASiegeLevel(Driver& game, const std::string& suffix) {
     game.waitUntil([] { return IsShown(BattleReportFrame::Instance()); });
     game.run(2);
     game.screenshot("siege_result" + suffix);
+    // A siege pays no medals, and experience only where a hero fought: the result lists what it paid, as a battle's.
+    ExpectRewardsWithoutZeroOrGap();
     // With no sides to list, the window closes round the wave held, the prizes and the way out.
     {
         const BattleReportFrame* result = BattleReportFrame::Instance();
