@@ -6,6 +6,7 @@
 #include "App/AuthManager.h"
 #include "App/Format.h"
 #include "App/Globals.h"
+#include "App/TextUtil.h"
 #include "App/TimeUtil.h"
 #include "Data/Records/Guild.h"
 #include "Data/StaticDB.h"
@@ -211,7 +212,8 @@ void ChatFrame::_updateWorldButton(int kind) {
         send.SetVisible("ImgIcon", true);
         send.SetVisible("LabelCost", true);
         send.SetImage("ImgIcon", inGems ? ICON_CASH_CANGRAY : ICON_CRYSTAL);
-        ShowPrice(send, "LabelCost", price, (inGems ? Me().GetCredit() : Me().GetCrystal()) >= price);
+        // A paid line's price is a count like any other, grouped; the recruitment line's above keeps its plain digits.
+        ShowPrice(send, "LabelCost", FormatCount(price), (inGems ? Me().GetCredit() : Me().GetCrystal()) >= price);
     }
     const int remaining = m_coolDown - static_cast<int>(m_coolDownElapsed + 0.5f);
     const bool coolingDown = m_coolDownElapsed != 0 && remaining > 0;

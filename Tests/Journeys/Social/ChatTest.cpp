@@ -7,6 +7,7 @@
 
 #include "App/Format.h"
 #include "App/Settings.h"
+#include "App/TextUtil.h"
 #include "ChatSteps.h"
 #include "Data/Text.h"
 #include "Model/Player.h"
@@ -186,8 +187,7 @@ TEST_P(ChatJourney, TwoPlayersTalkOnTheWorldAndPrivateChannels) {
     game.waitUntil([] { return GetMainPlayer()->GetWorldChatFreeNum() == kFreeMessages; });
     game.run(kCoolDown);
     EXPECT_TRUE(Driver::find(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasSend.LabelCost")->isVisible());
-    EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasSend.LabelCost"),
-              std::to_string(kFirstPrice));
+    EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasSend.LabelCost"), FormatCount(kFirstPrice));
     game.screenshot("chat_price_" + options.shotSuffix());
     const int crystal = GetMainPlayer()->GetCrystal();
     chat::Say(game, "A line that costs crystal.");
