@@ -12,12 +12,13 @@ constexpr engine::Color3 PriceColor(bool affordable) {
     return affordable ? engine::kWhite : engine::kRed;
 }
 
-// A price on a button, in plain digits as the buttons write it.
+// A price, grouped in thousands as every count is (`FormatCount`): "30,000" on the button under a line that says
+// "12,000".
 inline void ShowPrice(Controls view, std::string_view label, int price, bool affordable) {
-    view.SetNumber(label, price);
+    view.SetCount(label, price);
     view.SetColor(label, PriceColor(affordable));
 }
-// A price already written, as a count grouped in thousands (`FormatCount`) where its screen asks no other form.
+// A price already written, where its screen writes it otherwise.
 inline void ShowPrice(Controls view, std::string_view label, const std::string& price, bool affordable) {
     view.SetText(label, price);
     view.SetColor(label, PriceColor(affordable));

@@ -1,11 +1,11 @@
 #include "Support/Driver.h"
 #include "Support/TextFit.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <algorithm>
+#include <thread>
 
 #include "App/AppDelegate.h"
 #include "App/CurlClient.h"
@@ -80,7 +80,7 @@ Driver::Driver(DriverOptions options) : m_peer(options.peer) {
         serverOptions.rivalRaidSeconds = options.rivalRaidSeconds;
         serverOptions.tutorialFinished = !options.tutorial;
         serverOptions.activities = options.activities;
-        serverOptions.news = false;  // it would open by itself at home; editServer turns it on
+        serverOptions.news = false;          // it would open by itself at home; editServer turns it on
         serverOptions.rivalChatSeconds = 0;  // the world chat stays the journey's own unless it asks for the rivals
         if (options.editServer) options.editServer(serverOptions);
         m_server = std::make_unique<server::Server>(std::move(serverOptions));
@@ -126,7 +126,8 @@ void Driver::frame() {
     engine::Runtime::frame(false);
     if (m_peer) {
         // The game keeps to the peers' clock: never ahead of it, and behind only while its frames are slow.
-        while (m_peer->now() < static_cast<double>(engine::Clock::microseconds()) / 1e6) std::this_thread::sleep_for(1ms);
+        while (m_peer->now() < static_cast<double>(engine::Clock::microseconds()) / 1e6)
+            std::this_thread::sleep_for(1ms);
         return awaitTransfers();
     }
     if (!m_server) {
@@ -268,6 +269,12 @@ std::string Driver::text(const BaseFrame* screen, std::string_view path) {
     return screen->ui().GetText(path);
 }
 
+int Driver::count(const BaseFrame* screen, std::string_view path) {
+    std::string shown = text(screen, path);
+    std::erase(shown, ',');
+    return std::stoi(shown);
+}
+
 std::string Driver::toast() {
     return MsgInfoFrame::Instance()->GetNewestMsg();
 }
@@ -275,7 +282,8 @@ std::string Driver::toast() {
 void Driver::screenshot(const std::string& name) {
     EXPECT_TRUE(engine::Runtime::saveScreenshot(ShotsDir() / (name + ".png")));
     // What the player sees must keep within its boxes, in every window and language that a journey shows.
-    for (const std::string& text : OverflowingTexts()) ADD_FAILURE() << name << ": words run out of their box: " << text;
+    for (const std::string& text : OverflowingTexts())
+        ADD_FAILURE() << name << ": words run out of their box: " << text;
 }
 
 void Driver::withAccount(const std::function<void(server::Account&)>& change) {

@@ -97,6 +97,8 @@ public:
     static D_Control* find(const BaseFrame* screen, std::string_view path, Place place = Place::current());
     static engine::Point centerOf(const D_Control* control);
     static std::string text(const BaseFrame* screen, std::string_view path);
+    // A count as the screens write it, grouped in thousands, read back as a number.
+    static int count(const BaseFrame* screen, std::string_view path);
     static std::string toast();
     // Saved as build/shots/<name>.png.
     void screenshot(const std::string& name);
@@ -135,8 +137,8 @@ void InNewProcessKeeping(const std::function<void()>& life, std::span<const std:
 // The same, and the values that the life leaves in `kept` come back to this process: plain values, such as the ids of
 // what it changed, for the next life to look for in what the store and the server kept.
 template <class... Kept>
-    requires(sizeof...(Kept) > 0 && (std::is_trivially_copyable_v<Kept> && ...))
-void InNewProcess(const std::function<void()>& life, Kept&... kept) {
+requires(sizeof...(Kept) > 0 && (std::is_trivially_copyable_v<Kept> &&
+                                 ...)) void InNewProcess(const std::function<void()>& life, Kept&... kept) {
     const std::span<std::byte> bytes[] = {std::as_writable_bytes(std::span(&kept, 1))...};
     InNewProcessKeeping(life, bytes);
 }

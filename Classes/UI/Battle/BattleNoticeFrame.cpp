@@ -41,7 +41,8 @@ BattleNoticeFrame::BattleNoticeFrame() : FormBase("BattleNotice.xml", {.centered
 void BattleNoticeFrame::_initUI() {
     FormBase::_initUI();
     const Controls view = ui();
-    if (D_Control* ok = view.OnClick("CanvasMain.OkBtn", this, &BattleNoticeFrame::_clickEvt)) ok->SetEvtPriority(kOverShade);
+    if (D_Control* ok = view.OnClick("CanvasMain.OkBtn", this, &BattleNoticeFrame::_clickEvt))
+        ok->SetEvtPriority(kOverShade);
     view.Find<D_ListBox>(kList);
 }
 
@@ -55,21 +56,17 @@ void BattleNoticeFrame::_setText() {
 }
 
 void BattleNoticeFrame::Show() {
-    if (GetMainPlayer()->GetBattleNotices().empty() || StepManager::Instance()->IsGuiding() ||
-        !IsAtHome())
-        return;
+    if (GetMainPlayer()->GetBattleNotices().empty() || StepManager::Instance()->IsGuiding() || !IsAtHome()) return;
     FormBase::Show();
 }
 
 void BattleNoticeFrame::_initData() {
     const Controls view = ui();
-    view.FillList(kList, GetMainPlayer()->GetBattleNotices(),
-                  [](Controls row, const BattleNotice& notice) {
-                      row.SetText("ItemCanvas.NameLabel", notice.attackerName);
-                      row.SetNumber("ItemCanvas.PowerCanvas.LabelNum", notice.battlePower);
-                      row.SetText("ItemCanvas.TimeLabel",
-                                  Format(GetTextInfo(kAgo), FormateTimeSince(notice.secondsAgo, kTimeUnits)));
-                  });
+    view.FillList(kList, GetMainPlayer()->GetBattleNotices(), [](Controls row, const BattleNotice& notice) {
+        row.SetText("ItemCanvas.NameLabel", notice.attackerName);
+        row.SetCount("ItemCanvas.PowerCanvas.LabelNum", notice.battlePower);
+        row.SetText("ItemCanvas.TimeLabel", Format(GetTextInfo(kAgo), FormateTimeSince(notice.secondsAgo, kTimeUnits)));
+    });
     if (IsHalvexVersion()) {
         UIEffectPlayer::GetInstance()->StopEffect(m_effect);
         m_effect = UIEffectPlayer::GetInstance()->PlayEffect(kOkEffect, view.Find("CanvasMain.OkBtn"));

@@ -61,14 +61,16 @@ Best3BattleReportFrame* Best3BattleReportFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
 
-Best3BattleReportFrame::Best3BattleReportFrame() : FormBase("Best3BattleReport.xml", {.centered = true, .mutex = true}) {}
+Best3BattleReportFrame::Best3BattleReportFrame()
+    : FormBase("Best3BattleReport.xml", {.centered = true, .mutex = true}) {}
 
 void Best3BattleReportFrame::_initUI() {
     FormBase::_initUI();
     const Controls view = ui();
     OverShade(view.OnClick("ExitBtn", this, &Best3BattleReportFrame::_exitClick));
     for (int round = 0; round < 3; ++round)
-        if (D_Control* image = view.Find(Format("ResultRound.ImgRes%d", round + 1))) m_roundX[round] = image->getPositionX();
+        if (D_Control* image = view.Find(Format("ResultRound.ImgRes%d", round + 1)))
+            m_roundX[round] = image->getPositionX();
 }
 
 void Best3BattleReportFrame::_setText() {
@@ -76,7 +78,8 @@ void Best3BattleReportFrame::_setText() {
     ui().SetTextId("ExitBtn.Label", kExit);
 }
 
-void Best3BattleReportFrame::Show(unsigned int consumption, unsigned int scoreBefore, const MSG_RESP_BEST3_BATTLE_RESULT* msg) {
+void Best3BattleReportFrame::Show(unsigned int consumption, unsigned int scoreBefore,
+                                  const MSG_RESP_BEST3_BATTLE_RESULT* msg) {
     if (!msg) return;
     m_animateShow = false;
     FormBase::Show();
@@ -87,20 +90,21 @@ void Best3BattleReportFrame::Show(unsigned int consumption, unsigned int scoreBe
 }
 
 void Best3BattleReportFrame::_updateRewards(unsigned int consumption, unsigned int scoreBefore,
-                                             const MSG_RESP_BEST3_BATTLE_RESULT& msg) {
+                                            const MSG_RESP_BEST3_BATTLE_RESULT& msg) {
     const Controls view = ui();
     const float scale = D_UI::Instance()->GetScale();
     const struct {
         const char* canvas;
         int64_t value;
         int64_t gain;
-    } gains[] = {{"CanvasReward_0", consumption, msg.consumptionScoreGained}, {"CanvasReward_1", scoreBefore, msg.scoreGained}};
+    } gains[] = {{"CanvasReward_0", consumption, msg.consumptionScoreGained},
+                 {"CanvasReward_1", scoreBefore, msg.scoreGained}};
     float delay = kSwellDelay;
     for (const auto& gain : gains) {
         const Controls canvas = view.In(Format("%s.%s", kRewards, gain.canvas));
-        canvas.SetNumber("LabelNum", gain.value);
+        canvas.SetCount("LabelNum", gain.value);
         canvas.SetText("LabelPlus", "+");
-        canvas.SetText("LabelDelta", Format("%d", static_cast<int>(gain.gain)));
+        canvas.SetText("LabelDelta", Format("%d", Grouped{static_cast<int>(gain.gain)}));
         auto* number = canvas.Find<D_Label>("LabelNum");
         auto* plus = canvas.Find<D_Label>("LabelPlus");
         auto* delta = canvas.Find<D_Label>("LabelDelta");
@@ -124,12 +128,13 @@ void Best3BattleReportFrame::_updateRewards(unsigned int consumption, unsigned i
 void Best3BattleReportFrame::_updateScoreLevel(unsigned int scoreBefore, int gained) {
     StaticDB& tables = *StaticDB::Instance();
     const uint8_t oldLevel = tables.GetBest3Level(scoreBefore);
-    const uint8_t newLevel = tables.GetBest3Level(static_cast<uint32_t>(std::max<int64_t>(0, int64_t{scoreBefore} + gained)));
+    const uint8_t newLevel =
+        tables.GetBest3Level(static_cast<uint32_t>(std::max<int64_t>(0, int64_t{scoreBefore} + gained)));
     const T_Best3_Level* record = tables.GetBest3LvlInfo(newLevel);
     const Controls rewards = ui().In(kRewards);
     if (record && record->MaxScore != 0) {
         rewards.SetTextId("LabelTip", kNextLevel);
-        rewards.SetText("LabelScore", Format("%d", record->MaxScore));
+        rewards.SetText("LabelScore", Format("%d", Grouped{record->MaxScore}));
     } else {
         rewards.SetTextId("LabelTip", kTopLevel);
         rewards.SetText("LabelScore", "");
@@ -138,7 +143,8 @@ void Best3BattleReportFrame::_updateScoreLevel(unsigned int scoreBefore, int gai
     auto* score = rewards.Find<D_Label>("LabelScore");
     if (tip && score) {
         const float tipWidth = tip->getFontContentSize().width;
-        score->setPositionX(IsArial() ? tip->getPositionX() + tip->getContentSize().width - tipWidth - score->getContentSize().width
+        score->setPositionX(IsArial() ? tip->getPositionX() + tip->getContentSize().width - tipWidth -
+                                            score->getContentSize().width
                                       : tip->getPositionX() + tipWidth);
     }
     if (newLevel != oldLevel + 1) return;
@@ -152,12 +158,12 @@ void Best3BattleReportFrame::_updateScoreLevel(unsigned int scoreBefore, int gai
     D_Control* pop = levelUp.Find("CanvasPop");
     if (!pop) return;
     pop->setScale(0.6f);
-    pop->runAction(act::sequence({act::scaleTo(0.1f, 1.06f), act::scaleTo(0.1f, 1), act::delay(3), act::scaleBy(0.1f, 0.6f),
-                                  act::call([this] {
-                                      for (const int effect : std::exchange(m_levelEffects, {}))
-                                          UIEffectPlayer::GetInstance()->StopEffect(effect);
-                                      ui().SetVisible("LevelUp", false);
-                                  })}));
+    pop->runAction(act::sequence(
+        {act::scaleTo(0.1f, 1.06f), act::scaleTo(0.1f, 1), act::delay(3), act::scaleBy(0.1f, 0.6f), act::call([this] {
+             for (const int effect : std::exchange(m_levelEffects, {}))
+                 UIEffectPlayer::GetInstance()->StopEffect(effect);
+             ui().SetVisible("LevelUp", false);
+         })}));
 }
 
 void Best3BattleReportFrame::_updateRoundImg(const MSG_RESP_BEST3_BATTLE_RESULT& msg) {

@@ -52,8 +52,8 @@ constexpr int kNoOrder = 3;
 constexpr int kBkgEffect = 66;
 constexpr int kSelectEffects[] = {74, 75};
 constexpr int kOrderEffects[] = {36, 37};
-constexpr int kStand = 10;   // standing, facing down
-constexpr int kCheer = 30;   // when the team gets its place
+constexpr int kStand = 10;  // standing, facing down
+constexpr int kCheer = 30;  // when the team gets its place
 constexpr int kFigureTag = 10000;
 constexpr int kFigureZ = 11;
 constexpr float kFigureScale = 0.55f;
@@ -184,7 +184,8 @@ void Best3TeamFrame::_initUI() {
     auto* first = view.Find<D_Canvas>("OrderCanvas.Team1Canvas");
     if (!orders || !first) return;
     for (int team = 1; team < kTeams; ++team) {
-        if (!orders->GetControl(Format("Team%dCanvas", team + 1))) orders->Append(first->Clone(), Format("Team%dCanvas", team + 1));
+        if (!orders->GetControl(Format("Team%dCanvas", team + 1)))
+            orders->Append(first->Clone(), Format("Team%dCanvas", team + 1));
     }
     const auto width = static_cast<float>(holder->Width());
     const auto height = static_cast<float>(holder->Height());
@@ -197,7 +198,8 @@ void Best3TeamFrame::_initUI() {
     }
     m_orderY = height * kOrderHeight;
     m_orderBaseY = first->getPositionY();
-    for (int team = 0; team < kTeams; ++team) OverShade(Controls(_orderCell(team)).OnClick("", this, &Best3TeamFrame::_orderCellClick, team));
+    for (int team = 0; team < kTeams; ++team)
+        OverShade(Controls(_orderCell(team)).OnClick("", this, &Best3TeamFrame::_orderCellClick, team));
 
     NC::AddListener(NC::Cmd::DailyReset, this, &Best3TeamFrame::RespInitdailyData);
     NC::AddListener(NC::Cmd::BackToLogin, this, &Best3TeamFrame::OnCMDSetGS2Login);
@@ -338,13 +340,16 @@ void Best3TeamFrame::_refreshHeroTeam(int team) {
                 picture->addChild(body, kFigureZ, kFigureTag);
             }
         }
-        if (auto* frame = one.Find<D_Image>("CellImg")) frame->SetImage(hero ? m_heroCellImage[cell] : m_emptyCellImage[cell]);
+        if (auto* frame = one.Find<D_Image>("CellImg"))
+            frame->SetImage(hero ? m_heroCellImage[cell] : m_emptyCellImage[cell]);
         const bool selected = m_selectedCell == team * kCellTags + cell;
         one.SetVisible("SelectImg", selected);
         if (!selected) one.Find("TouchArea")->setPositionY(m_cellY[cell]);
     }
-    if (m_tab == E_Best3TeamFrameTab::Lineup && team == _frontTeam()) ui().SetText(kPower, Format("%d", power));
-    if (m_tab == E_Best3TeamFrameTab::AttackOrder) Controls(_orderCell(team)).SetText("LabelPower", Format("%d", power));
+    if (m_tab == E_Best3TeamFrameTab::Lineup && team == _frontTeam())
+        ui().SetText(kPower, Format("%d", Grouped{power}));
+    if (m_tab == E_Best3TeamFrameTab::AttackOrder)
+        Controls(_orderCell(team)).SetText("LabelPower", Format("%d", Grouped{power}));
 }
 
 // Live while the working copy differs from the saved one; updated after every change, so that the first hero
@@ -397,7 +402,8 @@ void Best3TeamFrame::_refreshListBoxHero() {
         for (const Best3LineupHero& entry : team)
             if (const Hero* hero = OwnHero(entry.heroId)) marks.insert(MarkOf(hero));
     const int front = _frontTeam();
-    const auto inFront = std::ranges::count_if(m_working[front], [](const Best3LineupHero& entry) { return OwnHero(entry.heroId); });
+    const auto inFront =
+        std::ranges::count_if(m_working[front], [](const Best3LineupHero& entry) { return OwnHero(entry.heroId); });
     auto* list = ui().Find<D_ListBox>(kList);
     for (int index = 0; list && index < list->Count(); ++index) {
         const Controls row(static_cast<D_Control*>(list->Data(index)));
@@ -435,7 +441,8 @@ void Best3TeamFrame::_restoreRememberedItem() {
     D_Control* item = std::exchange(m_rememberedItem, nullptr);
     if (!item) return;
     const int front = _frontTeam();
-    const auto inFront = std::ranges::count_if(m_working[front], [](const Best3LineupHero& entry) { return OwnHero(entry.heroId); });
+    const auto inFront =
+        std::ranges::count_if(m_working[front], [](const Best3LineupHero& entry) { return OwnHero(entry.heroId); });
     if (inFront < kMostPerTeam) _selectItem(item);
 }
 
@@ -545,7 +552,8 @@ void Best3TeamFrame::_commitLineup() {
             block.heroes[block.count++] = entry;
         }
     }
-    if (std::ranges::any_of(lineup.teams, [](const Best3LineupTeam& team) { return team.count == 0; })) return Toast(kEmptyTeam);
+    if (std::ranges::any_of(lineup.teams, [](const Best3LineupTeam& team) { return team.count == 0; }))
+        return Toast(kEmptyTeam);
     if (!GetMainPlayer()->SetBest3Lineup(&lineup, true)) {
         Toast(kTeamsRefused);
     } else {

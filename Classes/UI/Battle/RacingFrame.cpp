@@ -152,7 +152,7 @@ void RacingFrame::_initData() {
     if (free)
         refresh.SetTextId("CashFreeLabel", kFree);
     else
-        refresh.SetNumber("CashLabel", StaticDB::Instance()->GetRacingRefreshCash());
+        refresh.SetCount("CashLabel", StaticDB::Instance()->GetRacingRefreshCash());
 }
 
 void RacingFrame::_showAttackButton(bool enabled) {

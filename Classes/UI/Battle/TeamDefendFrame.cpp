@@ -385,8 +385,8 @@ void TeamDefendFrame::SetTeamDefendRefreshTime(float seconds) {
 }
 
 void TeamDefendFrame::_updateDungeonRefreshTime() {
-    ShowCoopEntries(ui().In(kEntriesCanvas), StaticDB::Instance()->GetTeamDefendAttempts(), m_entriesLeft, m_refreshSeconds,
-                    CItemMgr::Instance()->CanUseItem(kEntryItem) > 0);
+    ShowCoopEntries(ui().In(kEntriesCanvas), StaticDB::Instance()->GetTeamDefendAttempts(), m_entriesLeft,
+                    m_refreshSeconds, CItemMgr::Instance()->CanUseItem(kEntryItem) > 0);
 }
 
 // ---- The choice of stage
@@ -424,7 +424,7 @@ void TeamDefendFrame::_refreshDungeonName() {
     name.SetText("LabelDungeonName", stage ? GetTextInfo(stage->NameID) : std::string());
     const bool weak = stage && GetMainPlayer()->GetBattlePower() < static_cast<uint32_t>(stage->BattlePower);
     name.SetVisible("PowerCanvas", weak);
-    if (stage) name.SetText("PowerCanvas.LabelPower", Format("%d", stage->BattlePower));
+    if (stage) name.SetText("PowerCanvas.LabelPower", Format("%d", Grouped{stage->BattlePower}));
     RefreshDungeonUIButton();
 }
 
@@ -485,7 +485,8 @@ void TeamDefendFrame::_createOrJoin(bool create) {
         if ((layout = layoutIn(slot))) m_layoutSlot = slot;
     if (!layout) return Toast(kNoLayout);
     const TeamDefendBuilding packed = MakeTeamDefendBuilding(*layout);
-    create ? RequestTeamDefendCreateRoom(m_selectedDungeonId, packed) : RequestTeamDefendJoinRoom(m_selectedDungeonId, packed);
+    create ? RequestTeamDefendCreateRoom(m_selectedDungeonId, packed)
+           : RequestTeamDefendJoinRoom(m_selectedDungeonId, packed);
     const Controls buttons = ui().In(kChoiceButtons);
     for (const char* button : {"CreateCanvs", "HeroTeamCanvs", "JionCanvs"}) EnableButton(buttons.Find(button), false);
 }
@@ -529,8 +530,8 @@ const TeamDefendPlayerInfo* TeamDefendFrame::GetPlayerInfo(int64_t userId) const
     return found == m_members.end() ? nullptr : &found->second;
 }
 
-void TeamDefendFrame::_enterRoom(int roomId, int dungeonId, int area, uint8_t nobility, const TeamDefendBuilding& layout,
-                                 bool master) {
+void TeamDefendFrame::_enterRoom(int roomId, int dungeonId, int area, uint8_t nobility,
+                                 const TeamDefendBuilding& layout, bool master) {
     _clearAllPlayerObjects();
     m_members.clear();
     m_room.slots = {};
@@ -566,7 +567,8 @@ void TeamDefendFrame::Server_RespTeamDefendEnterRoom(const MSG_RESP_TEAMDEFENDEN
     SetQueueStatus(false);
     m_room.SetRoomId(static_cast<int>(msg.roomId));
     const T_NobilityInfo* nobility = GetMainPlayer()->GetNobilibyInfo();
-    _enterRoom(static_cast<int>(msg.roomId), msg.dungeonId, msg.area, nobility ? nobility->Index : 0, msg.layout, false);
+    _enterRoom(static_cast<int>(msg.roomId), msg.dungeonId, msg.area, nobility ? nobility->Index : 0, msg.layout,
+               false);
 }
 
 void TeamDefendFrame::Server_RespTeamDefendAgreeInvitePlayer(const MSG_RESP_TEAMDEFENDAGREEINVITEPLAYER& msg) {
@@ -594,7 +596,8 @@ void TeamDefendFrame::_enterRoomOK(int roomId) {
         GetPlayerInfo(GetMainPlayer()->GetUserId())->master)
         m_room.masterId = static_cast<int32_t>(GetMainPlayer()->GetUserId());
     EnableRoomButtons(view.In(kRoomButtons), true);
-    for (const char* button : {"BtnRotate", "BtnChange"}) EnableButton(view.Find(Format("RoomCanvas.BtnCanvas.%s", button)), true);
+    for (const char* button : {"BtnRotate", "BtnChange"})
+        EnableButton(view.Find(Format("RoomCanvas.BtnCanvas.%s", button)), true);
     _refreshDungeonRoomButton();
     _refreshPlayerTeamBattlePower();
 }
@@ -690,7 +693,8 @@ void TeamDefendFrame::_setPlayerBuildings(TeamDefendPlayerInfo& member) {
             hero->SetSiteBuildingId(static_cast<int>(building->GetID()));
         } else if (kTower >= 0 && kTower < kTowers && building->node) {
             const TeamDefendTower& record = layout.towers[kTower];
-            BaseScene::SetAdvancedStatus(building->node, {record.bindLevels[0], record.bindLevels[1], record.bindLevels[2]});
+            BaseScene::SetAdvancedStatus(building->node,
+                                         {record.bindLevels[0], record.bindLevels[1], record.bindLevels[2]});
         }
     }
     if (layout.rotation % 4 != 0) scene->RotateArea(member.position, layout.rotation % 4);
@@ -771,7 +775,8 @@ void TeamDefendFrame::_selectMember(int64_t userId) {
 void TeamDefendFrame::_headClick(D_Control* sender) {
     PlayClick();
     for (int slot = 0; slot < TeamRoom::kSlots; ++slot)
-        if (ui().Find(Format("RoomCanvas.PlayerCanvas.Player_%d.CanvasHead", slot)) == sender && m_room.slots[slot] != 0)
+        if (ui().Find(Format("RoomCanvas.PlayerCanvas.Player_%d.CanvasHead", slot)) == sender &&
+            m_room.slots[slot] != 0)
             return _selectMember(m_room.slots[slot]);
 }
 
@@ -872,8 +877,10 @@ void TeamDefendFrame::Server_RespTeamDefendKickPlayer(const MSG_RESP_TEAMDEFENDK
 
 void TeamDefendFrame::Server_RespTeamDefendInvitePlayer(const MSG_RESP_TEAMDEFENDINVITEPLAYER& msg) {
     if (msg.result == 0) return;
-    if (msg.result < std::size(kInviteRefusals)) Toast(TextId{kInviteRefusals[msg.result]});
-    else showTipInfo(Format("Error %d", msg.result));
+    if (msg.result < std::size(kInviteRefusals))
+        Toast(TextId{kInviteRefusals[msg.result]});
+    else
+        showTipInfo(Format("Error %d", msg.result));
 }
 
 void TeamDefendFrame::Server_RespTeamDefendRoomReady(const MSG_RESP_TEAMDEFENDROOMREADY& msg) {
@@ -906,7 +913,8 @@ int TeamDefendFrame::GetTeamDefendPower(const TeamDefendPlayerInfo* member) {
             if (!hero || !talent) continue;
             int posyLevels = 0;
             for (const Packed<uint16_t>& posy : record.posyIds)
-                if (const T_EquipmentLvlInfo* rune = posy ? db.GetEquipmentLvlInfo(posy) : nullptr) posyLevels += rune->Lvl;
+                if (const T_EquipmentLvlInfo* rune = posy ? db.GetEquipmentLvlInfo(posy) : nullptr)
+                    posyLevels += rune->Lvl;
             const T_SkillInfo* skill = db.GetSkillInfo(talent->SkillID);
             const int base = 10 * record.level + 200 * hero->Star + 30 * record.posyCount + 150 * posyLevels;
             const float factor = 1.0f + 0.03f * record.skillLevel + 0.03f * (skill ? skill->Lvl : 0);
@@ -950,7 +958,8 @@ TeamDefendBuilding TeamDefendFrame::MakeTeamDefendBuilding(const BuildingLayout&
             TeamDefendTower& record = packed.towers[towers++];
             for (const int heroId : saved.heroIds) {
                 if (record.heroCount >= std::size(record.heroIds)) break;
-                if (heroId > 0 && player.GetHeroById(heroId)) record.heroIds[record.heroCount++] = static_cast<uint8_t>(heroId);
+                if (heroId > 0 && player.GetHeroById(heroId))
+                    record.heroIds[record.heroCount++] = static_cast<uint8_t>(heroId);
             }
         }
     }
@@ -985,7 +994,8 @@ void TeamDefendFrame::_initBulidings() {
     }
     uint32_t number = 0;
     for (const uint16_t baseId : std::views::keys(StaticDB::Instance()->GetTeamDefendBuildings())) {
-        auto* kind = static_cast<Building*>(GameObjectManager::Instance()->CreateObject(E_GameObjectType::Building, baseId));
+        auto* kind =
+            static_cast<Building*>(GameObjectManager::Instance()->CreateObject(E_GameObjectType::Building, baseId));
         if (!kind) continue;
         kind->SetID(++number);
         const auto level = m_kindLevels.find(baseId);
@@ -1044,7 +1054,8 @@ void TeamDefendFrame::_clearBuilding() {
     }
     m_placed.clear();
     m_selected = nullptr;
-    if (GameLogic::Instance()->GetState() == E_Game_State::TeamDefendEdit) SceneManager::GetInstance()->GetGuardScene()->NodeMoveEnd();
+    if (GameLogic::Instance()->GetState() == E_Game_State::TeamDefendEdit)
+        SceneManager::GetInstance()->GetGuardScene()->NodeMoveEnd();
     for (std::vector<BuildingBindHeroExpLevel>& levels : std::views::values(m_bindLevels)) levels.clear();
 }
 
@@ -1135,8 +1146,10 @@ void TeamDefendFrame::_reFlashBuildingBindHeros(Building* building) {
         const auto same = std::ranges::find_if(levels, [&](const BuildingBindHeroExpLevel& level) {
             return level.buildingKind == kind && level.heroKind == quality;
         });
-        if (same != levels.end()) same->SetExp(kind, quality, same->exp + experience);
-        else levels.emplace_back().SetExp(kind, quality, experience);
+        if (same != levels.end())
+            same->SetExp(kind, quality, same->exp + experience);
+        else
+            levels.emplace_back().SetExp(kind, quality, experience);
     }
 }
 
@@ -1156,11 +1169,13 @@ const Building* TeamDefendFrame::GetUpgradeBuilding() const {
 void TeamDefendFrame::SetTeamDefendLevel(int baseId, int level) {
     if (baseId <= 0) return;
     m_kindLevels[baseId] = level;
-    if (const auto kind = m_kinds.find(baseId); kind != m_kinds.end()) kind->second->SetLvl(static_cast<uint8_t>(level));
+    if (const auto kind = m_kinds.find(baseId); kind != m_kinds.end())
+        kind->second->SetLvl(static_cast<uint8_t>(level));
     for (Building* building : m_placed) {
         if (building->GetBaseID() != baseId) continue;
         building->SetLvl(static_cast<uint8_t>(level));
-        if (GuardScene* scene = SceneManager::GetInstance()->GetGuardScene()) if (building->node) scene->ReplaceBuilding(building, building->node);
+        if (GuardScene* scene = SceneManager::GetInstance()->GetGuardScene())
+            if (building->node) scene->ReplaceBuilding(building, building->node);
         _reFlashBuildingBindHerosNode(building);
     }
 }
@@ -1195,10 +1210,12 @@ void TeamDefendFrame::_reRefreshEditButtom(bool animate) {
     if (!m_selected) return _reRefreshBuildingList();
     const T_BuildInfo* info = m_selected->GetBuildInfo();
     std::vector<const char*> shown = {"InfoBtn", "DelBtn"};
-    if (info && info->SubType == kHeroSite) shown.push_back("HeroInBtn");
-    else if (info && info->SubType != kWallLike) shown.push_back("BindHeroBtn");
-    bar.SetText("ButtomTitleLabel",
-                Format(GetTextInfo(kBarTitle), info ? GetTextInfo(info->NameId).c_str() : "", static_cast<int>(m_selected->GetLvl())));
+    if (info && info->SubType == kHeroSite)
+        shown.push_back("HeroInBtn");
+    else if (info && info->SubType != kWallLike)
+        shown.push_back("BindHeroBtn");
+    bar.SetText("ButtomTitleLabel", Format(GetTextInfo(kBarTitle), info ? GetTextInfo(info->NameId).c_str() : "",
+                                           static_cast<int>(m_selected->GetLvl())));
     D_Control* first = bar.Find("InfoBtn");
     const float width = first ? static_cast<float>(first->Width()) : 0;
     const float frameWidth = static_cast<float>(bar.Root()->Width());
@@ -1212,8 +1229,9 @@ void TeamDefendFrame::_reRefreshEditButtom(bool animate) {
         if (animate) {
             const float height = static_cast<float>(button->Height());
             button->setPosition(x, -height);
-            button->runAction(act::sequence({act::moveBy(0.12f + 0.02f * static_cast<float>(index), {0, height + y + 10}),
-                                             act::moveBy(0.007f, {0, -20}), act::moveBy(0.007f, {0, 10})}));
+            button->runAction(
+                act::sequence({act::moveBy(0.12f + 0.02f * static_cast<float>(index), {0, height + y + 10}),
+                               act::moveBy(0.007f, {0, -20}), act::moveBy(0.007f, {0, 10})}));
         } else {
             button->setPosition(x, y);
         }
@@ -1364,7 +1382,8 @@ void TeamDefendFrame::_loadMap() {
     _clearBuilding();
     _initLayNum();
     const Controls edit = ui().In(kEdit);
-    edit.SetVisible("TopCanvas.IsDefaultCanvas.TickImg", m_editorSlot == UserLocalData::Instance()->GetTeamDefendIndex());
+    edit.SetVisible("TopCanvas.IsDefaultCanvas.TickImg",
+                    m_editorSlot == UserLocalData::Instance()->GetTeamDefendIndex());
     if (const BuildingLayout* layout =
             UserLocalData::Instance()->GetLayout(E_UserLocalDataType::TeamDefendLayout, m_editorSlot)) {
         for (const BuildingPosInfo& saved : std::views::values(*layout)) {
@@ -1384,7 +1403,7 @@ void TeamDefendFrame::_loadMap() {
     }
     edit.SetText("TopCanvas.LabelName", Format(GetTextInfo(kSlotTitle), m_editorSlot + 1));
     edit.SetVisible("BuildCanvas", true);
-        edit.SetVisible("BulidImg", true);
+    edit.SetVisible("BulidImg", true);
     edit.SetVisible("CanvasBuild", false);
     _reRefreshEditButtom(false);
 }
@@ -1452,7 +1471,8 @@ void TeamDefendFrame::Server_RespTeamDefendBuildingLevelUp(const MSG_RESP_TEAMDE
     BuildUpgradeFrame::Instance()->ReflashByBaseId(msg.baseId);
 }
 
-void TeamDefendFrame::Server_RespTeamDefendBuildingLevelUpComplete(const MSG_RESP_TEAMDEFENDBUILDINGLEVELUPCOMPLETE& msg) {
+void TeamDefendFrame::Server_RespTeamDefendBuildingLevelUpComplete(
+    const MSG_RESP_TEAMDEFENDBUILDINGLEVELUPCOMPLETE& msg) {
     SetTeamDefendLevel(msg.baseId, msg.level);
     if (const auto kind = m_kinds.find(msg.baseId); kind != m_kinds.end()) kind->second->StartJob(0);
     if (m_upgradingKind == msg.baseId) m_upgradingKind = 0;
@@ -1460,7 +1480,8 @@ void TeamDefendFrame::Server_RespTeamDefendBuildingLevelUpComplete(const MSG_RES
     BuildUpgradeFrame::Instance()->ReflashByBaseId(msg.baseId);
 }
 
-void TeamDefendFrame::Server_RespTeamDefendBuildingLevelUpSpeedUp(const MSG_RESP_TEAMDEFENDBUILDINGLEVELUPSPEEDUP& msg) {
+void TeamDefendFrame::Server_RespTeamDefendBuildingLevelUpSpeedUp(
+    const MSG_RESP_TEAMDEFENDBUILDINGLEVELUPSPEEDUP& msg) {
     if (msg.result != 0) return;
     Server_RespTeamDefendBuildingLevelUpComplete(
         MSG_RESP_TEAMDEFENDBUILDINGLEVELUPCOMPLETE{.baseId = msg.baseId, .level = msg.level});

@@ -300,7 +300,7 @@ void TeamDungeonFrame::_refreshDungeonName() {
     name.SetVisible("PowerCanvas", weak && !closed);
     // The right-to-left layout mirrors the line: the figure stands left of its icon, its words aligned to it, inside
     // the card. Moved further left, as a layout of another shape needed, it stood outside the card.
-    if (dungeon) name.SetText("PowerCanvas.LabelPower", Format("%d", dungeon->BattlePower));
+    if (dungeon) name.SetText("PowerCanvas.LabelPower", Format("%d", Grouped{dungeon->BattlePower}));
     RefreshDungeonUIButton();
 }
 
@@ -557,7 +557,7 @@ void TeamDungeonFrame::_refreshPlayerHead() {
         if (auto* picture = head.Find<D_HeroHeadItem>("CanvasHead.HeroHead")) picture->SetHeroInfo(hero);
         head.SetText("CanvasHead.LabelNum", Format(GetTextInfo(kLevel), static_cast<int>(member->level)));
         head.SetText("CanvasBattePower.LabelName", member->name);
-        head.SetText("CanvasBattePower.LabelBattlePower", Format("%d", static_cast<int>(member->battlePower)));
+        head.SetText("CanvasBattePower.LabelBattlePower", Format("%d", Grouped{static_cast<int>(member->battlePower)}));
         head.SetVisible("CanvasBattePower.ImgClose", false);
     }
     _refreshPlayerTeamBattlePower();
@@ -669,7 +669,7 @@ void TeamDungeonFrame::Server_RespRoomPlayerLineup(const MSG_RESP_ROOM_PLAYER_LI
     }
     const TeamDungeonPlayerInfo* member = GetPlayerInfo(m_lookedAt);
     look.SetText("TopCanvas.LabelName", member ? member->name : std::string());
-    look.SetText("TopCanvas.LabelBattlePower", Format("%d", static_cast<int>(power)));
+    look.SetText("TopCanvas.LabelBattlePower", Format("%d", Grouped{static_cast<int>(power)}));
     for (int cell = 0; cell < kLineupCells; ++cell) {
         const Controls one = look.In(Format("HeroTeamCanvas.CellCanvas.Cell%d", cell));
         one.SetText("TouchArea.Label", Format("%d", cell));

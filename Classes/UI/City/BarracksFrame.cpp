@@ -252,7 +252,7 @@ void BarracksFrame::_fillKind(D_Control* cell, const T_SoldierInfo& soldier, boo
     const Controls view(cell);
     const int level = Me().GetSoldierLevel(soldier.Id);
     const T_SoldierLvlInfo* record = page::LevelNow(soldier.Id);
-    view.SetText("LabelCrys", Format("%d", record ? record->BuildCrystal : 0));
+    view.SetText("LabelCrys", Format("%d", Grouped{record ? record->BuildCrystal : 0}));
     view.SetVisible("ImageCrys", true);
     view.SetVisible("LabelCrys", true);
     const SoldierDepend* need = Me().CheckSoldierDepend(&soldier);
@@ -415,15 +415,15 @@ void BarracksFrame::ShowSoldier(int soldierId) {
     left.SetImage("InfoImage", soldier->Icon);
     left.SetText("NameLabel", name);
     const Controls first = left.In("AtrCanvs.AtrCanvs_1");
-    first.SetNumber("AtkNumLabel", record->Attack);
-    first.SetNumber("HpNumLabel", record->HP);
-    first.SetNumber("CrystalNumLabel", record->BuildCrystal);
+    first.SetCount("AtkNumLabel", record->Attack);
+    first.SetCount("HpNumLabel", record->HP);
+    first.SetCount("CrystalNumLabel", record->BuildCrystal);
     const Controls second = left.In("AtrCanvs.AtrCanvs_2");
-    second.SetNumber("RoquetNumLabel", record->Roquet);
-    second.SetNumber("DodgeNumLabel", record->Dodge);
-    second.SetNumber("CritNumLabel", record->Crit);
-    second.SetNumber("HitNumLabel", record->Hit_DMG);
-    second.SetNumber("TenacityNumLabel", record->Tenacity);
+    second.SetCount("RoquetNumLabel", record->Roquet);
+    second.SetCount("DodgeNumLabel", record->Dodge);
+    second.SetCount("CritNumLabel", record->Crit);
+    second.SetCount("HitNumLabel", record->Hit_DMG);
+    second.SetCount("TenacityNumLabel", record->Tenacity);
     page::ShowFigures(ui().In(page::kRight), page::Figures(*soldier, *record));
     page::ShowTypes(ui(), *soldier, m_ratios);
 

@@ -98,7 +98,7 @@ void setLabelX(D_Label& name, D_Label& value) {
 
 void ShowFigure(Controls row, const Figure& figure) {
     row.SetTextId("ItemTypeLabel", figure.name);
-    row.SetNumber("ItemValueLabel", figure.value);
+    row.SetCount("ItemValueLabel", figure.value);
     auto* name = row.Find<D_Label>("ItemTypeLabel");
     auto* value = row.Find<D_Label>("ItemValueLabel");
     if (IsArial() && name && value) setLabelX(*name, *value);

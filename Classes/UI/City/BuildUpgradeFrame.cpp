@@ -144,15 +144,15 @@ std::vector<Figure> FiguresOf(const Building& building, const T_BuildLvlInfo& no
     std::vector<Figure> figures;
     const auto add = [&](TextId name, auto Level::*field, int bonus = 0, const std::string& unit = "") -> Figure& {
         const int increase = next ? next->*field - now.*field : bonus;
-        return figures.emplace_back(name, std::to_string(now.*field) + unit,
-                                    increase > 0 ? "+" + std::to_string(increase) + unit : "");
+        return figures.emplace_back(name, FormatCount(now.*field) + unit,
+                                    increase > 0 ? "+" + FormatCount(increase) + unit : "");
     };
     const HeroBonus bonus = BonusOf(building, now);
     const BuildingKind kind = building.GetKind();
 
     if (now.Resources_Stored > 0)
         add(kCapacity, &Level::Resources_Stored)
-            .value.insert(0, next ? "" : Format("%d/", std::max(0, building.GetStored())));
+            .value.insert(0, next ? "" : Format("%d/", Grouped{std::max(0, building.GetStored())}));
     if (now.Resource_Productivity > 0) add(kProduction, &Level::Resource_Productivity);
     if (now.Defense_Hp > 0) add(kHitPoints, &Level::Defense_Hp, bonus.hp);
     if (now.Defense_Attack > 0) add(kDamage, &Level::Defense_Attack, bonus.attack);
@@ -160,7 +160,7 @@ std::vector<Figure> FiguresOf(const Building& building, const T_BuildLvlInfo& no
         int space = 0;
         for (const auto& [soldier, count] : SoldiersIn(building)) space += count * soldier->Space;
         if (now.Soldiers_Total_Number > 0)
-            add(kHousing, &Level::Soldiers_Total_Number).value.insert(0, Format("%d/", space));
+            add(kHousing, &Level::Soldiers_Total_Number).value.insert(0, Format("%d/", Grouped{space}));
         add(kFasterTraining, &Level::Shorten_Time, 0, "%");
     }
     if (kind == GuildHouse) add(kHousing, &Level::Soldiers_Total_Number);

@@ -222,7 +222,7 @@ void BuyBuffFrame::_initBuyBufferInfo() {
     offer.SetVisible("LabelTip", !onSale);
     if (!onSale) return;
     offer.SetTextId("NameLabel", buff->NameID);
-    offer.SetText("NumCanvas.LabelNum", Format("%d", amount));
+    offer.SetText("NumCanvas.LabelNum", Format("%d", Grouped{amount}));
     offer.SetImage("IconImg", buff->ImageIcon);
     ShowPrice(offer.In("BuyCanvs"), "NumLabel", buff->Buy_PersonalMoney, wealth >= buff->Buy_PersonalMoney);
 }

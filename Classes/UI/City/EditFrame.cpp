@@ -126,7 +126,8 @@ void EditFrame::_initUI() {
     for (int index = 0; index < EditPlayer::kLayoutSlots; ++index)
         ui().OnClick(Format("CanvasHomeLayout.CanvasNum%d", index + 1), this, &EditFrame::_homeLayoutClick, index);
     for (const TipButton& button : kTipButtons) {
-        if (D_Control* control = ui().In(kRow).OnClick(button.name, this, &EditFrame::_tipBtnUp, static_cast<int>(button.type)))
+        if (D_Control* control =
+                ui().In(kRow).OnClick(button.name, this, &EditFrame::_tipBtnUp, static_cast<int>(button.type)))
             m_tipButtons[button.type] = control;
     }
     YieldToShade(ui().Root());
@@ -324,10 +325,10 @@ int EditFrame::GetCanMoveBuildingCount() const {
 }
 
 bool EditFrame::IsCanSave() const {
-    if (Editor()->GetEditableCount() != GetMainPlayer()->GetBuildingCount() -
-                                            static_cast<int>(std::ranges::count_if(
-                                                GetMainPlayer()->GetBuildingList(),
-                                                [](const auto& entry) { return !entry.second->IsMovable(); })))
+    if (Editor()->GetEditableCount() !=
+        GetMainPlayer()->GetBuildingCount() -
+            static_cast<int>(std::ranges::count_if(GetMainPlayer()->GetBuildingList(),
+                                                   [](const auto& entry) { return !entry.second->IsMovable(); })))
         return false;
     const auto* list = ui().Find<D_ListBox>(kList);
     if (m_list.empty() && (!list || list->Count() == 0)) return true;
@@ -362,9 +363,11 @@ void EditFrame::_btnClick(D_Control* button) {
     const std::string& name = button->GetName();
     if (name == "CanvasExit") {
         if (!Editor()->CheckCanLeaveEditMode()) return;
-        Editor()->IsModified() ? AlertFrame::Instance()->Show(E_AlertType::LeaveLayoutEditor) : Editor()->ExitEditMode();
+        Editor()->IsModified() ? AlertFrame::Instance()->Show(E_AlertType::LeaveLayoutEditor)
+                               : Editor()->ExitEditMode();
     } else if (name == "CanvasClear") {
-        Editor()->IsModified() ? AlertFrame::Instance()->Show(E_AlertType::ClearLayout) : Editor()->RemoveAllBuildings();
+        Editor()->IsModified() ? AlertFrame::Instance()->Show(E_AlertType::ClearLayout)
+                               : Editor()->RemoveAllBuildings();
     } else if (name == "CanvasSave") {
         Scene()->NodeMoveEnd(false);
         Editor()->SaveBuildingPosModify();
@@ -446,14 +449,16 @@ void EditFrame::_showBuildingTipBtn(bool animate) {
             row.SetText("ButtomTitleLabel", name);
             const PayInfo pay = GetMainPlayer()->GetPayInfoBuilding(building->GetBaseID(), building->GetLvl());
             const Controls button = row.In("DeleteBtn");
-            button.SetText("NumLabel", Format("%d", pay.price));
+            button.SetText("NumLabel", Format("%d", Grouped{pay.price}));
             button.SetColor("NumLabel", PriceColor(pay.balance >= 0));
-            button.SetImage("Img", pay.kind == E_PayInfoType::Money ? "ui/res/main/s_money.png" : "ui/res/main/s_crystal.png");
+            button.SetImage("Img",
+                            pay.kind == E_PayInfoType::Money ? "ui/res/main/s_money.png" : "ui/res/main/s_crystal.png");
         } else {
             m_tipShown.push_back(m_tipButtons[E_EditBtnFuncType::Clear]);
             row.SetText("ButtomTitleLabel", Format(GetTextInfo(kNameAndLevel), name, int{building->GetLvl()}));
             if (IsWall(building)) {
-                const auto type = Editor()->IsWallRowPicked() ? E_EditBtnFuncType::RotateRow : E_EditBtnFuncType::SelectRow;
+                const auto type =
+                    Editor()->IsWallRowPicked() ? E_EditBtnFuncType::RotateRow : E_EditBtnFuncType::SelectRow;
                 m_tipShown.push_back(m_tipButtons[type]);
             }
         }
@@ -499,7 +504,7 @@ void EditFrame::_hideTipBtn(bool animate) {
         button->runAction(sequence({moveBy(0.05f + 0.03f * place, {0, -drop}), isLast ? call([this] {
                                         if (m_tipShown.empty()) ui().SetVisible(kRow, false);
                                     })
-                                                                                          : nullptr}));
+                                                                                      : nullptr}));
     }
 }
 
@@ -519,8 +524,8 @@ void EditFrame::_tipBtnUp(D_Control* button) {
             if (!level) return;
             const bool inCrystal = level->Upgrade_Crystal > 0;
             PayAlertFrame::DoPay(inCrystal ? E_PayInfoType::Crystal : E_PayInfoType::Money,
-                                 inCrystal ? level->Upgrade_Crystal : level->Upgrade_Gold, E_PayAlertType::RemoveBuilding,
-                                 {building->GetID(), level->Upgrade_Time});
+                                 inCrystal ? level->Upgrade_Crystal : level->Upgrade_Gold,
+                                 E_PayAlertType::RemoveBuilding, {building->GetID(), level->Upgrade_Time});
             return;
         }
     }

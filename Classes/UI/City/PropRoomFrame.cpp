@@ -129,7 +129,7 @@ std::string RowValue(const PageRow& row, const T_MagicLvlInfo& now, const T_Magi
     if (!row.percent) {
         const int whole = static_cast<int>(value);
         const int then = next ? static_cast<int>(row.value(*next)) : whole;
-        return then != whole ? Format("%d + %d", whole, then - whole) : Format("%d", whole);
+        return then != whole ? Format("%d + %d", Grouped{whole}, Grouped{then - whole}) : Format("%d", Grouped{whole});
     }
     const double gain = next ? row.value(*next) - value : 0;
     if (next && std::abs(gain + kNudge) >= kLeastGain)
@@ -292,7 +292,7 @@ void PropRoomFrame::_initMagicList() {
             cell.SetImage("LvlUpImg", "ui/res/btn_info.png");
         } else {
             const int price = level ? level->Gold : 0;
-            cell.SetText("CanvasProduce.PayNumLabel", Format("%d", price));
+            cell.SetText("CanvasProduce.PayNumLabel", Format("%d", Grouped{price}));
             cell.SetColor("CanvasProduce.PayNumLabel", NeedColor(price, Me().GetMoney(), kGoldText));
             const bool atTop = Me().GetMagicLevel(magicId) >= static_cast<int>(spell->Levels.size());
             cell.SetImage("LvlUpImg", atTop ? "ui/res/btn_info.png" : "ui/res/btn_upgrade.png");
@@ -321,7 +321,7 @@ void PropRoomFrame::Update(float) {
     if (m_shownId == Upgrading()) {
         ui().In(kUpgrade).SetText("TimeLabel", TimeText(seconds));
         const int gems = Player::TimeExchange(static_cast<int>(seconds));
-        ui().In(kUpgrade).SetText("FinishBtn.NumLabel", gems == 0 ? GetTextInfo(kFree) : Format("%d", gems));
+        ui().In(kUpgrade).SetText("FinishBtn.NumLabel", gems == 0 ? GetTextInfo(kFree) : Format("%d", Grouped{gems}));
     }
     const D_ListBox* list = ui().Find<D_ListBox>(kSpells);
     for (int index = 0; list && index < list->Count(); ++index) {

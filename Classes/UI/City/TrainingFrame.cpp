@@ -179,7 +179,7 @@ void TrainingFrame::_setNeedTime(float seconds) {
     badge.SetText("LabelTotalNum", TimeText(whole));
     badge.SetProgress("ProUpgrade", maximum - static_cast<int>(whole), maximum);
     const int gems = Player::TimeExchange(static_cast<int>(whole));
-    const std::string price = gems == 0 ? GetTextInfo(kFree) : Format("%d", gems);
+    const std::string price = gems == 0 ? GetTextInfo(kFree) : Format("%d", Grouped{gems});
     const engine::Color3 colour = PriceColor(Me().GetCredit() >= gems);
     badge.SetText("CanvasSpeed.NumLabel", price);
     badge.SetColor("CanvasSpeed.NumLabel", colour);
@@ -264,11 +264,11 @@ void TrainingFrame::_reflashSoldierInfo() {
     if (D_Control* figures = left.In("AtrCanvs").Find("AtrCanvs_1"))
         figures->setPositionX(next ? 0 : (arabic ? -kFiguresAtTop : kFiguresAtTop) * UiScale());
     const Controls second = left.In("AtrCanvs.AtrCanvs_2");
-    second.SetNumber("RoquetNumLabel", now->Roquet);
-    second.SetNumber("DodgeNumLabel", now->Dodge);
-    second.SetNumber("CritNumLabel", now->Crit);
-    second.SetNumber("HitNumLabel", now->Hit_DMG);
-    second.SetNumber("TenacityNumLabel", now->Tenacity);
+    second.SetCount("RoquetNumLabel", now->Roquet);
+    second.SetCount("DodgeNumLabel", now->Dodge);
+    second.SetCount("CritNumLabel", now->Crit);
+    second.SetCount("HitNumLabel", now->Hit_DMG);
+    second.SetCount("TenacityNumLabel", now->Tenacity);
 
     std::vector<page::Figure> figures = page::Figures(*soldier, *now);
     const int upgrading = Upgrading();

@@ -216,7 +216,7 @@ void AlertFrame::_updateMutlBtnData(const char* canvas, const HeroSlotOffer& off
     button.SetImage("PuchImg", "ui/res/cash.png");
     button.SetVisible("ItemIcon", offer.byItems);
     if (item) button.SetImage("ItemIcon", item->GetIcon());
-    button.SetText("Label", offer.byItems ? Format("X%d", offer.slots) : Format("%d", price));
+    button.SetText("Label", offer.byItems ? Format("X%d", offer.slots) : Format("%d", Grouped{price}));
     button.SetColor("Label", PriceColor(GetMainPlayer()->GetCredit() >= price));
     button.Root()->SetTouchEnable(offer.enabled);
     button.SetGray("ImgBkg", !offer.enabled);

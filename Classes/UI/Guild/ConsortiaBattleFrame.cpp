@@ -366,8 +366,8 @@ void ConsortiaBattleFrame::_updateSelfBaseInfo() {
         return;
     }
     const MSG_RESP_CONSORTIA_BATTLE_INFO& info = Info();
-    reward.SetText("TeamTxt", Format("%d", static_cast<int>(info.guildScore)));
-    reward.SetText("PersonTxt", Format("%d", static_cast<int>(info.score)));
+    reward.SetText("TeamTxt", Format("%d", Grouped{static_cast<int>(info.guildScore)}));
+    reward.SetText("PersonTxt", Format("%d", Grouped{static_cast<int>(info.score)}));
     reward.SetText("RewardTxt", Format("%d", Grouped{static_cast<int>(info.reward)}));
     const int bonus = BonusOfPlace(_ownPlace());
     if (info.guildScore == 0 || bonus == 0) return reward.SetText("ExRewardTxt", "");

@@ -201,7 +201,7 @@ void ConsortiaBattleMemberFrame::_fillCell(const Controls& cell, int index) {
     const ConsortiaBattleMember& member = m_members[static_cast<size_t>(index)];
     root->setVisible(true);
     root->setTag(index);
-    cell.SetText("LabelPower", Format("%d", static_cast<int>(member.power)));
+    cell.SetText("LabelPower", Format("%d", Grouped{static_cast<int>(member.power)}));
     cell.OnClick("", this, &ConsortiaBattleMemberFrame::_cellClick);
     const bool beaten = m_beaten.erase(member.userId) > 0;
     if (beaten && m_selected == root) m_selected = nullptr;

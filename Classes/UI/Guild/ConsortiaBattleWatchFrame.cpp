@@ -78,7 +78,7 @@ void ConsortiaBattleWatchFrame::_initRightTop() {
     _stopScore();
     m_stake = static_cast<int>(GetMainPlayer()->GetConsortiaBattle().watchValue);
     m_shownScore = m_targetScore = m_stake;
-    panel.SetNumber("ScoreCanvas.LabelNum", m_stake);
+    panel.SetCount("ScoreCanvas.LabelNum", m_stake);
 }
 
 int ConsortiaBattleWatchFrame::SendSoldier(int* x, int* y) {

@@ -243,7 +243,7 @@ void ConsortiaBossFrame::_drawAnswer() {
             m_enterLabel = row.Find("CanvasTime.CanvasEnter.TimeLabel");
             if (m_enterDelay <= 0) row.SetTextId("CanvasTime.CanvasEnter.TimeLabel", kFight);
             row.SetProgress("CanvasTime.HpPro", msg.bossHp, boss->HP);
-            row.SetText("CanvasTime.HpLabel_Cur", Format("%d", msg.bossHp));
+            row.SetText("CanvasTime.HpLabel_Cur", Format("%d", Grouped{msg.bossHp}));
             row.SetText("CanvasTime.HpLabel_Sum", Format("/%d", boss->HP));
             _keepHpInReadingOrder(row.In("CanvasTime"));
             shownRow = index;
@@ -292,7 +292,7 @@ void ConsortiaBossFrame::_updateOneRank(Controls row, int index, const std::stri
     if (!row || index < 0) return;
     row.SetText("LabelNum", Format("%d", index + 1));
     row.SetText("NameLabel", name);
-    row.SetText("AttackCanvas.LabelNum", Format("%d", damage));
+    row.SetText("AttackCanvas.LabelNum", Format("%d", Grouped{damage}));
     row.SetVisible("RewardCanvas", false);
     row.SetVisible("RewardCanvas2", false);
     if (D_Control* label = row.Find("NameLabel")) label->setPositionY((m_nameY + m_attackY) / 2);

@@ -388,9 +388,9 @@ void FlameFrame::_reflashBaseInfo() {
     bottom.SetGray("CanvasOK.ImgBkg", !claimable);
     const FlameReward* row = StaticDB::Instance()->GetFlameReward(static_cast<uint8_t>(rowId));
     const auto times = [&](double factor) { return row ? static_cast<int>(count * factor) : 0; };
-    bottom.SetText("CanvasReward.HonorCanvas.Label", Format("%d", times(row ? row->honorTimes : 0)));
-    bottom.SetText("CanvasReward.HeroClipCanvas.Label", Format("%d", times(row ? row->chipTimes : 0)));
-    bottom.SetText("CanvasReward.CashCanvas.Label", Format("%d", times(row ? row->creditTimes : 0)));
+    bottom.SetText("CanvasReward.HonorCanvas.Label", Format("%d", Grouped{times(row ? row->honorTimes : 0)}));
+    bottom.SetText("CanvasReward.HeroClipCanvas.Label", Format("%d", Grouped{times(row ? row->chipTimes : 0)}));
+    bottom.SetText("CanvasReward.CashCanvas.Label", Format("%d", Grouped{times(row ? row->creditTimes : 0)}));
     _updateEndRemainTime();
 }
 

@@ -43,7 +43,7 @@ void FlameRewardFrame::Show(const MSG_RESP_FLAME_REWARD* msg) {
     for (const char* line : {"HonorCanvas", "HeroClipCanvas"}) main.SetVisible(line, true);
     ShowPaid(main.In("HonorCanvas"), "Label", msg->honour);
     ShowPaid(main.In("HeroClipCanvas"), "Label", msg->heroClips);
-    main.SetText("CashCanvas.Label", Format("%d", msg->credits));
+    main.SetText("CashCanvas.Label", Format("%d", Grouped{msg->credits}));
     main.SetVisible("CashCanvas", false);
 }
 

@@ -401,7 +401,7 @@ void FortifiedArmyStatusFrame::_updateMyArmyItem(D_Control* rowControl, int team
                              team * 10 + static_cast<int>(Operation::Revive)))
             button->SetEvtPriority(kButtonPriority);
         const int cost = me.GetRetriveJvdianHeroTeamCost(team);
-        page.SetText("Op2Canvas.CostCanvas.Label", Format("%d", cost));
+        page.SetText("Op2Canvas.CostCanvas.Label", Format("%d", Grouped{cost}));
         const bool affordable = me.GetCredit() >= cost;
         const bool allowed = affordable && me.GetLeftManualReliveTimes() > 0;
         SetButton(revive, GetTextInfo(kRevive), allowed, allowed ? kEnough : kShort);

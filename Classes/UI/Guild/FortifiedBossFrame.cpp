@@ -87,7 +87,7 @@ void FortifiedBossFrame::UpdateBossHP() {
     const Player& me = *GetMainPlayer();
     const Controls bar = ui().In(kBoss).In("CanvasTime");
     const auto left = static_cast<int>(me.GetFortifiedBossHP());
-    bar.SetText("HpLabel_Cur", Format("%d", left));
+    bar.SetText("HpLabel_Cur", Format("%d", Grouped{left}));
     bar.SetText("HpLabel_Sum", Format("/%d", boss->HP));
     bar.SetProgress("HpPro", left, boss->HP);
     ui().In(kInfo).SetText("RewardCanvs.LabelMaxScore",

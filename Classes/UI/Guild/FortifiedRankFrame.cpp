@@ -267,11 +267,11 @@ void FortifiedRankFrame::_fillEntry(const Controls& item, Kind kind, const TERRI
     for (const char* part : parts) item.SetVisible(part, entry != nullptr);
     if (!entry) return;
     item.SetText("LabelIndex", Format("%d", entry->rank));
-    item.SetText("CanvasScore.LabelNum", Format("%d", entry->score));
+    item.SetText("CanvasScore.LabelNum", Format("%d", Grouped{entry->score}));
     if (person) {
         item.SetText("LabelName", entry->name.str());
         item.SetTextId("CanvasKill.Label", kKills);
-        item.SetText("CanvasKill.LabelNum", Format("%d", entry->kills));
+        item.SetText("CanvasKill.LabelNum", Format("%d", Grouped{entry->kills}));
         item.SetTextId("CanvasScore.Label", kPersonScore);
         return;
     }
@@ -279,7 +279,7 @@ void FortifiedRankFrame::_fillEntry(const Controls& item, Kind kind, const TERRI
     item.SetVisible("CanvasConsortia.Img", banner != nullptr);
     if (banner) item.SetImage("CanvasConsortia.Img", banner->ImageIcon);
     item.SetText("CanvasConsortia.Label", entry->name.str());
-    item.SetText("CanvasPower.Label", Format("%d", entry->power));
+    item.SetText("CanvasPower.Label", Format("%d", Grouped{entry->power}));
     item.SetTextId("CanvasScore.Label", kGuildScore);
 }
 
@@ -366,7 +366,7 @@ void FortifiedRankFrame::AppendItemConsortia_Member(const MSG_RESP_CONSORTIAMEMB
             name && g_Lang == kLangEnglish && name->GetBmpFont().empty())
             name->SetBmpFont("font_1.fnt");
         item.SetText("Name", member.name.str());
-        item.SetText("BattlePowerCanvas.LabelNum", Format("%d", member.power));
+        item.SetText("BattlePowerCanvas.LabelNum", Format("%d", Grouped{member.power}));
         const int wealth = WealthOf(member);
         item.SetText("WealthCanvas.LabelNum", Format("%d", Grouped{wealth}));
         const T_ConsortiaJob* job = StaticDB::Instance()->GetConsortiaJob(wealth);

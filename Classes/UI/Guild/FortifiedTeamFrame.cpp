@@ -343,7 +343,7 @@ void FortifiedTeamFrame::RefreshHeroTeam() {
         m_cells.Show(one, cell, hero != nullptr, cell == m_selectedCell);
     }
     Enable(ui().Find("BtnCanvas.BtnSave"), CHeroTeamMgr::Instance()->IsWarHeroTeamDirty(m_shownTeam));
-    ui().SetText("CanvasTop.LabelHeroTeamPower", Format("%d", power));
+    ui().SetText("CanvasTop.LabelHeroTeamPower", Format("%d", Grouped{power}));
     _updateCounter();
     _updateWarTeamStatus();
 }

@@ -261,7 +261,8 @@ void FortifiedWarMapFrame::_updateMyScore() {
         ++place;
         if (guild.guildId == mine) rank = place;
     }
-    ui().SetText("MyInfoCanvas.ScoreCanvas.Label1", GetTextInfo(kOwnScore) + Format("%d", me.GetJvdianScore()));
+    ui().SetText("MyInfoCanvas.ScoreCanvas.Label1",
+                 GetTextInfo(kOwnScore) + Format("%d", Grouped{me.GetJvdianScore()}));
     ui().SetText("MyInfoCanvas.RankCanvas.Label1", GetTextInfo(kOwnRank) + Format("%d", rank));
 }
 

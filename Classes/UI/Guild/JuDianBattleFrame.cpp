@@ -92,7 +92,8 @@ void JuDianBattleFrame::_initUI() {
     YieldToShade(view.OnClick(kEnd, this, &JuDianBattleFrame::_endClick));
     if (g_Lang == kLanguageWithBitmapNames)
         for (const char* side : kSides)
-            if (auto* label = view.FindOptional<D_Label>(Format("%s.NameLabel", side)); label && label->GetBmpFont().empty())
+            if (auto* label = view.FindOptional<D_Label>(Format("%s.NameLabel", side));
+                label && label->GetBmpFont().empty())
                 label->SetBmpFont("font_1.fnt");
 }
 
@@ -141,8 +142,9 @@ void JuDianBattleFrame::_fillSide(const char* canvas, int side) {
     const Controls panel = ui().In(canvas);
     panel.SetText("NameLabel", bout.names[side].str());
     int power = 0;
-    for (int index = 0; Hero* hero = GetDungePlayer()->GetJuDianFighter(side, index); ++index) power += hero->GetPower();
-    panel.SetText("ScoreLabel", Format("%d", power));
+    for (int index = 0; Hero* hero = GetDungePlayer()->GetJuDianFighter(side, index); ++index)
+        power += hero->GetPower();
+    panel.SetText("ScoreLabel", Format("%d", Grouped{power}));
     StaticDB& tables = *StaticDB::Instance();
     const int shrine = side == 0 ? bout.attackerShrine : bout.defenderShrine;
     panel.SetText("SanLabel", Format(GetTextInfo(kShrine), tables.GetShrineGain(shrine) / kShrinePercent));
@@ -223,8 +225,8 @@ void JuDianBattleFrame::_enterHeroes() {
     }
     dungeon.DoJuDianHeroEnter();
     if (D_Control* holder = ui().Find(kTime))
-        holder->runAction(act::tagged(
-            kEntryActionTag, act::sequence({act::delay(kEntryStep), act::call([this] { _enterHeroes(); })})));
+        holder->runAction(act::tagged(kEntryActionTag,
+                                      act::sequence({act::delay(kEntryStep), act::call([this] { _enterHeroes(); })})));
 }
 
 void JuDianBattleFrame::_playStrikes(float dt) {

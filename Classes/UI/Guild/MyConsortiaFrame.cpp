@@ -691,7 +691,7 @@ void MyConsortiaFrame::_bannerClick(D_Control* cell) {
     const bool free = !banner || banner->Cash < 1 || (_inGuild() && Me().GetConsortia().bannerId == bannerId);
     const Controls create = ui().In(kCreate);
     create.SetVisible("ProduceCanvas", !free);
-    if (!free) create.SetNumber("ProduceCanvas.NumLabel", banner->Cash);
+    if (!free) create.SetCount("ProduceCanvas.NumLabel", banner->Cash);
     _showBanner("CanvsCreate.MarkImg", bannerId, m_createBanner);
 }
 

@@ -163,7 +163,7 @@ void MyConsortiaFrame::_initMySelfInfo() {
     const Controls info = ui().In("CanvsMyself.InfoCanvs");
     info.SetText("NameLabel", guild.name.str());
     info.SetNumber("RankCanvas.LabelNum", m_guilds.contains(guild.guildId) ? m_guilds[guild.guildId].rank + 1 : 1);
-    info.SetNumber("WealthCanvas.LabelNum", guild.funds);
+    info.SetCount("WealthCanvas.LabelNum", guild.funds);
     info.SetText("MemberCanvas.LabelNum", Format("%d/%d", guild.members, guild.maxMembers));
     info.SetText("ProclaimLabel", guild.proclamation.str());
     info.SetVisible("InvitationCanvs", IsHalvexVersion() && _manages());
@@ -377,7 +377,7 @@ void MyConsortiaFrame::AppendItems_Vote(const MSG_RESP_CONSORTIAVOTEINFO& msg) {
         UseBitmapFontInEnglish(item, "NameLabel");
         const bool leads = candidate.userId == Me().GetConsortia().leaderId;
         item.SetText("JobLabel", JobTitle(leads ? CONSORTIA_LEADER : CONSORTIA_MEMBER, candidate.wealth));
-        item.SetNumber("VoteCountLabel", candidate.votes);
+        item.SetCount("VoteCountLabel", candidate.votes);
         item.SetCount("WealthCanvas.LabelNum", candidate.wealth);
         item.SetVisible("VoteCanvs", !m_voted);
         item.SetTextId("VoteCanvs.TxtLabel", kVote);
@@ -401,7 +401,7 @@ void MyConsortiaFrame::Server_RespConsortiaVote(const MSG_RESP_CONSORTIAVOTE& ms
         const std::string shown = item.GetText("VoteCountLabel");
         int votes = 0;
         std::from_chars(shown.data(), shown.data() + shown.size(), votes);
-        item.SetNumber("VoteCountLabel", votes + 1);
+        item.SetCount("VoteCountLabel", votes + 1);
     }
 }
 

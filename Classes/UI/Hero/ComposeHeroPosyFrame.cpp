@@ -145,25 +145,30 @@ void ComposeHeroPosyFrame::_initUI() {
     m_effect.Stop();
     OverShade(ui().OnClick("BackImg", this, &ComposeHeroPosyFrame::_backClick));
     ui().SetVisible(kCompose, false);
-    for (int tab = 0; tab < 2; ++tab) OverShade(ui().OnClick(Format("CanvasTab_%d", tab + 1), this, &ComposeHeroPosyFrame::_tabClick, tab));
+    for (int tab = 0; tab < 2; ++tab)
+        OverShade(ui().OnClick(Format("CanvasTab_%d", tab + 1), this, &ComposeHeroPosyFrame::_tabClick, tab));
     const Controls composeList = ui().In(kComposeList);
     for (int filter = 0; filter < 5; ++filter)
-        OverShade(composeList.OnClick(Format("LvlCanvas_%d", filter), this, &ComposeHeroPosyFrame::_composeFilterClick, filter));
+        OverShade(composeList.OnClick(Format("LvlCanvas_%d", filter), this, &ComposeHeroPosyFrame::_composeFilterClick,
+                                      filter));
     OverShade(ui().In(kComposeTop).OnClick("ComposeCanvs", this, &ComposeHeroPosyFrame::_composeClick));
     ui().Optional().SetVisible("TitleBkgCanvs", false);
     if (m_pTitleLabel) m_pTitleLabel->setVisible(false);
     ui().SetVisible(kMelting, true);
     const Controls meltingTop = ui().In(kMeltingTop);
     for (int index = 0; index < 2; ++index)
-        OverShade(meltingTop.OnClick(Format("ItemCanvas_%d", index + 1), this, &ComposeHeroPosyFrame::_topClick, index));
+        OverShade(
+            meltingTop.OnClick(Format("ItemCanvas_%d", index + 1), this, &ComposeHeroPosyFrame::_topClick, index));
     const Controls meltingList = ui().In(kMeltingList);
     for (int filter = 0; filter < 5; ++filter)
-        OverShade(meltingList.OnClick(Format("LvlCanvas_%d", filter), this, &ComposeHeroPosyFrame::_meltingFilterClick, filter));
+        OverShade(meltingList.OnClick(Format("LvlCanvas_%d", filter), this, &ComposeHeroPosyFrame::_meltingFilterClick,
+                                      filter));
     OverShade(meltingTop.OnClick("ComposeCanvs", this, &ComposeHeroPosyFrame::_meltClick));
     ui().In(kResult).FillList("ListBoxPosy", kMeltingSlots / 2, [this](Controls row, int index) {
         for (int column = 0; column < 2; ++column) {
             const int slot = index * 2 + column;
-            D_Control* cell = OverShade(row.OnClick(Format("ItemCanvas_%d", column + 1), this, &ComposeHeroPosyFrame::_slotClick, slot));
+            D_Control* cell = OverShade(
+                row.OnClick(Format("ItemCanvas_%d", column + 1), this, &ComposeHeroPosyFrame::_slotClick, slot));
             m_slots[slot] = {slot, 0, 0, cell};
         }
     });
@@ -281,21 +286,25 @@ void ComposeHeroPosyFrame::_initPosyItemList(int filter, bool keepOffset) {
         if (rune && (filter == 0 || rune->Lvl == filter)) runes.push_back(held);
     }
     const int rows = (static_cast<int>(runes.size()) + 1) / 2;
-    ui().In(kComposeList).FillList("ListBoxPosy", rows, [&](Controls row, int index) {
-        for (int column = 0; column < 2; ++column) {
-            const std::string name = Format("ItemCanvas_%d", column + 1);
-            const size_t at = static_cast<size_t>(index * 2 + column);
-            row.SetVisible(name, at < runes.size());
-            if (at >= runes.size()) continue;
-            const ItemInfo& held = runes[at];
-            D_Control* cell = OverShade(row.OnClick(name, this, &ComposeHeroPosyFrame::_composeCellClick));
-            cell->setTag(held.itemId);
-            const Controls look = row.In(name);
-            ShowRune(look, held.itemId);
-            look.SetText("NumLabel", Format("%d", static_cast<int>(held.count)));
-            GrayRune(look, RuneOf(held.itemId)->Lvl >= kComposableBelow);
-        }
-    }, {.keepOffset = keepOffset});
+    ui().In(kComposeList)
+        .FillList("ListBoxPosy", rows,
+                  [&](Controls row, int index) {
+                      for (int column = 0; column < 2; ++column) {
+                          const std::string name = Format("ItemCanvas_%d", column + 1);
+                          const size_t at = static_cast<size_t>(index * 2 + column);
+                          row.SetVisible(name, at < runes.size());
+                          if (at >= runes.size()) continue;
+                          const ItemInfo& held = runes[at];
+                          D_Control* cell =
+                              OverShade(row.OnClick(name, this, &ComposeHeroPosyFrame::_composeCellClick));
+                          cell->setTag(held.itemId);
+                          const Controls look = row.In(name);
+                          ShowRune(look, held.itemId);
+                          look.SetText("NumLabel", Format("%d", static_cast<int>(held.count)));
+                          GrayRune(look, RuneOf(held.itemId)->Lvl >= kComposableBelow);
+                      }
+                  },
+                  {.keepOffset = keepOffset});
 }
 
 void ComposeHeroPosyFrame::_composeFilterClick(D_Control* button) {
@@ -327,13 +336,14 @@ void ComposeHeroPosyFrame::_initInfo() {
     const uint16_t result = _composeResult();
     ShowRune(top.In("ItemCanvas_5"), result);
     for (int line = 1; line <= 3; ++line)
-        top.SetImage(Format("LineImg_%d", line), m_inputs[line] ? "ui/res/hero/posy_compose_line_2.png" : "ui/res/hero/posy_compose_line_1.png");
+        top.SetImage(Format("LineImg_%d", line),
+                     m_inputs[line] ? "ui/res/hero/posy_compose_line_2.png" : "ui/res/hero/posy_compose_line_1.png");
     top.SetImage("LineImg_4", result ? "ui/res/hero/posy_melting_line2.png" : "ui/res/hero/posy_melting_line1.png");
     const Controls button = top.In("ComposeCanvs");
     if (!m_composeBusy) Enable(button, result != 0);
     const T_EquipmentLvlInfo* next = RuneOf(result);
     const bool affordable = !next || GetMainPlayer()->GetRedEssence() >= static_cast<uint32_t>(next->Essence);
-    button.SetText("NumLabel", Format("%d", next ? next->Essence : 0));
+    button.SetText("NumLabel", Format("%d", Grouped{next ? next->Essence : 0}));
     button.SetColor("NumLabel", PriceColor(affordable));
     button.SetTag("NumLabel", affordable ? kCanPay : kCannotPay);
 }
@@ -377,25 +387,30 @@ void ComposeHeroPosyFrame::_MeltinginitPosyItemList(int filter, bool keepOffset)
     for (const ItemInfo& held : HeldRunes()) {
         const T_EquipmentLvlInfo* rune = RuneOf(held.itemId);
         if (!rune || !CItemMgr::GetItemDBInfo(held.itemId)) continue;
-        if (held.count >= StackOf(held.itemId) && rune->Lvl >= 1 && rune->Lvl <= 5) m_levelBlocked[rune->Lvl - 1] = true;
+        if (held.count >= StackOf(held.itemId) && rune->Lvl >= 1 && rune->Lvl <= 5)
+            m_levelBlocked[rune->Lvl - 1] = true;
         if (filter == 0 || rune->Lvl == filter) shown.push_back(held);
     }
     const int rows = (static_cast<int>(shown.size()) + 1) / 2;
-    ui().In(kMeltingList).FillList("ListBoxPosy", rows, [&](Controls row, int index) {
-        for (int column = 0; column < 2; ++column) {
-            const std::string name = Format("ItemCanvas_%d", column + 1);
-            const size_t at = static_cast<size_t>(index * 2 + column);
-            row.SetVisible(name, at < shown.size());
-            if (at >= shown.size()) continue;
-            const ItemInfo& held = shown[at];
-            D_Control* cell = OverShade(row.OnClick(name, this, &ComposeHeroPosyFrame::_meltingCellClick));
-            cell->setTag(held.itemId);
-            const Controls look = row.In(name);
-            ShowRune(look, held.itemId);
-            GrayRune(look, false);
-            m_entries[held.itemId] = {held.itemId, held.count, cell, false};
-        }
-    }, {.keepOffset = keepOffset});
+    ui().In(kMeltingList)
+        .FillList("ListBoxPosy", rows,
+                  [&](Controls row, int index) {
+                      for (int column = 0; column < 2; ++column) {
+                          const std::string name = Format("ItemCanvas_%d", column + 1);
+                          const size_t at = static_cast<size_t>(index * 2 + column);
+                          row.SetVisible(name, at < shown.size());
+                          if (at >= shown.size()) continue;
+                          const ItemInfo& held = shown[at];
+                          D_Control* cell =
+                              OverShade(row.OnClick(name, this, &ComposeHeroPosyFrame::_meltingCellClick));
+                          cell->setTag(held.itemId);
+                          const Controls look = row.In(name);
+                          ShowRune(look, held.itemId);
+                          GrayRune(look, false);
+                          m_entries[held.itemId] = {held.itemId, held.count, cell, false};
+                      }
+                  },
+                  {.keepOffset = keepOffset});
 
     // What the pairs hold comes off the counts; a pair whose runes are gone is given up.
     const auto forget = [&](SSlotMetadata& slot) {
@@ -564,7 +579,8 @@ void ComposeHeroPosyFrame::_playFlyPosyAnimy(int target) {
         fly->setOpacity(255);
         const engine::Point to = fly->getParent()->convertToNodeSpace(goal->convertToWorldSpace(engine::Point(0, 0))) -
                                  engine::Point(18 * scale, 18 * scale);
-        std::vector<engine::IntervalAction*> steps{show(), spawn({moveTo(0.4f, to), scaleTo(0.4f, 0.65f)}), fadeOut(0.3f), hide()};
+        std::vector<engine::IntervalAction*> steps{show(), spawn({moveTo(0.4f, to), scaleTo(0.4f, 0.65f)}),
+                                                   fadeOut(0.3f), hide()};
         if (index == 1) steps.push_back(call([this] { _flyEnd(); }));
         fly->runAction(sequence(steps));
     }
@@ -662,7 +678,7 @@ void ComposeHeroPosyFrame::_updateComposCostLabel() {
         if (rune) total += StaticDB::Instance()->GetHeroPosyMeltingBlueEssence(rune->Lvl);
     }
     const bool affordable = total == 0 || GetMainPlayer()->GetBlueEssence() >= static_cast<uint32_t>(total);
-    button.SetText("NumLabel", Format("%d", total));
+    button.SetText("NumLabel", Format("%d", Grouped{total}));
     button.SetColor("NumLabel", PriceColor(affordable));
     button.SetTag("NumLabel", affordable ? kCanPay : kCannotPay);
 }

@@ -309,7 +309,7 @@ void EquipmentForgeFrame::initWorkerList() {
         cell.SetVisible("CurrencyValue", !locked);
         cell.SetVisible("Img", !locked);
         cell.Root()->SetTouchEnable(!locked);
-        cell.SetText("CurrencyValue", Format("%d", worker->Consume));
+        cell.SetText("CurrencyValue", Format("%d", Grouped{worker->Consume}));
         cell.SetColor("CurrencyValue",
                       PriceColor(me.GetBlueEssence() >= static_cast<uint32_t>(std::max(worker->Consume, 0))));
         if (index == kBestWorker) {

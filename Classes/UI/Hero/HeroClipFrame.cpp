@@ -171,7 +171,7 @@ void HeroClipFrame::ShowType(int tab) {
 }
 
 void HeroClipFrame::UpdateHeroClip() {
-    if (GetFrame()) ui().SetText("HeroCanvs.ClipLabel", Format("%d", Shards()));
+    if (GetFrame()) ui().SetText("HeroCanvs.ClipLabel", Format("%d", Grouped{Shards()}));
 }
 
 void HeroClipFrame::RespHeroClipExchange(uint16_t baseId) {
@@ -243,7 +243,7 @@ void HeroClipFrame::_updatePrices() {
     for (int row = 0; list && row < list->Count(); ++row) {
         const Controls entry = Controls(static_cast<D_Control*>(list->Data(row))).In("InfoCanvs");
         const int price = PriceOf(entry.Root()->getTag());
-        entry.SetText("NumLabel", Format("%d", price));
+        entry.SetText("NumLabel", Format("%d", Grouped{price}));
         entry.SetColor("NumLabel", PriceColor(Shards() >= price));
     }
 }

@@ -647,7 +647,7 @@ void HeroEquipmentFrame::_loadTopCanvasInfo(int jewelId, int heroId) {
         panel.SetVisible("InfoCanvs2", false);
         panel.SetTextId("InfoCanvs1.TipLabel", kNeeds);
         panel.SetVisible("UpgInfoCanvs.CostMaterialCanvas", true);
-        panel.SetText("UpgInfoCanvs.CostMaterialCanvas.Label", Format("%d", jewel->Consume));
+        panel.SetText("UpgInfoCanvs.CostMaterialCanvas.Label", Format("%d", Grouped{jewel->Consume}));
         panel.SetColor("UpgInfoCanvs.CostMaterialCanvas.Label", PriceColor(affordable));
     }
     Enable(panel.In("UpgInfoCanvs.BtnUpgrade"), next && nextLevel != level && affordable && shrineAllows);
@@ -795,7 +795,7 @@ void HeroEquipmentFrame::_loadBagItemDetail(int jewelId) {
         value.SetCount("Label", jewel->Sell);
         value.SetImage("IconImg", kSteelIcon);
         total.SetImage("IconImg", kSteelIcon);
-        total.SetText("Label", Format("%d", player.GetSteelClip()));
+        total.SetText("Label", Format("%d", Grouped{player.GetSteelClip()}));
         total.SetTag("Label", kSteelTag);
     }
     Enable(detail.In("BtnUpgrade"), true);

@@ -7,9 +7,9 @@
 #include "App/Format.h"
 #include "Battle/Simulation/BlowOdds.h"
 #include "Data/Records/Equipment.h"
+#include "Data/Records/Hero.h"
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
-#include "Data/Records/Hero.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Model/Player/Jewelry.h"
@@ -88,11 +88,13 @@ void ShowMinorFigures(const Controls& panel, const T_HeroInfo& info) {
     const auto accuracy = static_cast<int>(info.Roquet);
     const MinorFigureWords words = MinorFigureWordsOf(tenacity, criticalDamage, critical, dodge, accuracy);
     const std::tuple<const char*, int, const std::string&> figures[] = {
-        {"TenacityValue", tenacity, words.tenacity}, {"HitValue", criticalDamage, words.criticalDamage},
-        {"CritValue", critical, words.critical},     {"DodgeValue", dodge, words.dodge},
+        {"TenacityValue", tenacity, words.tenacity},
+        {"HitValue", criticalDamage, words.criticalDamage},
+        {"CritValue", critical, words.critical},
+        {"DodgeValue", dodge, words.dodge},
         {"RoquetValue", accuracy, words.accuracy}};
     for (const auto& [name, figure, meaning] : figures) {
-        panel.SetText(name, Format("%d", figure));
+        panel.SetText(name, Format("%d", Grouped{figure}));
         panel.SetText(std::string(name) + "Effect", meaning);
     }
 }

@@ -746,8 +746,8 @@ void HeroFrame::_fillHeroFigures(const Hero& hero) {
     const T_HeroInfo& info = *hero.GetHeroInfo();
     const JewelBonus bonus = JewelBonusOf(hero);
     const Controls figures = ui().In(kAtr).In("AtrCanvs_2");
-    figures.SetNumber("AtkNumLabel", hero.GetAttack() + bonus.attack);
-    figures.SetNumber("HpNumLabel", hero.GetMaxHP() + bonus.hp);
+    figures.SetCount("AtkNumLabel", hero.GetAttack() + bonus.attack);
+    figures.SetCount("HpNumLabel", hero.GetMaxHP() + bonus.hp);
     figures.SetText("AtkSpeedNumLabel", AttackSpeedText(info));
     figures.SetText("MoveSpeedNumLabel", MoveSpeedText(info));
 

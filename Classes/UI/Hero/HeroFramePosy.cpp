@@ -131,7 +131,8 @@ void HeroFrame::_posySetText() {
     posy.SetTextId("CanvsBottom.UpgradeCanvs.TxtLabel", kUpgradeBoard);
     posy.SetTextId("CanvsTop.MeltigCanvs.Label", kMelt);
     const TextId items[] = {kTakeOff, kChange, kDetails, kTakeOffAll};
-    for (int item = 0; item < kSlots; ++item) posy.In("CanvasItemMenu").SetTextId(std::string(kMenuItems[item]) + ".Label", items[item]);
+    for (int item = 0; item < kSlots; ++item)
+        posy.In("CanvasItemMenu").SetTextId(std::string(kMenuItems[item]) + ".Label", items[item]);
 }
 
 void HeroFrame::ShowHeroPosy() {
@@ -209,7 +210,8 @@ void HeroFrame::_showPosyInfo() {
     }
 
     const T_EquipmentLvlInfo* setRune = nullptr;
-    if (!locked && std::ranges::all_of(runes, [&](const T_EquipmentLvlInfo* rune) { return rune && rune->Icon == runes[0]->Icon; }))
+    if (!locked && std::ranges::all_of(
+                       runes, [&](const T_EquipmentLvlInfo* rune) { return rune && rune->Icon == runes[0]->Icon; }))
         setRune = *std::ranges::min_element(runes, {}, &T_EquipmentLvlInfo::Lvl);
     for (int line = 1; line <= kSlots; ++line) top.SetVisible(Format("LineImg_%d", line), setRune != nullptr);
 
@@ -222,24 +224,28 @@ void HeroFrame::_showPosyInfo() {
         m_posyCenterEffect.Start(kSetEffect, top.Find("CenterImg"));
     } else {
         top.SetImage("CenterImg", "ui/res/hero/posy_center_1.png");
-        bottom.SetTextId("TipLabel", info.UnFight ? kUnFightTip : info.Star < kFirstBoardStar ? kLowStarTip : locked ? kLockedTip : kNoSetTip);
+        bottom.SetTextId("TipLabel", info.UnFight                  ? kUnFightTip
+                                     : info.Star < kFirstBoardStar ? kLowStarTip
+                                     : locked                      ? kLockedTip
+                                                                   : kNoSetTip);
     }
 
     top.SetText("LvlLabel", Format(GetTextInfo(kBoardLevel), static_cast<int>(hero.GetPosyLevel())));
     const Controls figures = ui().In(kPosyAtr);
-    figures.SetNumber("AttackLabel", board ? board->Attack : 0);
-    figures.SetNumber("HpLabel", board ? board->Hp : 0);
+    figures.SetCount("AttackLabel", board ? board->Attack : 0);
+    figures.SetCount("HpLabel", board ? board->Hp : 0);
     figures.SetText("AttackAddLabel", SignedFigure("+%d", attack));
     figures.SetText("HpAddLabel", SignedFigure("+%d", hp));
     figures.SetVisible("AttackAddLabel", attack > 0);
     figures.SetVisible("HpAddLabel", hp > 0);
 
-    for (const char* part : {"CanvasEssence", "CanvasCrystal", "UpgradeCanvs"}) bottom.SetVisible(part, next != nullptr);
+    for (const char* part : {"CanvasEssence", "CanvasCrystal", "UpgradeCanvs"})
+        bottom.SetVisible(part, next != nullptr);
     if (!next) return;
     const Player& player = *GetMainPlayer();
     bottom.SetText("CanvasEssence.LabelNum", Format("- %d", next->Essence));
     bottom.SetColor("CanvasEssence.LabelNum",
- PriceColor(player.GetBlueEssence() >= static_cast<uint32_t>(next->Essence)));
+                    PriceColor(player.GetBlueEssence() >= static_cast<uint32_t>(next->Essence)));
     bottom.SetText("CanvasCrystal.LabelNum", Format("- %d", next->Crystal));
     bottom.SetColor("CanvasCrystal.LabelNum", PriceColor(player.GetCrystal() >= next->Crystal));
 }
@@ -289,7 +295,8 @@ void HeroFrame::_posyMenuClick(D_Control* item) {
         case kMenuTakeOff: {
             const uint16_t rune = m_curHero->GetPosyIdByIndex(slot);
             if (BagHoldsEnough(rune)) return Toast(kBagHoldsEnough);
-            return GetMainPlayer()->DoRequestInlayHeroPosy(InlayMode::kTakeOut, static_cast<int>(m_curHero->GetID()), rune, slot + 1);
+            return GetMainPlayer()->DoRequestInlayHeroPosy(InlayMode::kTakeOut, static_cast<int>(m_curHero->GetID()),
+                                                           rune, slot + 1);
         }
         case kMenuChange: return _showPosyItemList(true, slot + 1);
         case kMenuDetails: return _showPosyItemInfo(true, m_curHero->GetPosyIdByIndex(slot));
@@ -304,7 +311,8 @@ void HeroFrame::_takeOffPosys() {
         return Toast(kBagHoldsEnough);
     for (int slot = 0; slot < kSlots; ++slot) {
         if (RuneOf(runes[slot]))
-            GetMainPlayer()->DoRequestInlayHeroPosy(InlayMode::kTakeOut, static_cast<int>(m_curHero->GetID()), runes[slot], slot + 1);
+            GetMainPlayer()->DoRequestInlayHeroPosy(InlayMode::kTakeOut, static_cast<int>(m_curHero->GetID()),
+                                                    runes[slot], slot + 1);
     }
 }
 
@@ -390,8 +398,8 @@ void HeroFrame::_showPosyItemInfo(bool show, int posyId) {
     main.SetImage("ItemCanvs.PosImg", SlotPicture(rune->Position));
     main.SetImage("ItemCanvs.ItemImg", RunePicture(*rune));
     main.SetNumber("ItemCanvs.LvlLabel", rune->Lvl);
-    main.SetNumber("AttackCanvas.Label", rune->Attack);
-    main.SetNumber("HpCanvas.Label", rune->Hp);
+    main.SetCount("AttackCanvas.Label", rune->Attack);
+    main.SetCount("HpCanvas.Label", rune->Hp);
     main.SetText("LabelTip", Format(GetTextInfo(kSetTip), GetTextInfo(rune->TxtID)));
 }
 
@@ -421,8 +429,7 @@ void HeroFrame::_posyUpgradeClick() {
     const T_InscriptionLvlInfo* next = BoardOf(*m_curHero, 1);
     if (!next) return;
     const Player& player = *GetMainPlayer();
-    if (m_curHero->GetHeroInfo()->Star < next->StarNeed)
-        return Toast(kNeedStars, static_cast<int>(next->StarNeed));
+    if (m_curHero->GetHeroInfo()->Star < next->StarNeed) return Toast(kNeedStars, static_cast<int>(next->StarNeed));
     if (player.GetBlueEssence() < static_cast<uint32_t>(next->Essence)) return Toast(kLacksEssence);
     const int heroId = static_cast<int>(m_curHero->GetID());
     if (player.GetCrystal() < next->Crystal)

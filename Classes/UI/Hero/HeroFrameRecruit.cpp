@@ -288,7 +288,7 @@ void HeroFrame::_showHeroHVRecruit() {
     ui().SetVisible("BackImg", true);
     ui().SetVisible(kListPage, true);
     Player& player = *GetMainPlayer();
-    ui().In(kListPage).SetNumber("Best3Canvs.Label", player.GetConsumptiveScore());
+    ui().In(kListPage).SetCount("Best3Canvs.Label", player.GetConsumptiveScore());
     const bool cards = player.RecruitsAsCards();
     const int stones = player.GetRainbowStone();
     ui().In(kListPage).FillList("HeroRecruitListBox", 4, [&](Controls row, int index) {
@@ -420,7 +420,7 @@ void HeroFrame::_showOncePriced() {
     once.SetVisible("CostCanvs", true);
     once.SetVisible("TipLabel", false);
     once.SetImage("CostCanvs.CashImg", ICON_CASH_CANGRAY);
-    if (!IsHalvexVersion()) once.SetNumber("CostCanvs.NumLabel", Price());
+    if (!IsHalvexVersion()) once.SetCount("CostCanvs.NumLabel", Price());
     ShowAffordable(once, "CostCanvs.NumLabel", credit >= Price());
 }
 
@@ -445,7 +445,7 @@ void HeroFrame::_showHeroRecruit(int tab) {
     ui().SetVisible(kHonorOnce, honor);
     if (honor) {
         page.SetVisible("HeroTipLabel", true);
-        page.SetNumber("HonorCanvs.Label", player.GetHonorPoint());
+        page.SetCount("HonorCanvs.Label", player.GetHonorPoint());
         page.SetVisible("InfoCanvs.RecruitInfo_1", false);
         page.SetVisible("InfoCanvs.RecruitInfo_3", false);
         _showHonorPrice();
@@ -468,7 +468,7 @@ void HeroFrame::_showHonorPrice() {
     const Controls button = ui().In(kHonorOnce);
     button.SetCount("NumLabel", price);
     ShowAffordable(button, "NumLabel", price >= 0 && player.GetHonorPoint() >= price);
-    ui().In(kRecruitPage).SetNumber("HonorCanvs.Label", player.GetHonorPoint());
+    ui().In(kRecruitPage).SetCount("HonorCanvs.Label", player.GetHonorPoint());
 }
 
 void HeroFrame::_showRecruitButtons() {
@@ -502,7 +502,7 @@ void HeroFrame::_showRecruitButtons() {
         once.SetVisible("FreeCrystalTipLabel", Picks() > 0);
         if (Picks() > 0) once.SetText("FreeCrystalTipLabel", Format(GetTextInfo(kCrystalPicks), Picks()));
         once.SetText("TimesLabel", "x1");
-        if (!IsHalvexVersion()) mult.SetNumber("NumLabel", 3 * Price());
+        if (!IsHalvexVersion()) mult.SetCount("NumLabel", 3 * Price());
         mult.SetImage("CashImg", ICON_CASH_CANGRAY);
         mult.SetText("TimesLabel", "x3");
         mult.SetVisible("DrawTipLabel", true);
@@ -513,7 +513,7 @@ void HeroFrame::_showRecruitButtons() {
     const int stones = player.GetRainbowStone();
     once.SetText("TimesLabel", "x1");
     once.SetVisible("CostCanvs", true);
-    once.SetNumber("CostCanvs.NumLabel", RuneStones());
+    once.SetCount("CostCanvs.NumLabel", RuneStones());
     once.SetImage("CostCanvs.CashImg", kStoneIcon);
     once.SetVisible("TipLabel", false);
     once.SetVisible("FreeTipLabel", false);
@@ -522,7 +522,7 @@ void HeroFrame::_showRecruitButtons() {
     once.SetTextId("DrawTipLabel", kRuneDraw);
     ShowAffordable(once, "CostCanvs.NumLabel", stones >= RuneStones());
     mult.SetText("TimesLabel", "x1");
-    mult.SetNumber("NumLabel", HeroStones());
+    mult.SetCount("NumLabel", HeroStones());
     mult.SetImage("CashImg", kStoneIcon);
     mult.SetVisible("DrawTipLabel", true);
     mult.SetTextId("DrawTipLabel", cards ? kRainbowCard : kRainbowHero);
@@ -531,7 +531,7 @@ void HeroFrame::_showRecruitButtons() {
 
 void HeroFrame::UpdateRecruitHonorValue() {
     if (ui().Find(kRecruitPage)->isVisible())
-        ui().In(kRecruitPage).SetNumber("HonorCanvs.Label", GetMainPlayer()->GetHonorPoint());
+        ui().In(kRecruitPage).SetCount("HonorCanvs.Label", GetMainPlayer()->GetHonorPoint());
 }
 
 // ---- The count-down

@@ -97,7 +97,8 @@ StaticDB& Db() {
     return *StaticDB::Instance();
 }
 
-constexpr const char* kHoleNames[] = {"HoleCanvs1", "HoleCanvs2", "HoleCanvs3", "HoleCanvs4", "HoleCanvs5", "HoleCanvs6"};
+constexpr const char* kHoleNames[] = {"HoleCanvs1", "HoleCanvs2", "HoleCanvs3",
+                                      "HoleCanvs4", "HoleCanvs5", "HoleCanvs6"};
 
 std::string HolePath(int hole) {
     return kHoleNames[hole];
@@ -177,7 +178,8 @@ void HeroHallowFrame::_initUI() {
     OverShade(form.OnClick("CanvasTab_2", this, &HeroHallowFrame::_tabClick, 2));
     OverShade(form.OnClick("BackImg", this, &HeroHallowFrame::_backClick));
     const Controls equip = form.In(kEquip);
-    for (int hole = 0; hole < kHoles; ++hole) OverShade(equip.OnClick(HolePath(hole), this, &HeroHallowFrame::_slotClick));
+    for (int hole = 0; hole < kHoles; ++hole)
+        OverShade(equip.OnClick(HolePath(hole), this, &HeroHallowFrame::_slotClick));
     for (D_Control* button : m_levelPager.Bind(form.In(kInfo), "PreImg", "NextImg", this, &HeroHallowFrame::_pageClick))
         OverShade(button);
     OverShade(form.In(kUpgradePage).OnClick("SubMitCanvas", this, &HeroHallowFrame::_levelUpClick));
@@ -190,7 +192,8 @@ void HeroHallowFrame::_setText() {
     ui().SetTextId("CanvasTab_2.Label", kUpgradeTab);
     ui().SetTextId(std::string(kUpgradePage) + ".SubMitCanvas.Label", kUpgrade);
     ui().SetTextId(std::string(kUpgradePage) + ".NewCanvs.NotOpen", kNotOpen);
-    if (auto* candidates = ui().FindOptional<D_ListBox>(kCandidates)) candidates->SetEmptyText(GetTextInfo(kNoCandidates));
+    if (auto* candidates = ui().FindOptional<D_ListBox>(kCandidates))
+        candidates->SetEmptyText(GetTextInfo(kNoCandidates));
 }
 
 void HeroHallowFrame::_initData() {
@@ -269,7 +272,8 @@ void HeroHallowFrame::RespHallowUnlock(const MSG_RESP_HALLOW_UNLOCK& msg) {
 void HeroHallowFrame::ChangeTab(E_HallowFrameTab tab) {
     m_tab = tab;
     const Controls form = ui();
-    for (const char* part : {kMain, kSite, kUpgradePage, "TitleBkgCanvs", "TitleLabel", "BackImg"}) form.SetVisible(part, false);
+    for (const char* part : {kMain, kSite, kUpgradePage, "TitleBkgCanvs", "TitleLabel", "BackImg"})
+        form.SetVisible(part, false);
     _stopLights();
     const bool onList = tab == E_HallowFrameTab::List;
     for (int number = 1; number <= 2; ++number) {
@@ -318,8 +322,10 @@ void HeroHallowFrame::_backClick() {
     if (m_tab == E_HallowFrameTab::List && m_owner) {
         FormBase* owner = std::exchange(m_owner, nullptr);
         Close(false);
-        if (owner == HeroFrame::m_pThis) HeroFrame::m_pThis->ShowBackFromHallow();
-        else ReturnTo(owner);
+        if (owner == HeroFrame::m_pThis)
+            HeroFrame::m_pThis->ShowBackFromHallow();
+        else
+            ReturnTo(owner);
         return;
     }
     _requestHallowEquip();
@@ -463,7 +469,8 @@ void HeroHallowFrame::_unlockClick(D_Control* sender) {
 }
 
 int HeroHallowFrame::_chosenPlace() const {
-    const auto found = std::ranges::find_if(m_entries, [&](int entry) { return IsOwnedEntry(entry) && entry == m_levelId; });
+    const auto found =
+        std::ranges::find_if(m_entries, [&](int entry) { return IsOwnedEntry(entry) && entry == m_levelId; });
     return found == m_entries.end() ? -1 : static_cast<int>(found - m_entries.begin());
 }
 
@@ -515,7 +522,8 @@ void HeroHallowFrame::_candidateClick(D_Control* sender) {
     const HallowEquipment* level = Db().GetHallowEqptInfo(static_cast<uint8_t>(m_levelId));
     if (!level || !level->Hallow) return;
     if (std::ssize(m_sited) >= level->Hallow->MaxEquippedNumber) return Toast(kHallowFull);
-    const auto found = std::ranges::find_if(m_candidates, [&](Hero* hero) { return static_cast<int>(hero->GetID()) == sender->getTag(); });
+    const auto found = std::ranges::find_if(
+        m_candidates, [&](Hero* hero) { return static_cast<int>(hero->GetID()) == sender->getTag(); });
     if (found == m_candidates.end()) return;
     m_sited.push_back(*found);
     m_candidates.erase(found);
@@ -524,7 +532,8 @@ void HeroHallowFrame::_candidateClick(D_Control* sender) {
 
 void HeroHallowFrame::_slotClick(D_Control* sender) {
     PlayClick();
-    const auto found = std::ranges::find_if(m_sited, [&](Hero* hero) { return static_cast<int>(hero->GetID()) == sender->getTag(); });
+    const auto found =
+        std::ranges::find_if(m_sited, [&](Hero* hero) { return static_cast<int>(hero->GetID()) == sender->getTag(); });
     if (sender->getTag() == 0 || found == m_sited.end()) return;
     m_candidates.push_back(*found);
     m_sited.erase(found);
@@ -547,7 +556,8 @@ void HeroHallowFrame::_requestHallowEquip() {
     const std::vector<Hero*> after = SortedHeroes(m_sited);
     if (before != after) {
         std::vector<uint8_t> ids;
-        for (const Hero* hero : m_sited | std::views::take(kHoles)) ids.push_back(static_cast<uint8_t>(hero->GetID() & 0xFF));
+        for (const Hero* hero : m_sited | std::views::take(kHoles))
+            ids.push_back(static_cast<uint8_t>(hero->GetID() & 0xFF));
         RequestHallowEquip(static_cast<uint8_t>(m_levelId), ids);
         for (Hero* hero : m_sited) hero->SetHallowId(static_cast<uint8_t>(m_levelId));
         for (Hero* hero : m_candidates) hero->SetHallowId(0);
@@ -569,7 +579,7 @@ void HeroHallowFrame::_drawUpgrade() {
         _initHallowEqptCanvas(next, page.Find("NewCanvs"), kNext);
         page.SetVisible("NewCanvs.NotOpen", false);
         const bool enough = GetMainPlayer()->GetMeritWealth() >= level->Merit;
-        page.SetText("ExploitLabel", Format("%d", level->Merit));
+        page.SetText("ExploitLabel", Format("%d", Grouped{level->Merit}));
         page.SetColor("ExploitLabel", PriceColor(enough));
         page.SetEnabled("SubMitCanvas", enough);
         page.SetGray("SubMitCanvas.ImgBkg", !enough);

@@ -1,5 +1,5 @@
-#include "Data/Records/Building.h"
 #include "UI/Hero/HeroShrineFrame.h"
+#include "Data/Records/Building.h"
 
 #include <algorithm>
 #include <ranges>
@@ -26,8 +26,8 @@
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
-#include "UIKit/D_Types.h"
 #include "UIKit/D_ScrollLabel.h"
+#include "UIKit/D_Types.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -175,7 +175,8 @@ void HeroShrineFrame::_initUI() {
         OverShade(right.OnClick(SlotPath(slot), this, &HeroShrineFrame::_slotClick, slot));
         if (D_Control* head = right.FindOptional(SlotPath(slot) + ".HeadCanvs")) head->setScale(0.8f);
     }
-    if (D_Control* rules = form.FindOptional(std::string(kHelp) + ".RuleCanvs")) rules->SetEvtPriority(TouchPriority::kList);
+    if (D_Control* rules = form.FindOptional(std::string(kHelp) + ".RuleCanvs"))
+        rules->SetEvtPriority(TouchPriority::kList);
     // The rules are longer than their box: they scroll, with a mark below while there is more to read.
     if (auto* rules = form.FindOptional<D_ScrollLabel>(kRuleText))
         rules->SetScrollableIndicatorImage(kMoreBelow, kMoreBelowWidth, kMoreBelowHeight, D_ImgSizeMode::Stretch);
@@ -281,7 +282,7 @@ void HeroShrineFrame::initHeroList() {
                 ShowHeadOf(head, hero, false);
                 cell.SetVisible("ImgPower", true);
                 cell.SetVisible("LabelLocked", false);
-                cell.SetText("LabelPower", Format("%d", BoostedPower(*hero)));
+                cell.SetText("LabelPower", Format("%d", Grouped{BoostedPower(*hero)}));
                 const int bonus = LineBonus(*hero);
                 cell.SetText("LabelAdd", bonus > 0 ? _setFloatString(bonus) : "+0%");
             } else {
@@ -359,7 +360,7 @@ void HeroShrineFrame::_drawSelectedHero() {
         head->SetName(GetTextInfo(m_selected->GetHeroInfo()->NameID).c_str());
         head->SetNameCanvasVisible(true);
     }
-    hero.SetText("Label", Format("%d", BoostedPower(*m_selected)));
+    hero.SetText("Label", Format("%d", Grouped{BoostedPower(*m_selected)}));
     // The way from here to the hero's own page waits for the Hall of Heroes: until it stands the button says so.
     ShowWay(ui().In(kRight).Find("BtnAltar"), Way::Heroes, WayLine::Beside, kAltarLine);
 }

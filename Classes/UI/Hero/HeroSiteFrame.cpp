@@ -129,7 +129,7 @@ void HeroSiteFrame::_setHeroInfo() {
     atr.SetCount("HpNumLabel", hero->GetMaxHP() + bonus.hp);
     atr.SetText("AtkSpeedNumLabel", AttackSpeedText(info));
     atr.SetText("MoveSpeedNumLabel", MoveSpeedText(info));
-    atr.SetNumber("PowerNumLabel", hero->GetPower());
+    atr.SetCount("PowerNumLabel", hero->GetPower());
     if (const T_SkillInfo* skill = db.GetSkillInfo(hero->GetSkillID())) {
         atr.SetImage("SkillInfoCanvs.IconImg", skill->Icon);
         atr.SetText("SkillInfoCanvs.SkillLvl", Format("%d/%d", hero->GetSkillLvl(), HeroSkillLevelCount()));

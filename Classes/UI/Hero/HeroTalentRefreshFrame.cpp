@@ -115,7 +115,8 @@ HeroTalentRefreshFrame* HeroTalentRefreshFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
 
-HeroTalentRefreshFrame::HeroTalentRefreshFrame() : FormBase("HeroTalentRefresh.xml", {.centered = true, .mutex = true}) {}
+HeroTalentRefreshFrame::HeroTalentRefreshFrame()
+    : FormBase("HeroTalentRefresh.xml", {.centered = true, .mutex = true}) {}
 
 Hero* HeroTalentRefreshFrame::_hero() const {
     return m_heroId > 0 ? GetMainPlayer()->GetHeroById(static_cast<uint32_t>(m_heroId)) : nullptr;
@@ -164,7 +165,8 @@ void HeroTalentRefreshFrame::_initUI() {
         Prioritised(view.Find(panel), kPopPanel);
         Prioritised(view.In(panel).OnClick("CloseImg", this, &HeroTalentRefreshFrame::_flameClicked), kPopButton);
     }
-    Prioritised(view.OnClick("PopCanvas1.ReplaceCanvs", this, &HeroTalentRefreshFrame::_replaceConfirmClick), kPopButton);
+    Prioritised(view.OnClick("PopCanvas1.ReplaceCanvs", this, &HeroTalentRefreshFrame::_replaceConfirmClick),
+                kPopButton);
     Prioritised(view.OnClick("PopCanvas2.ComfirmBtn", this, &HeroTalentRefreshFrame::_popConfirmClick), kPopButton);
     ResetHeroFilterButton(view.Find(kFilter));
     view.SetVisible(kMenu, false);
@@ -186,7 +188,7 @@ void HeroTalentRefreshFrame::_setText() {
     view.SetTextId("MenuCanvas.CanvasSale.Label", kSell);
     view.SetText("PopCanvas2.ValueCanvs.TipLabel", Format(GetTextInfo(kYouGet), ""));
     view.SetTextId("PopCanvas1.ReplaceCanvs.Txt", kReplace);
-    view.SetText(Format("%s.NumLabel", kRefreshBtn), Format("%d", RefreshPrice()));
+    view.SetText(Format("%s.NumLabel", kRefreshBtn), Format("%d", Grouped{RefreshPrice()}));
     view.SetTextId(Format("%s.Label", kUpgradeBtn), kUpgrade);
     view.SetTextId(Format("%s.Label", kSaleAll), kSellWeak);
     view.SetTextId(Format("%s.Label", kRefreshBtn), kRefresh);
@@ -208,7 +210,8 @@ void HeroTalentRefreshFrame::ShowFrame(int flag) {
     if (!_hero()) return;
     _showHead();
     UpdateTalent(0);
-    if (auto* bag = ui().FindOptional<D_ItemCanvas>(Format("%s.CanvasItem", kBagBtn))) m_bagEffect.Restart(kBagEffect, bag);
+    if (auto* bag = ui().FindOptional<D_ItemCanvas>(Format("%s.CanvasItem", kBagBtn)))
+        m_bagEffect.Restart(kBagEffect, bag);
 }
 
 void HeroTalentRefreshFrame::_showHead() {
@@ -285,7 +288,9 @@ void HeroTalentRefreshFrame::_loadTalentList() {
     ui().FillList(kPool, rows, [&](Controls row, int index) {
         for (int place = 0; place < kRowCells; ++place) {
             D_Control* cell = row.Find(Format("ItemCanvs%d", place + 1));
-            Prioritised(row.OnClick(Format("ItemCanvs%d", place + 1), this, &HeroTalentRefreshFrame::_talentItemClickEvt), kOverMain);
+            Prioritised(
+                row.OnClick(Format("ItemCanvs%d", place + 1), this, &HeroTalentRefreshFrame::_talentItemClickEvt),
+                kOverMain);
             const size_t at = static_cast<size_t>(index * kRowCells + place);
             if (at < pooled.size()) {
                 _showPooled(cell, pooled[at].first, pooled[at].second);
@@ -311,7 +316,8 @@ void HeroTalentRefreshFrame::AddTalentItem(int talentId, int slot) {
     const Controls row(list->Append(false));
     for (int place = 1; place <= kRowCells; ++place) {
         row.Find(Format("ItemCanvs%d", place))->setVisible(false);
-        Prioritised(row.OnClick(Format("ItemCanvs%d", place), this, &HeroTalentRefreshFrame::_talentItemClickEvt), kOverMain);
+        Prioritised(row.OnClick(Format("ItemCanvs%d", place), this, &HeroTalentRefreshFrame::_talentItemClickEvt),
+                    kOverMain);
     }
     _showPooled(row.Find("ItemCanvs1"), talentId, slot);
     UpdateRefreshBtn();
@@ -340,7 +346,7 @@ void HeroTalentRefreshFrame::UpdateRefreshBtn() {
     if (cards > 0) {
         button.SetText("HaveLabel", Format("%s (%d)", GetTextInfo(kUse), cards));
     } else {
-        button.SetText("NumLabel", Format("%d", RefreshPrice()));
+        button.SetText("NumLabel", Format("%d", Grouped{RefreshPrice()}));
         button.SetColor("NumLabel", PriceColor(GetMainPlayer()->GetCredit() >= kLeastGems));
     }
     const auto rolled = GetMainPlayer()->GetHeroRefreshTalentId();
@@ -360,14 +366,17 @@ void HeroTalentRefreshFrame::ConfirmReqRefreshCostType() {
 }
 
 bool HeroTalentRefreshFrame::IsFirReqRefresh(int payment) {
-    return payment == REFRESH_COST_FIRST_ITEM || payment == REFRESH_COST_FIRST_GEMS || payment == REFRESH_COST_LUCKY_BAG;
+    return payment == REFRESH_COST_FIRST_ITEM || payment == REFRESH_COST_FIRST_GEMS ||
+           payment == REFRESH_COST_LUCKY_BAG;
 }
 
 bool HeroTalentRefreshFrame::DoReqRefreshTalent(int payment) {
     if (payment != REFRESH_COST_LUCKY_BAG) m_pending = payment;
     switch (payment) {
         case REFRESH_COST_FIRST_ITEM:
-        case REFRESH_COST_FIRST_GEMS: FunctionHelp::WantToDo(FHELP_TYPE::RefreshTalent, std::vector{m_heroId}, this); break;
+        case REFRESH_COST_FIRST_GEMS:
+            FunctionHelp::WantToDo(FHELP_TYPE::RefreshTalent, std::vector{m_heroId}, this);
+            break;
         case REFRESH_COST_ITEM:
             FunctionHelp::WantToDo(FHELP_TYPE::AlertUseItem, std::vector{m_heroId, kRefreshItem, 1}, this);
             GetMainPlayer()->SetRefreshHeroTalent(false);
@@ -382,7 +391,8 @@ bool HeroTalentRefreshFrame::DoReqRefreshTalent(int payment) {
             PayAlertFrame::StatisticPayCredit(kPayStatistic, RefreshPrice());
             break;
         case REFRESH_COST_LUCKY_BAG:
-            if (ItemsHeld(kLuckyBag) > 0) FunctionHelp::WantToDo(FHELP_TYPE::AlertUseItem, std::vector{m_heroId, kLuckyBag}, this);
+            if (ItemsHeld(kLuckyBag) > 0)
+                FunctionHelp::WantToDo(FHELP_TYPE::AlertUseItem, std::vector{m_heroId, kLuckyBag}, this);
             break;
         default: return false;
     }
@@ -442,7 +452,8 @@ void HeroTalentRefreshFrame::_talentItemClickEvt(D_Control* cell) {
     if (!skill) return;
     D_Control* menu = ui().Find(kMenu);
     const engine::Point centre = cell->getParent()->convertToWorldSpace(
-        engine::Point(cell->getPositionX() + static_cast<float>(cell->Width()) / 2, cell->getPositionY() + static_cast<float>(cell->Height()) / 2));
+        engine::Point(cell->getPositionX() + static_cast<float>(cell->Width()) / 2,
+                      cell->getPositionY() + static_cast<float>(cell->Height()) / 2));
     const engine::Point inMenuParent = menu->getParent()->convertToNodeSpace(centre);
     menu->setPosition(inMenuParent.x + kMenuGap, inMenuParent.y - static_cast<float>(menu->Height()) / 2);
     menu->setVisible(true);
@@ -474,7 +485,8 @@ void HeroTalentRefreshFrame::_menuClick(D_Control* button) {
         view.SetVisible(kMenu, false);
         int worth = 0;
         for (const int slot : _weakSlots()) {
-            const T_TalentInfo* info = StaticDB::Instance()->GetTalentInfo(GetMainPlayer()->GetHeroRefreshTalentId()[slot - 1]);
+            const T_TalentInfo* info =
+                StaticDB::Instance()->GetTalentInfo(GetMainPlayer()->GetHeroRefreshTalentId()[slot - 1]);
             worth += info ? info->BuleCrystal : 0;
         }
         _openSalePanel(kSellWeakTag, kSellWeak, worth);
@@ -508,7 +520,8 @@ void HeroTalentRefreshFrame::_menuClick(D_Control* button) {
 void HeroTalentRefreshFrame::_replaceConfirmClick() {
     PlayClick();
     const Hero* hero = _hero();
-    if (hero && TalentSkill(hero->GetTalentID())) AlertFrame::Instance()->Show(E_AlertType::ReplaceTalent, std::vector<int>{}, this);
+    if (hero && TalentSkill(hero->GetTalentID()))
+        AlertFrame::Instance()->Show(E_AlertType::ReplaceTalent, std::vector<int>{}, this);
 }
 
 void HeroTalentRefreshFrame::DoReqRePlaceTalent() {

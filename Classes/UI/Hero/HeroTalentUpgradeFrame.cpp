@@ -71,7 +71,8 @@ HeroTalentUpgradeFrame* HeroTalentUpgradeFrame::Instance() {
     return GlobalFrame(m_pThis);
 }
 
-HeroTalentUpgradeFrame::HeroTalentUpgradeFrame() : FormBase("HeroTalentUpgrade.xml", {.centered = true, .mutex = true}) {}
+HeroTalentUpgradeFrame::HeroTalentUpgradeFrame()
+    : FormBase("HeroTalentUpgrade.xml", {.centered = true, .mutex = true}) {}
 
 Hero* HeroTalentUpgradeFrame::_hero() const {
     return m_heroId > 0 ? GetMainPlayer()->GetHeroById(static_cast<uint32_t>(m_heroId)) : nullptr;
@@ -166,7 +167,7 @@ void HeroTalentUpgradeFrame::_showHeroUpgradeTalent() {
     if (!step) return;
     Prioritised(talents.Find("UpgradeCanvs.UpgradeCanvs"), kOverMain)->SetTouchEnable(true);
     const int held = CItemMgr::Instance()->GetItemNumByID(step->Item);
-    button.SetText("NeedNum", Format("%d", static_cast<int>(step->Need)));
+    button.SetText("NeedNum", Format("%d", Grouped{static_cast<int>(step->Need)}));
     button.SetColor("NeedNum", PriceColor(held >= step->Need));
     if (auto* item = button.FindOptional<D_ItemCanvas>("CanvasItem")) item->SetItem(step->Item, kItemStyle);
 }

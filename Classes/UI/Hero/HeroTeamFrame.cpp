@@ -331,7 +331,7 @@ void HeroTeamFrame::RefreshHeroTeam(int team) {
         _showHeroIn(cell, hero);
         m_cells.Show(Controls(_cell(cell)), cell, hero != nullptr, m_selectedCell == team * kCellTags + cell);
     }
-    ui().SetText(kPower, Format("%d", power));
+    ui().SetText(kPower, Format("%d", Grouped{power}));
 }
 
 void HeroTeamFrame::_stopSelectEffects() {
@@ -532,6 +532,6 @@ void HeroTeamFrame::_initFriendTeam() {
         _showHeroIn(cell, hero);
         m_cells.Show(Controls(_cell(cell)), cell, hero != nullptr, false);
     }
-    ui().SetText(kPower, Format("%d", power));
+    ui().SetText(kPower, Format("%d", Grouped{power}));
     for (Hero* hero : heroes) GameObjectManager::Instance()->DestoryObject(hero);
 }

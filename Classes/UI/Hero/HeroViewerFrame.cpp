@@ -1,5 +1,5 @@
-#include "Data/Records/Building.h"
 #include "UI/Hero/HeroViewerFrame.h"
+#include "Data/Records/Building.h"
 
 #include <array>
 
@@ -190,8 +190,8 @@ void HeroViewerFrame::_setAttributes() {
     const T_HeroInfo* hero = StaticDB::Instance()->GetHeroInfo(static_cast<uint16_t>(m_lastId));
     if (!hero) return;
     const Controls major = ui().In(kFigures).In("AtrCanvs_1");
-    major.SetText("AtkNumLabel", Format("%d", hero->Attack));
-    major.SetText("HpNumLabel", Format("%d", hero->HP));
+    major.SetText("AtkNumLabel", Format("%d", Grouped{hero->Attack}));
+    major.SetText("HpNumLabel", Format("%d", Grouped{hero->HP}));
     major.SetText("AtkSpeedNumLabel", AttackSpeedText(*hero));
     major.SetText("MoveSpeedNumLabel", MoveSpeedText(*hero));
     ShowMinorFigures(ui().In(kFigures).In("AtrCanvs_2"), *hero);

@@ -273,12 +273,12 @@ void STAlertFrame::_initUpgrade() {
     view.SetText("StarCanvs.CurNum", Format("%d", level));
     if (current) {
         view.SetText("StarCanvs.NewNum", Format("%d", level + 1));
-        view.SetText("OutputCanvs.CurNum", Format("%d", current->Resource_Productivity));
-        view.SetText("StockCanvs.CurNum", Format("%d", current->Resources_Stored));
+        view.SetText("OutputCanvs.CurNum", Format("%d", Grouped{current->Resource_Productivity}));
+        view.SetText("StockCanvs.CurNum", Format("%d", Grouped{current->Resources_Stored}));
     }
     if (next) {
-        view.SetText("OutputCanvs.NewNum", Format("%d", next->Resource_Productivity));
-        view.SetText("StockCanvs.NewNum", Format("%d", next->Resources_Stored));
+        view.SetText("OutputCanvs.NewNum", Format("%d", Grouped{next->Resource_Productivity}));
+        view.SetText("StockCanvs.NewNum", Format("%d", Grouped{next->Resources_Stored}));
         const Controls submit = ui().In("SubMitCanvas");
         submit.SetText("NumLabel", Format("%u", static_cast<unsigned>(next->UpGold)));
         submit.SetColor("NumLabel",

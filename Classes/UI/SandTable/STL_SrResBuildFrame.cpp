@@ -124,15 +124,17 @@ void STL_SrResBuildFrame::_doInitData() {
     std::vector<Row> rows = {{34321, holderName, false},
                              {34325, held == 0 ? GetTextInfo(kFree) : Held(held), true},
                              {34071, Format("%d", m_field->GetLvl()), true},
-                             {1002, Format("%d", level ? level->Resource_Productivity : 0), true}};
+                             {1002, Format("%d", Grouped{level ? level->Resource_Productivity : 0}), true}};
     const int stored = static_cast<int>(m_field->GetStorage());
     const bool withStock = m_field->IsOwer() || stored > 0;
     if (withStock)
-        rows.push_back({1003, Format("%d/%u", stored, static_cast<unsigned>(level ? level->Resources_Stored : 0)), true});
+        rows.push_back(
+            {1003, Format("%d/%u", stored, static_cast<unsigned>(level ? level->Resources_Stored : 0)), true});
     view.In("InfoCanvs").FillList("InfoListBox", rows, [&](Controls row, const Row& entry) {
         row.SetTextId("ItemTypeLabel", entry.type);
         row.SetText("ItemValueLabel", entry.value);
-        if (auto* value = row.Find<D_Label>("ItemValueLabel"); value && entry.bitmapFont && !IsArial()) value->SetBmpFont(kFont);
+        if (auto* value = row.Find<D_Label>("ItemValueLabel"); value && entry.bitmapFont && !IsArial())
+            value->SetBmpFont(kFont);
     });
     if (auto* list = view.In("InfoCanvs").Find<D_ListBox>("InfoListBox")) {
         if (list->Count() > 1) m_heldLabel = Controls(list->Data(1)).Find<D_Label>("ItemValueLabel");
@@ -193,7 +195,7 @@ void STL_SrResBuildFrame::Update(float) {
         if (stored != m_stockLabel->getTag()) {
             const T_STL_BuildLvlInfo* level = m_field->GetLvlInfo();
             m_stockLabel->SetText(level ? Format("%d/%u", stored, static_cast<unsigned>(level->Resources_Stored))
-                                        : Format("%d", stored));
+                                        : Format("%d", Grouped{stored}));
             m_stockLabel->setTag(stored);
         }
     }

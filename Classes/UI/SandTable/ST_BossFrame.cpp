@@ -20,12 +20,12 @@
 #include "UI/Shop/PayAlertType.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
-#include "UIKit/PopIn.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/PopIn.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ constexpr const char* kPop = "CanvasPop";
 // The friend entry with this id among the first `count` of the copy; null when none.
 const BossFriend* EntryOf(const MSG_RESP_SANDTABLEBOSSATTACKFRIENDINFO& friends, int64_t userId) {
     const auto entries = Received(friends, friends.friends, friends.count);
-    const auto found = std::ranges::find(entries, userId, [](const BossFriend& entry) { return int64_t{entry.userId}; });
+    const auto found =
+        std::ranges::find(entries, userId, [](const BossFriend& entry) { return int64_t{entry.userId}; });
     return found == entries.end() ? nullptr : &*found;
 }
 
@@ -159,7 +160,7 @@ void ST_BossFrame::RefreshHp(int hp, int maxHp) {
         time.SetText("HpLabel_Sum", Format("/%d", maxHp));
         m_bossMax = maxHp;
     }
-    time.SetText("HpLabel_Cur", Format("%d", hp));
+    time.SetText("HpLabel_Cur", Format("%d", Grouped{hp}));
     time.SetProgress("HpPro", hp, m_bossMax);
 }
 
@@ -219,7 +220,8 @@ void ST_BossFrame::_updateBossTime() {
         counts.SetVisible(Format("LightSwordImg%d", bar + 1), bar < charges || (bar == charges && value == kBar));
     }
     ui().In(Format("%s.CanvasTime", kBoss))
-        .SetText("LabelTime", FormateTime(static_cast<int64_t>(std::ceil(table.GetBossTime())), E_FormateTimeType::Second));
+        .SetText("LabelTime",
+                 FormateTime(static_cast<int64_t>(std::ceil(table.GetBossTime())), E_FormateTimeType::Second));
 }
 
 void ST_BossFrame::Update(float) {
@@ -235,7 +237,8 @@ void ST_BossFrame::RefreshFriend() {
     const Controls view = ui();
     if (!view) return;
     view.SetVisible(Format("%s.LabelLoading", kMembers), false);
-    for (const BossFriend& entry : Received(m_friends, m_friends.friends, m_friends.count)) m_friendIds.push_back(entry.userId);
+    for (const BossFriend& entry : Received(m_friends, m_friends.friends, m_friends.count))
+        m_friendIds.push_back(entry.userId);
     // Friends without a recorded rest go last, in message order.
     std::ranges::stable_sort(m_friendIds, [this](int64_t one, int64_t other) {
         const auto a = m_cooldowns.find(one), b = m_cooldowns.find(other);
@@ -265,7 +268,7 @@ void ST_BossFrame::_refreshFriendLstItem(D_Control* row, int index) {
         item.SetText("ColdTime", FormateTime(static_cast<int64_t>(cooldown->second), E_FormateTimeType::Second));
     item.SetVisible("CheckCanvs.ImgChk", m_chosen == userId);
     item.SetText("CanvasName.NameLabel", entry->name.str());
-    item.SetText("BattlePowerCanvas.LabelNum", Format("%d", entry->battlePower));
+    item.SetText("BattlePowerCanvas.LabelNum", Format("%d", Grouped{entry->battlePower}));
 }
 
 void ST_BossFrame::_refreshFriendLst() {
@@ -351,7 +354,8 @@ void ST_BossFrame::_confirmAttack() {
         return;
     }
     _hideAlertInfo();
-    PayAlertFrame::DoPay(E_PayInfoType::Credit, kPaidAttackGems, E_PayAlertType::SandTableBossAttack, {}, this, true, true);
+    PayAlertFrame::DoPay(E_PayInfoType::Credit, kPaidAttackGems, E_PayAlertType::SandTableBossAttack, {}, this, true,
+                         true);
 }
 
 void ST_BossFrame::AttackBossByPay() {

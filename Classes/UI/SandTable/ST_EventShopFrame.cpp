@@ -172,13 +172,13 @@ void ST_EventShopFrame::_updateMoney() {
     const Player* player = GetMainPlayer();
     bottom.SetText("MoneyCanvas.Label", Format("%d", Grouped{player->GetMoney()}));
     bottom.SetText("CrystalCanvas.Label", Format("%d", Grouped{player->GetCrystal()}));
-    bottom.SetText("CashCanvas.Label", Format("%d", player->GetCredit()));
+    bottom.SetText("CashCanvas.Label", Format("%d", Grouped{player->GetCredit()}));
 }
 
 void ST_EventShopFrame::_onBalance(int value, const char* label) {
     if (!m_pFrame || !IsShow()) return;
     if (Controls label_ = ui().In("ButtomCanvas").Optional(); label_.FindOptional(label))
-        label_.SetText(label, Format("%d", value));
+        label_.SetText(label, Format("%d", Grouped{value}));
     _updateMatterList();
 }
 
@@ -248,7 +248,7 @@ bool ST_EventShopFrame::_isEnoughCoin(int slot, D_Image* image, D_Label* label) 
     const int64_t price = PriceOf(*good);
     const bool enough = Holding(good->priceKind) >= price;
     if (label) {
-        label->SetText(Format("%d", static_cast<int>(price)));
+        label->SetText(Format("%d", Grouped{static_cast<int>(price)}));
         label->SetColor(enough ? kWhite : kShort);
     }
     return enough;

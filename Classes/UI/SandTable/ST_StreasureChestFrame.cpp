@@ -133,7 +133,7 @@ void ST_StreasureChestFrame::_updateBtnPrice(bool pending) {
     m_price = PriceFor(*chest, pending);
     const bool enough = GetMainPlayer()->GetBlueEssence() >= m_price;
     for (int box = 0; box < kBoxes; ++box) {
-        _box(box).SetText("BuyBtn.NumLabel", Format("%d", static_cast<int>(m_price)));
+        _box(box).SetText("BuyBtn.NumLabel", Format("%d", Grouped{static_cast<int>(m_price)}));
         _box(box).SetColor("BuyBtn.NumLabel", enough ? kWhite : kRed);
     }
 }

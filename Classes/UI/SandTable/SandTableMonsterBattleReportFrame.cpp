@@ -119,7 +119,7 @@ void SandTableMonsterBattleReportFrame::Show(const MSG_RESP_SAND_TABLE_BATTLE_RE
             view.SetVisible("ExitBtn", true);
         } else {
             const Controls price = view.In("FailButtonCanvas.PassBtn.CostCanvas");
-            price.SetText("NumLabel", Format("%d", _passPrice()));
+            price.SetText("NumLabel", Format("%d", Grouped{_passPrice()}));
             price.SetColor("NumLabel", GetMainPlayer()->GetCredit() < _passPrice() ? kShort : kEnough);
             if (price.Root()) price.Root()->setVisible(true);
             view.SetVisible(kFail, true);

@@ -117,7 +117,7 @@ void AchievementFrame::_initData() {
         const char* picture = AchievementRewardPicture(level->RewardType);
         const bool amount = level->RewardType != 0 && level->RewardNum > 0;
         if (amount && picture) reward.SetImage("RewardRow.RewardImg", picture);
-        reward.SetNumber("RewardRow.NumLabel", level->RewardNum);
+        reward.SetCount("RewardRow.NumLabel", level->RewardNum);
         reward.SetVisible("RewardRow.NumLabel", amount);
         reward.SetVisible("RewardRow.RewardImg", amount);
         reward.SetVisible("LabelText", !amount);

@@ -322,7 +322,7 @@ void CashRewardFrame::_initActiveTask() {
         item.SetVisible("CashCanvs", shown != std::end(looks));
         if (shown != std::end(looks)) {
             item.SetImage("CashCanvs.RewardImg", shown->picture);
-            item.SetText("CashCanvs.NumLabel", Format("%d", shown->amount));
+            item.SetText("CashCanvs.NumLabel", Format("%d", Grouped{shown->amount}));
         }
         item.SetText("LabelComment", CommentText(comment->comment.str()));
         if (Finished(task) && Claimed(task)) {
@@ -485,14 +485,14 @@ void CashRewardFrame::_initExtendTask() {
         } else if (level->ItemID != 0 && level->RewardType == kItemReward) {
             item.SetVisible("ItemCanvs", true);
             if (auto* cell = item.Find<D_ItemCanvas>("ItemCanvs.ImgItem")) cell->SetItem(level->ItemID, kItemFlags);
-            item.SetNumber("ItemCanvs.NumLabel", level->RewardNum);
+            item.SetCount("ItemCanvs.NumLabel", level->RewardNum);
         } else if (const char* picture = AchievementRewardPicture(level->RewardType)) {
             item.SetVisible("CashCanvs", level->RewardNum >= 1);
             item.SetImage("CashCanvs.RewardImg", picture);
             if (IsHalvexVersion() && g_bHalvexVip && info->KindID == kVipTask)
                 item.SetText("CashCanvs.NumLabel", Format("%d+%d", level->RewardNum, level->RewardNum * 40 / 100));
             else
-                item.SetNumber("CashCanvs.NumLabel", level->RewardNum);
+                item.SetCount("CashCanvs.NumLabel", level->RewardNum);
         }
         std::string comment = GetTextInfo(level->TextId);
         if (IsHalvexVersion() && g_bHalvexVip && info->KindID == kVipTask) comment += GetTextInfo(kVipBonus);

@@ -161,11 +161,11 @@ void FirstTopupFrame::_initData() {
                           if (hero) {
                               m_cells[filled] = {line.itemId, 0};
                               if (auto* head = cell.Find<D_HeroHeadItem>("HeroCanvs.HeroHead")) head->SetHeroInfo(hero);
-                              cell.SetText("HeroCanvs.NumLabel", Format("%d", line.number));
+                              cell.SetText("HeroCanvs.NumLabel", Format("%d", Grouped{line.number}));
                           } else {
                               m_cells[filled] = {0, line.itemId};
                               cell.SetImage("ItemCanvs.Icon", PictureOf(line));
-                              cell.SetText("ItemCanvs.NumLabel", Format("%d", line.number));
+                              cell.SetText("ItemCanvs.NumLabel", Format("%d", Grouped{line.number}));
                           }
                           ++filled;
                       }

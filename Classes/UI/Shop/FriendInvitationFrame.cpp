@@ -23,8 +23,8 @@
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
-#include "UIKit/GoodsLook.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/GoodsLook.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
 
@@ -112,7 +112,8 @@ void GrowDownward(D_Control& control, const D_Control& row, int grow) {
         if (!parent) return;
         for (engine::Node* child : parent->getChildren()) {
             auto* sibling = dynamic_cast<D_Control*>(child);
-            if (sibling && sibling != grown && sibling->getPositionY() + static_cast<float>(sibling->Height()) > grown->getPositionY())
+            if (sibling && sibling != grown &&
+                sibling->getPositionY() + static_cast<float>(sibling->Height()) > grown->getPositionY())
                 sibling->setPositionY(sibling->getPositionY() + static_cast<float>(grow));
         }
         parent->ResetSize(parent->Width(), parent->Height() + grow);
@@ -182,7 +183,8 @@ ERROR_MULT_OPENGIFT FriendInvitationFrame::checkTakeReward(const InviteActiveInf
     std::vector<ItemInfo> items;
     for (const InviteTaskReward& reward : block->rewards) {
         const int64_t threshold = reward.threshold;
-        if (threshold == 0 || threshold <= claimed || threshold > progress || reward.kind == kInviteCreditKind) continue;
+        if (threshold == 0 || threshold <= claimed || threshold > progress || reward.kind == kInviteCreditKind)
+            continue;
         items.push_back({reward.itemId, reward.count});
     }
     return checkEnoughBag(items);
@@ -210,12 +212,14 @@ void FriendInvitationFrame::_initUI() {
     InLayer(kCodeWindowLayer, window.Root());
     InLayer(kCodeButtonLayer, window.OnClick("CloseImg", this, &FriendInvitationFrame::onCloseInputCodeWindowEvt));
     InLayer(kCodeButtonLayer, window.OnClick("RuleImg", this, &FriendInvitationFrame::onShowRuleWindowEvt, 1));
-    InLayer(kCodeButtonLayer, window.OnClick("CanvasMain.CanvasGet", this, &FriendInvitationFrame::onTakeInvitedRewardEvt));
+    InLayer(kCodeButtonLayer,
+            window.OnClick("CanvasMain.CanvasGet", this, &FriendInvitationFrame::onTakeInvitedRewardEvt));
     if (auto* edit = window.Find<D_EditBox>("CanvasMain.CanvasEdit.ContentEdit"))
         edit->setInputMaxLength(static_cast<int>(kInviteCodeWidth));
     for (const char* pop : {kPop, kRules}) {
         InLayer(kPopLayer, ui().Find(pop));
-        InLayer(kPopButtonLayer, ui().In(pop).OnClick("CloseImg", this, &FriendInvitationFrame::onCloseItemInfoWindowEvt));
+        InLayer(kPopButtonLayer,
+                ui().In(pop).OnClick("CloseImg", this, &FriendInvitationFrame::onCloseItemInfoWindowEvt));
     }
 }
 
@@ -264,7 +268,8 @@ void FriendInvitationFrame::showMain() {
     if (D_Control* count = page.Find("LabelFriendCount"); tip && count)
         PlaceAfter(count, TextEnd(tip), 8 * Scale(), count->getContentSize().width);
     updateInvitationCount();
-    page.SetText("LabelFriendInvitation", Format(GetTextInfo(kInvitedUntil), DateOf(player.GetFriendInvitionTime()).c_str()));
+    page.SetText("LabelFriendInvitation",
+                 Format(GetTextInfo(kInvitedUntil), DateOf(player.GetFriendInvitionTime()).c_str()));
     updateFriendRewardCanvas();
     updateInvitedButton();
 }
@@ -272,7 +277,9 @@ void FriendInvitationFrame::showMain() {
 void FriendInvitationFrame::updateInvitationCount() {
     D_ListBox* list = IsShow() ? ui().Find<D_ListBox>(kList) : nullptr;
     if (!list || list->Count() == 0) return;
-    Controls(list->Data(0)).In("CanvasItem").SetText("LabelFriendCount", Format("%d", GetMainPlayer()->GetInvitePlayerNumber()));
+    Controls(list->Data(0))
+        .In("CanvasItem")
+        .SetText("LabelFriendCount", Format("%d", GetMainPlayer()->GetInvitePlayerNumber()));
 }
 
 void FriendInvitationFrame::updateInvitedButton() {
@@ -297,9 +304,11 @@ void FriendInvitationFrame::setRewardHeader(D_Label* tip, D_Image* icon, D_Label
     icon->setScale(kind == InviteReward::Gems || kind == InviteReward::GuildWealth ? 0.8f : 1.0f);
     const float iconWidth = ShownWidth(icon);
     PlaceAfter(icon, tipEnd, 6 * scale, iconWidth);
-    icon->setPositionY(tip->getPositionY() + (tip->getContentSize().height - icon->getContentSize().height * icon->getScale()) / 2 +
+    icon->setPositionY(tip->getPositionY() +
+                       (tip->getContentSize().height - icon->getContentSize().height * icon->getScale()) / 2 +
                        (kind == InviteReward::Dungeons ? 40 * scale : 0));
-    PlaceAfter(count, IsArial() ? icon->getPositionX() : icon->getPositionX() + iconWidth, 6 * scale, count->getContentSize().width);
+    PlaceAfter(count, IsArial() ? icon->getPositionX() : icon->getPositionX() + iconWidth, 6 * scale,
+               count->getContentSize().width);
 }
 
 void FriendInvitationFrame::setConditionBottom(D_Label* condition, D_Image* icon, D_Canvas* cell, InviteReward kind) {
@@ -346,14 +355,15 @@ void FriendInvitationFrame::updateFriendRewardCanvas() {
         D_Canvas* copy = model->Clone();
         if (!copy) continue;
         copy->setVisible(true);
-        copy->setPosition(kTaskX * scale,
-                          area->getContentSize().height - static_cast<float>(index + 1) * kTaskStep * scale - kTaskTop * scale);
+        copy->setPosition(kTaskX * scale, area->getContentSize().height -
+                                              static_cast<float>(index + 1) * kTaskStep * scale - kTaskTop * scale);
         area->Append(copy, Format("TaskCanvas_%d", static_cast<int>(index + 1)));
         const Controls block(copy);
         block.SetVisible("LabelCondition", false);
         block.SetVisible("ImgConditionIcon", false);
         const auto kind = static_cast<InviteReward>(task.kind);
-        setRewardHeader(block.Find<D_Label>("LabelTip"), block.Find<D_Image>("ImgTaskIcon"), block.Find<D_Label>("LabelCount"), kind);
+        setRewardHeader(block.Find<D_Label>("LabelTip"), block.Find<D_Image>("ImgTaskIcon"),
+                        block.Find<D_Label>("LabelCount"), kind);
         block.SetText("LabelCount", Format("%d", progress));
         bool conditionShown = false;
         for (int place = 0; place < kTaskRewards; ++place) {
@@ -378,7 +388,7 @@ void FriendInvitationFrame::updateFriendRewardCanvas() {
             if (item) item->setScale(kCellScale);
             for (int layer = 1; const char* above : {"NumLabel", "ImgSelected"})
                 if (D_Control* control = cell.Find(above)) control->setZOrder((item ? item->getZOrder() : 0) + layer++);
-            cell.SetText("NumLabel", Format("%d", reward.count));
+            cell.SetText("NumLabel", Format("%d", Grouped{reward.count}));
             const int64_t threshold = reward.threshold;
             const bool taken = claimed >= threshold;
             cell.SetVisible("ImgSelected", taken);
@@ -415,7 +425,8 @@ void FriendInvitationFrame::onClickItemWindowEvt(D_Control* sender) {
     const int64_t threshold = reward.threshold;
     if (claimed >= threshold || progress < threshold) return showItemInfo(reward.itemId);
     if (!hasBuilding()) return;
-    if (const ERROR_MULT_OPENGIFT code = checkTakeReward(&*task, progress, claimed); code != ERROR_MULT_OPENGIFT::None) {
+    if (const ERROR_MULT_OPENGIFT code = checkTakeReward(&*task, progress, claimed);
+        code != ERROR_MULT_OPENGIFT::None) {
         if (const TextId tip = getOpenErrorTip(code)) Toast(tip);
         return;
     }
@@ -434,9 +445,10 @@ void FriendInvitationFrame::onShowInputCodeWindowEvt(D_Control*) {
         const bool shown = reward && reward->itemId != 0 && reward->count != 0;
         cell.SetVisible("", shown);
         if (!shown) continue;
-        InLayer(kCodeButtonLayer, cell.OnClick("", this, &FriendInvitationFrame::onShowItemInfoWindowEvt, reward->itemId));
+        InLayer(kCodeButtonLayer,
+                cell.OnClick("", this, &FriendInvitationFrame::onShowItemInfoWindowEvt, reward->itemId));
         ShowGiftItem(cell.Find<D_ItemCanvas>("IconImg"), reward->itemId, kPopItemFlags);
-        cell.SetText("NumLabel", Format("%d", reward->count));
+        cell.SetText("NumLabel", Format("%d", Grouped{reward->count}));
     }
 }
 
@@ -481,8 +493,8 @@ void FriendInvitationFrame::onShowRuleWindowEvt(D_Control*) {
     const Controls rules = ui().In(kRules);
     rules.SetTextId("TitleLabel", kRuleTitle);
     const std::string date = DateOf(GetMainPlayer()->GetFriendInvitionTime());
-    rules.SetText("LabelRule", GetTextInfo(kRule1) + "\r\n" + GetTextInfo(kRule2) + "\r\n" + GetTextInfo(kRule3) + "\r\n" +
-                                   Format(GetTextInfo(kRule4), date.c_str()));
+    rules.SetText("LabelRule", GetTextInfo(kRule1) + "\r\n" + GetTextInfo(kRule2) + "\r\n" + GetTextInfo(kRule3) +
+                                   "\r\n" + Format(GetTextInfo(kRule4), date.c_str()));
 }
 
 void FriendInvitationFrame::onCloseRuleWindowEvt(D_Control*) {

@@ -531,7 +531,8 @@ void GetRewardFrame::_flyAllItemsEnd() {
         case GetRewardShowType::TenDraws: {
             const bool ten = m_set.kind == GetRewardShowType::TenDraws;
             ui().SetVisible(kShopExit, true);
-            ui().In(kShopExit).SetText("BuyBtn.NumLabel", Format("%d", ten ? prices.CashCost2 : prices.CashCost1));
+            ui().In(kShopExit).SetText("BuyBtn.NumLabel",
+                                       Format("%d", Grouped{ten ? prices.CashCost2 : prices.CashCost1}));
             ui().In(kShopExit).SetText("BuyBtn.TimesLabel", ten ? "x10" : "x1");
             return;
         }

@@ -177,7 +177,7 @@ void GiftShopFrame::_fillPack(Controls row, const T_GIFTCOUNT& entry) {
         if (!used) continue;
         const ItemInfo& item = pack.items[static_cast<size_t>(place)];
         OverShade(cell.OnClick("", this, &GiftShopFrame::_showItemInfoEvt, item.itemId));
-        cell.SetText("NumLabel", Format("%d", item.count));
+        cell.SetText("NumLabel", Format("%d", Grouped{item.count}));
         if (auto* icon = cell.Find<D_ItemCanvas>("IconImg")) {
             icon->SetItem(item.itemId, kCellFlags);
             icon->SetPointCanvasVisible(false);

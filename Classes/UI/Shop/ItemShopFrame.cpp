@@ -160,9 +160,9 @@ void ItemShopFrame::_setText() {
     const StaticDB& data = *StaticDB::Instance();
     const T_ItemSettings& prices = data.GetItemSettings();
     ui().In(kOnce).SetTextId("Label", kOneDraw);
-    ui().In(kOnce).SetText("BtnCanvs.Label", Format("%d", prices.CashCost1));
+    ui().In(kOnce).SetText("BtnCanvs.Label", Format("%d", Grouped{prices.CashCost1}));
     ui().In(kMulti).SetTextId("Label", kTenDraws);
-    ui().In(kMulti).SetText("BtnCanvs.Label", Format("%d", prices.CashCost2));
+    ui().In(kMulti).SetText("BtnCanvs.Label", Format("%d", Grouped{prices.CashCost2}));
     ui().In(kSpecial).SetTextId("EndLabel", kSpecialEnds);
     ui().In(kSpecial).SetTextId("Label", kSpecialItems);
     ui().In(kBottom).SetTextId("refreshCanvas.NameLabel", kRestock);
@@ -309,7 +309,7 @@ void ItemShopFrame::_refreshBottomCanvas() {
     const bool limited = CItemMgr::Instance()->IsShopPropsNumLimit(shop);
     bottom.SetVisible("refreshCanvas", limited && m_tab == E_ItemShopFrameTab::Merit);
     ui().SetVisible("SubCanvas.SeparateCanvs", limited);
-    bottom.SetText("MoneyCanvas.Label", Format("%d", _getPayingCapacity()));
+    bottom.SetText("MoneyCanvas.Label", Format("%d", Grouped{_getPayingCapacity()}));
 }
 
 void ItemShopFrame::_changeShopCoinImg() {
@@ -435,7 +435,7 @@ void ItemShopFrame::_showItemInfo(uint16_t itemId, bool buying) {
     const int64_t cost = terms ? int64_t{terms->number} * terms->price : 0;
     if (buying && entry && !entry->bought && cost > 0) {
         main.SetVisible("ComfirmBtn", true);
-        main.SetText("ComfirmBtn.NumLabel", Format("%d", cost));
+        main.SetText("ComfirmBtn.NumLabel", Format("%d", Grouped{cost}));
         main.SetColor("ComfirmBtn.NumLabel", PriceColor(cost <= _getPayingCapacity()));
     }
     RaisePop(ui().Find("ShadeBg"), ui().Find(kPop));
@@ -508,7 +508,7 @@ void ItemShopFrame::Update() {
         once.SetVisible("Time", free > 0);
         once.SetVisible("BtnCanvs.CashImg", free > 0);
         if (free > 0) {
-            once.SetText("BtnCanvs.Label", Format("%d", StaticDB::Instance()->GetItemSettings().CashCost1));
+            once.SetText("BtnCanvs.Label", Format("%d", Grouped{StaticDB::Instance()->GetItemSettings().CashCost1}));
             once.SetText("Time", Format(GetTextInfo(kFreeAgainIn), FormateDateTime(free)));
         } else {
             once.SetTextId("BtnCanvs.Label", kFreeDraw);

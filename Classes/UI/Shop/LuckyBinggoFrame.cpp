@@ -259,7 +259,7 @@ void LuckyBinggoFrame::_loadSlots() {
     const Controls bottom = ui().In(kBottom);
     bottom.SetText("StarValueLabel", Format("%d", state.freeChances));
     bottom.SetText("ExpValueLabel", Format("%d/%d", state.expValue, card.expFactor * card.expStep));
-    bottom.SetText("RewardLabel", Format("%d", card.moneyAmount));
+    bottom.SetText("RewardLabel", Format("%d", Grouped{card.moneyAmount}));
     bottom.SetImage("RewardImg", IconOf(card.moneyKind));
     const Controls right = ui().In(kRight);
     const bool full = player.IsLuckBingoBigRewardReady() || state.bigRewardTaken;
@@ -424,12 +424,12 @@ void LuckyBinggoFrame::_showGiftInfoCanvas(int packItemId) {
                     if (hero) {
                         if (auto* head = cell.Find<D_HeroHeadItem>("HeroCanvs.HeroHead")) head->SetHeroInfo(hero);
                         cell.SetTextId("NameLabel", hero->NameID);
-                        cell.SetText("HeroCanvs.NumLabel", Format("%d", line.number));
+                        cell.SetText("HeroCanvs.NumLabel", Format("%d", Grouped{line.number}));
                     } else {
                         cell.SetImage("ItemCanvs.Icon", PictureOf(line));
                         const T_ItemInfo* item = kind == 6 ? StaticDB::Instance()->GetItemDBInfo(line.itemId) : nullptr;
                         cell.SetText("NameLabel", item ? GetTextInfo(item->NameId) : "");
-                        cell.SetText("ItemCanvs.NumLabel", Format("%d", line.number));
+                        cell.SetText("ItemCanvs.NumLabel", Format("%d", Grouped{line.number}));
                     }
                     break;
                 }

@@ -202,7 +202,7 @@ void MainTaskFrame::_showReward() {
     const Controls reward = ui().In(kBottom).In("CashCanvs");
     for (const RewardLook& look : kRewards) {
         if (const int amount = m_task->*look.amount; amount != 0) {
-            reward.SetNumber("NumLabel", amount);
+            reward.SetCount("NumLabel", amount);
             reward.SetImage("RewardImg", look.picture);
             return;
         }

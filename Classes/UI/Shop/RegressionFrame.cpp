@@ -89,22 +89,24 @@ void RegressionFrame::_initData() {
     _lazyInitGiftInfo();
     if (m_gifts.empty()) return;
     const int rows = static_cast<int>((m_gifts.size() + kCellsOnARow - 1) / kCellsOnARow);
-    ui().FillList(kList, rows, [&](Controls row, int index) {
-        for (int place = 1; place <= kCellsOnARow; ++place) {
-            const Controls cell = row.In(Format("ItemCanvs%d", place));
-            cell.SetVisible("", false);
-            const size_t at = static_cast<size_t>(index * kCellsOnARow + place - 1);
-            if (at >= m_gifts.size()) continue;
-            const ItemInfo& gift = m_gifts[at];
-            cell.SetVisible("", true);
-            cell.Root()->setTag(gift.itemId);
-            cell.OnClick("", this, &RegressionFrame::_goShowItemInfo);
-            cell.SetText("LabelCount", Format("%d", gift.count));
-            auto* item = cell.Find<D_ItemCanvas>("CanvasItem");
-            ShowGiftItem(item, gift.itemId, kListFlags);
-            if (item) Controls(item).Optional().SetVisible("RedPoint", false);
-        }
-    }, {.templateName = kRow});
+    ui().FillList(kList, rows,
+                  [&](Controls row, int index) {
+                      for (int place = 1; place <= kCellsOnARow; ++place) {
+                          const Controls cell = row.In(Format("ItemCanvs%d", place));
+                          cell.SetVisible("", false);
+                          const size_t at = static_cast<size_t>(index * kCellsOnARow + place - 1);
+                          if (at >= m_gifts.size()) continue;
+                          const ItemInfo& gift = m_gifts[at];
+                          cell.SetVisible("", true);
+                          cell.Root()->setTag(gift.itemId);
+                          cell.OnClick("", this, &RegressionFrame::_goShowItemInfo);
+                          cell.SetText("LabelCount", Format("%d", Grouped{gift.count}));
+                          auto* item = cell.Find<D_ItemCanvas>("CanvasItem");
+                          ShowGiftItem(item, gift.itemId, kListFlags);
+                          if (item) Controls(item).Optional().SetVisible("RedPoint", false);
+                      }
+                  },
+                  {.templateName = kRow});
 }
 
 ERROR_MULT_OPENGIFT RegressionFrame::_checkBag() const {

@@ -155,7 +155,7 @@ void ShopFrame::_fillGemPack(Controls cell, const T_PayData& pack) {
         m_packCells[cell.Root()] = pack.id;
         return _show_CashShop(cell, *product);
     }
-    cell.SetNumber("Canvs_Left.Label", static_cast<int>(pack.value));
+    cell.SetCount("Canvs_Left.Label", static_cast<int>(pack.value));
     cell.SetText(kPrice, DollarPrice(pack.price, DollarForm::RegionalYuan));
 }
 
@@ -165,7 +165,7 @@ void ShopFrame::_show_CashShop(Controls cell, const T_CashShopInfo& product) {
     for (const char* part : {"Canvs_Right", "Canvs_Left.Label_Src", "Canvs_Left.redLine"})
         cell.SetVisible(part, hasBonus);
     if (hasBonus) {
-        cell.SetNumber("Canvs_Left.Label_Src", product.Points);
+        cell.SetCount("Canvs_Left.Label_Src", product.Points);
         cell.SetText("Canvs_Right.Label_1", Format("%d%%", std::lround(product.FreePoints * 100.0 / product.Points)));
         cell.SetTextId("Canvs_Right.Label_2", kBonus);
         _strikeThrough(cell);
@@ -173,7 +173,7 @@ void ShopFrame::_show_CashShop(Controls cell, const T_CashShopInfo& product) {
     cell.SetVisible("ImageHot", product.Flag == kFlagHot || product.Flag == kFlagNew);
     if (product.Flag == kFlagHot || product.Flag == kFlagNew)
         cell.SetImage("ImageHot", InLanguage(product.Flag == kFlagHot ? kHotTag : kNewTag));
-    cell.SetNumber("Canvs_Left.Label", int64_t{product.Points} + product.FreePoints);
+    cell.SetCount("Canvs_Left.Label", int64_t{product.Points} + product.FreePoints);
     cell.SetText(kPrice, product.Id == kSpecialPack ? GetTextInfo(kSpecialPackPrice) : PriceOf(product));
     if (product.Id == kMonthCard) _showMonthCardState(cell);
 }

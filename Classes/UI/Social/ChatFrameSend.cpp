@@ -285,7 +285,7 @@ void ChatFrame::_socialChatClick() {
             item.SetVisible("CanvasCost.LabelCost", paid);
             item.SetVisible("CanvasCost.ImgCostIcon", paid);
             if (paid) {
-                item.SetNumber("CanvasCost.LabelCost", InviteMoney());
+                item.SetCount("CanvasCost.LabelCost", InviteMoney());
                 item.SetImage("CanvasCost.ImgCostIcon", ICON_CONSORTIA_WEALTH);
             } else {
                 item.SetTextId("CanvasCost.LabelFree", kFree);

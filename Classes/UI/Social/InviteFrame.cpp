@@ -42,7 +42,7 @@ void InviteFrame::_setText() {
     SetTitle(kTitle);
     ui().SetTextId("TipLabel", kTip);
     ui().SetTextId("SubMitCanvas.Label", kRecruit);
-    ui().SetNumber("SubMitCanvas.NumLabel", StaticDB::Instance()->GetConsortiaSettings().InviteMoney);
+    ui().SetCount("SubMitCanvas.NumLabel", StaticDB::Instance()->GetConsortiaSettings().InviteMoney);
 }
 
 void InviteFrame::_initData() {

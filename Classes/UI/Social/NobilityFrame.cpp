@@ -157,8 +157,9 @@ void NobilityFrame::_setFrameTab(E_NobilityFrameTab tab) {
     _refreshNobilityButton();
     _refreshNobilityRewardInfo(OwnTitle());
     const Player& player = *GetMainPlayer();
-    ui().In(kBottom).SetText("CurrBattlePowerCanvas.Label2", Format("%d", player.GetCurrentBattlePower()));
-    ui().In(kBottom).SetText("BattlePowerCanvas.Label2", Format("%d", static_cast<int>(player.GetBattlePower())));
+    ui().In(kBottom).SetText("CurrBattlePowerCanvas.Label2", Format("%d", Grouped{player.GetCurrentBattlePower()}));
+    ui().In(kBottom).SetText("BattlePowerCanvas.Label2",
+                             Format("%d", Grouped{static_cast<int>(player.GetBattlePower())}));
 }
 
 void NobilityFrame::_refreshNobilityButton() {
@@ -187,7 +188,7 @@ void NobilityFrame::_updateNobilityButton(const char* path, int index, int own) 
     button.SetVisible("SubCanvs", title != nullptr);
     if (!title) return button.SetTextId("LabelNotOpen", kNotOpen);
     sub.SetTextId("LabelName", title->RankId);
-    sub.SetText("LabelPowerNum", Format("%d", title->Might));
+    sub.SetText("LabelPowerNum", Format("%d", Grouped{title->Might}));
     sub.SetImage("ImgIcon", title->Icon);
 }
 
@@ -204,7 +205,7 @@ void NobilityFrame::_refreshNobilityRewardInfo(int index) {
                                Award{"RewardCanvas2", "ui/res/main/main_honor.png", title->Honor},
                                Award{"RewardCanvas3", "ui/res/hero_clip.png", title->Shard}}) {
         bottom.SetImage(Format("%s.Img", award.cell), award.picture);
-        bottom.SetText(Format("%s.LabelNum", award.cell), Format("%d", award.amount));
+        bottom.SetText(Format("%s.LabelNum", award.cell), Format("%d", Grouped{award.amount}));
         bottom.SetVisible(award.cell, true);
     }
     const bool award = HasAward(*title);
@@ -233,7 +234,7 @@ void NobilityFrame::_appendNobilityLevelInfo() {
         const Controls item = row.In("CanvasRankItem");
         item.SetImage("ImgNobility", title.Icon);
         item.SetTextId("LabeNobilityName", title.RankId);
-        item.SetText("PowerCanvas.LabelNum", Format("%d", title.Might));
+        item.SetText("PowerCanvas.LabelNum", Format("%d", Grouped{title.Might}));
         item.SetText("PressPowerCanvas.LabelNum", Format("%d%%", title.Num));
         item.SetText("HonorCanvas.LabelNum", FormatCount(title.Honor));
         item.SetText("CashCanvas.LabelNum", FormatCount(title.Cash));

@@ -470,7 +470,7 @@ void RankFrame::_fillPlayers(E_RankFrameTab board, const MSG_RESP_RANKINFO& msg)
             return;
         }
         item.SetText("PowerCanvas.LabelNum", FormatCount(entry.power));
-        item.SetNumber("StarCanvas.LabelNum", entry.points);
+        item.SetCount("StarCanvas.LabelNum", entry.points);
         item.SetVisible("ViewCanvs", !mine);
         item.SetVisible("AtkCanvs", !mine && !regional);
         if (mine) {

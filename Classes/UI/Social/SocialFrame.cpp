@@ -234,7 +234,7 @@ void SocialFrame::AppendItemHalvexFriend(const MSG_RESP_FRIENDRANK& msg) {
         const std::string account = entry.accountId.str();
         std::memcpy(kept.accountId, account.data(), std::min(account.size(), sizeof kept.accountId - 1));
         row.SetText("TopLabel", Format("%d", index + 1 + kFriendRankPageSize * m_page));
-        row.SetText("PowerCanvas.LabelNum", Format("%d", entry.battlePower));
+        row.SetText("PowerCanvas.LabelNum", Format("%d", Grouped{entry.battlePower}));
         const bool mine = entry.userId == own;
         row.SetText("NameLabel", mine ? Me().GetName() : entry.name.str());
         for (const char* button : {"ViewCanvs", "PKCanvs", "SendCanvs"}) row.SetVisible(button, !mine);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "App/Format.h"
+#include "App/TextUtil.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/Task.h"
 #include "Data/StaticDB.h"
@@ -233,14 +234,14 @@ TEST_F(CityDisplay, ATreeIsClearedByABuilderWhoIsHiredForGems) {
 TEST_F(CityDisplay, ARowOfWallsIsPricedAsOne) {
     const Building* wall = tapBuilding(kWall);
     ASSERT_TRUE(wall && wall->Is(BuildingKind::Wall));
-    const int single = std::stoi(text("ButtomCanvas.UpgradeBtn.UpgradeCanvas.NumLabel"));
+    const int single = Driver::count(hud, "ButtomCanvas.UpgradeBtn.UpgradeCanvas.NumLabel");
     game.tap(hud, "ButtomCanvas.SelectRowBtn");
     game.run(0.5);
     game.screenshot("city_display_wall_row");
     EXPECT_THAT(hud->GetTipBtns(), ElementsAre(RotateRow, Upgrade));
     const auto walls = static_cast<int>(HomeScene()->GetWallArray().size());
     EXPECT_GT(walls, 1);
-    EXPECT_EQ(text("ButtomCanvas.UpgradeBtn.UpgradeCanvas.NumLabel"), std::to_string(walls * single));
+    EXPECT_EQ(text("ButtomCanvas.UpgradeBtn.UpgradeCanvas.NumLabel"), FormatCount(walls * single));
 
     player->SetMoney(walls * single);
     game.tap(hud, "ButtomCanvas.UpgradeBtn");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
 #include "App/GameLogic.h"
@@ -415,7 +416,7 @@ TEST_F(Town, AnUpgradeIsOfferedOnlyWhenItsConditionsAreMet) {
     openUpgradeOf(BuildingKind::CityCenter);
     game.screenshot("upgrade_keep");
     EXPECT_FALSE(Driver::find(g_pBuildUpgradeFrame, info + "StoresTip")->IsVisibleEx()) << "a price the stores hold";
-    const int price = std::stoi(Driver::text(g_pBuildUpgradeFrame, info + "CanvasUpgrade.UpgradeBtn.NumLabel"));
+    const int price = Driver::count(g_pBuildUpgradeFrame, info + "CanvasUpgrade.UpgradeBtn.NumLabel");
     game.tap(g_pBuildUpgradeFrame, info + "CanvasUpgrade.UpgradeBtn");
     game.waitUntil([] { return The(BuildingKind::CityCenter)->GetLvl() == 2; }, 600);
     EXPECT_EQ(GetMainPlayer()->GetMoney(), GetMainPlayer()->GetMaxMoney() - price);
@@ -521,3 +522,38 @@ INSTANTIATE_TEST_SUITE_P(Windows, BarracksUpgrade,
                          [](const auto& info) { return info.param.shotSuffix(); });
 
 }  // namespace
+
+// Every figure of an upgrade window, its price among them, is grouped in thousands as the bars over the city write the
+// player's gold: "30,000" under a line that says "12,000", never "30000".
+TEST_F(Town, EveryFigureOfAnUpgradeIsGroupedAsTheBarsWriteIt) {
+    game.withAccount([](server::Account& account) { server::store(account, Currency::Money, 1'000'000); });
+    const std::regex bare(R"(\d{4,})");
+    bool grouped = false;
+    const auto expectGrouped = [&](const std::string& shown, const std::string& where) {
+        EXPECT_FALSE(std::regex_search(shown, bare)) << where << ": " << shown;
+        grouped = grouped || shown.find(',') != std::string::npos;
+    };
+    const BuildingKind kinds[] = {BuildingKind::CityCenter, BuildingKind::MoneyMine, BuildingKind::MoneyStorage,
+                                  BuildingKind::Barracks};
+    for (const BuildingKind kind : kinds) {
+        const Building* building = GetMainPlayer()->FindBuilding(kind);
+        if (!building) continue;
+        const std::string name = std::to_string(static_cast<int>(kind));
+        tapOn(building);
+        game.tap(GameFrame::Instance(), "ButtomCanvas.UpgradeBtn");
+        game.run(0.5);
+        ASSERT_TRUE(IsShown(g_pBuildUpgradeFrame)) << name;
+        const Controls info = g_pBuildUpgradeFrame->ui().In("CanvasMain.CanvsTop.InfoCanvs");
+        const auto* rows = info.Find<D_ListBox>("InfoListBox");
+        for (int index = 0; rows && index < rows->Count(); ++index) {
+            const Controls row(rows->Data(index));
+            expectGrouped(row.GetText("ItemValueLabel"), name + " " + row.GetText("ItemTypeLabel"));
+            expectGrouped(row.GetText("ItemValueLabelAdd"), name + " " + row.GetText("ItemTypeLabel"));
+        }
+        if (info.Find("CanvasUpgrade.UpgradeBtn")->IsVisibleEx())
+            expectGrouped(info.GetText("CanvasUpgrade.UpgradeBtn.NumLabel"), name + " price");
+        game.pressBack();
+        game.run(0.5);
+    }
+    EXPECT_TRUE(grouped) << "no figure of a thousand or more was shown";
+}

@@ -59,8 +59,7 @@ TEST_P(StoresTooSmall, TheKeepsPriceBeyondTheTreasuriesSaysToRaiseThem) {
     EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
     game.screenshot("stores_too_small_upgrade_" + window.shotSuffix());
 
-    const int price =
-        std::stoi(Driver::text(g_pBuildUpgradeFrame, std::string(kInfo) + "CanvasUpgrade.UpgradeBtn.NumLabel"));
+    const int price = Driver::count(g_pBuildUpgradeFrame, std::string(kInfo) + "CanvasUpgrade.UpgradeBtn.NumLabel");
     ASSERT_GT(price, room);
     game.tap(g_pBuildUpgradeFrame, std::string(kInfo) + "CanvasUpgrade.UpgradeBtn");
     game.waitUntil([] { return IsShown(PayAlertFrame::m_pThis); });

@@ -129,7 +129,7 @@ void OpenTheGuildBattle(Driver& game) {
 // The honour that waits in the hub, claimed; back in the hub after the reward's pop-up.
 int ClaimTheReward(Driver& game, ConsortiaActivityFrame* hub, const std::string& shots) {
     game.waitUntil([&] { return Driver::find(hub, "BattleCanvas")->isVisible(); });
-    const int reward = std::stoi(Driver::text(hub, "BattleCanvas.LabelHonor"));
+    const int reward = Driver::count(hub, "BattleCanvas.LabelHonor");
     EXPECT_EQ(Driver::text(hub, "BattleCanvas.LabelExploit"), "0");
     if (!shots.empty()) game.screenshot("guild_battle_reward_" + shots);
     const int honour = Me().GetHonorPoint();
@@ -166,7 +166,7 @@ D_Control* MemberCell(int power) {
     const Controls page(pages->Data(0));
     for (int number = 1; number <= ConsortiaBattleMemberFrame::kPerPage; ++number) {
         D_Control* cell = page.Find("CanvasItem" + std::to_string(number));
-        if (cell && cell->isVisible() && Controls(cell).GetText("LabelPower") == std::to_string(power)) return cell;
+        if (cell && cell->isVisible() && Controls(cell).GetText("LabelPower") == FormatCount(power)) return cell;
     }
     return nullptr;
 }
@@ -252,8 +252,7 @@ void BackToTheBattleScreen(Driver& game) {
 }
 
 int Number(const BaseFrame* screen, std::string_view path) {
-    const std::string text = Driver::text(screen, path);
-    return text.empty() ? -1 : std::stoi(text);
+    return Driver::text(screen, path).empty() ? -1 : Driver::count(screen, path);
 }
 
 DriverOptions AtWar(DriverOptions options) {

@@ -195,7 +195,9 @@ void Handbook::twoHeroesAreBoughtWithShards(int& kind) {
     HeroClipFrame* shop = HeroClipFrame::Instance();
     game->waitUntil([&] { return IsShown(shop); });
     game->run(0.5);
-    EXPECT_EQ(Driver::text(shop, "HeroCanvs.ClipLabel"), std::to_string(2 * kLegendaryPrice + kShardsLeft));
+    // The shards held and each hero's price are grouped as the pop-up's total is.
+    EXPECT_EQ(Driver::text(shop, "HeroCanvs.ClipLabel"), FormatCount(2 * kLegendaryPrice + kShardsLeft));
+    EXPECT_EQ(Row(shop, "HeroListBox", 0).GetText("InfoCanvs.NumLabel"), FormatCount(kLegendaryPrice));
     EXPECT_TRUE(Driver::find(shop, "ExChangeCanvs.Type_1.BkgImg2")->isVisible());
     game->screenshot("heroes_shards_" + options.shotSuffix());
 
@@ -237,7 +239,7 @@ void Handbook::twoHeroesAreBoughtWithShards(int& kind) {
     game->run(0.5);
     EXPECT_FALSE(Driver::find(shop, "CanvasPop")->isVisible());
     EXPECT_EQ(player.GetHeroClip(), kShardsLeft);
-    EXPECT_EQ(Driver::text(shop, "HeroCanvs.ClipLabel"), std::to_string(kShardsLeft));
+    EXPECT_EQ(Driver::text(shop, "HeroCanvs.ClipLabel"), FormatCount(kShardsLeft));
     game->screenshot("heroes_shards_bought_" + options.shotSuffix());
 
     game->tap(shop, "BackImg");

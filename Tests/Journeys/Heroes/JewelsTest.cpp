@@ -36,16 +36,16 @@
 
 namespace {
 
-constexpr int kRuneWearer = 3;      // 214, of four stars, added after the new account's two
-constexpr int kKessa = 1;           // line 211, of a new account
-constexpr int kSeasoned = 200;      // experience of level 3: the armour and helm slots are open, the bracers not
-constexpr int kArmour = 5111;       // bronze, level 1: 10 steel clips to strengthen, sells for 150 blue essence
+constexpr int kRuneWearer = 3;  // 214, of four stars, added after the new account's two
+constexpr int kKessa = 1;       // line 211, of a new account
+constexpr int kSeasoned = 200;  // experience of level 3: the armour and helm slots are open, the bracers not
+constexpr int kArmour = 5111;   // bronze, level 1: 10 steel clips to strengthen, sells for 150 blue essence
 constexpr int kArmourNext = 5112;
 constexpr int kHelm = 5211;
 constexpr int kMoonBracers = 5331;  // purple
 constexpr int kSunBoots = 5441;     // orange
 constexpr int kShrineLevel = 5;
-constexpr int kRune = 1111;         // Might, north, level 1
+constexpr int kRune = 1111;  // Might, north, level 1
 constexpr int kRuneNext = 1112;
 constexpr int kLifeRune = 1211;
 constexpr uint8_t kRuneGroup = 3;
@@ -79,12 +79,14 @@ HeroEquipmentFrame* Jewels() {
     return HeroEquipmentFrame::Instance();
 }
 
-std::vector<D_Control*> CellsIn(const BaseFrame* screen, const char* path, int columns, const char* pattern, int first = 1) {
+std::vector<D_Control*> CellsIn(const BaseFrame* screen, const char* path, int columns, const char* pattern,
+                                int first = 1) {
     std::vector<D_Control*> cells;
     auto* list = dynamic_cast<D_ListBox*>(Driver::find(screen, path));
     for (int row = 0; list && row < list->Count(); ++row)
         for (int column = 0; column < columns; ++column) {
-            D_Control* cell = Controls(static_cast<D_Control*>(list->Data(row))).FindOptional(Format(pattern, column + first));
+            D_Control* cell =
+                Controls(static_cast<D_Control*>(list->Data(row))).FindOptional(Format(pattern, column + first));
             if (cell && cell->isVisible()) cells.push_back(cell);
         }
     return cells;
@@ -127,14 +129,16 @@ protected:
         tap(bag, "Body.InfoCanvas.GoCanvas");
         ASSERT_TRUE(IsShown(ComposeHeroPosyFrame::Instance()));
         for (const int runeId : {kRune, kRune, kLifeRune}) {
-            game->tap(CellWithTag(CellsIn(ComposeHeroPosyFrame::Instance(), "MeltingMainCanvs.PosyListCanvs.ListBoxPosy", 2,
-                                          "ItemCanvas_%d"), runeId));
+            game->tap(CellWithTag(CellsIn(ComposeHeroPosyFrame::Instance(),
+                                          "MeltingMainCanvs.PosyListCanvs.ListBoxPosy", 2, "ItemCanvas_%d"),
+                                  runeId));
             game->run(1);
         }
         game->screenshot("runes_melting_" + options.shotSuffix());
         tap(ComposeHeroPosyFrame::Instance(), "CanvasTab_2");
-        game->tap(CellWithTag(CellsIn(ComposeHeroPosyFrame::Instance(), "MainCanvs.PosyListCanvs.ListBoxPosy", 2, "ItemCanvas_%d"),
-                              kRune));
+        game->tap(CellWithTag(
+            CellsIn(ComposeHeroPosyFrame::Instance(), "MainCanvs.PosyListCanvs.ListBoxPosy", 2, "ItemCanvas_%d"),
+            kRune));
         game->run(0.3);
         game->screenshot("runes_compose_" + options.shotSuffix());
         tap(ComposeHeroPosyFrame::Instance(), "CloseImg");
@@ -155,7 +159,8 @@ protected:
         ASSERT_TRUE(IsShown(HeroEquipmentDetailFrame::Instance()));
         tap(HeroEquipmentDetailFrame::Instance(), "PageCanvs.InfoCanvs.ItemCanvs.Item1");
         game->screenshot("jewels_slot_list_" + options.shotSuffix());
-        game->tap(CellsIn(HeroEquipmentDetailFrame::Instance(), "PageCanvs.EquListCanvs.EquListBox", 2, "ItemCanvas_%d").front());
+        game->tap(CellsIn(HeroEquipmentDetailFrame::Instance(), "PageCanvs.EquListCanvs.EquListBox", 2, "ItemCanvas_%d")
+                      .front());
         game->waitUntil([] { return GetMainPlayer()->GetHeroBindJewlryNum(kKessa) == 1; });
         game->run(0.5);
         tap(HeroEquipmentDetailFrame::Instance(), "PageCanvs.InfoCanvs.ItemCanvs.Item1");
@@ -318,7 +323,8 @@ TEST_F(JewelsAndRunes, RunesComposeAndMeltFromTheBag) {
 
     // Four of seven fill the compose slots; the result costs 75 red essence.
     tap(Runes(), "CanvasTab_2");
-    const std::vector<D_Control*> composable = CellsIn(Runes(), "MainCanvs.PosyListCanvs.ListBoxPosy", 2, "ItemCanvas_%d");
+    const std::vector<D_Control*> composable =
+        CellsIn(Runes(), "MainCanvs.PosyListCanvs.ListBoxPosy", 2, "ItemCanvas_%d");
     ASSERT_EQ(composable.size(), 2u);
     game->tap(CellWithTag(composable, kRune));
     game->run(0.3);
@@ -335,11 +341,12 @@ TEST_F(JewelsAndRunes, RunesComposeAndMeltFromTheBag) {
     // Two pairs of level 1 melt without asking, for 15000 blue essence each.
     tap(Runes(), "CanvasTab_1");
     for (const int runeId : {kRune, kRune, kLifeRune, kLifeRune}) {
-        game->tap(CellWithTag(CellsIn(Runes(), "MeltingMainCanvs.PosyListCanvs.ListBoxPosy", 2, "ItemCanvas_%d"), runeId));
+        game->tap(
+            CellWithTag(CellsIn(Runes(), "MeltingMainCanvs.PosyListCanvs.ListBoxPosy", 2, "ItemCanvas_%d"), runeId));
         game->run(1);
     }
     ASSERT_TRUE(Runes()->GetMeltingSlots().at(1).IsFull());
-    EXPECT_EQ(Driver::text(Runes(), "MeltingMainCanvs.CanvsTop.ComposeCanvs.NumLabel"), "30000");
+    EXPECT_EQ(Driver::text(Runes(), "MeltingMainCanvs.CanvsTop.ComposeCanvs.NumLabel"), "30,000");
     game->screenshot("runes_melting_" + options.shotSuffix());
     tap(Runes(), "MeltingMainCanvs.CanvsTop.ComposeCanvs");
     game->waitUntil([] { return IsShown(GetRewardFrame::m_pThis); });
@@ -353,7 +360,8 @@ TEST_F(JewelsAndRunes, RunesComposeAndMeltFromTheBag) {
 }
 
 D_Control* HeroCellOf(int heroId) {
-    for (D_Control* cell : CellsIn(HeroFrame::Instance(), "HeroMainCanvs.HeroListBoxCanvs.HeroListBox", 2, "HeroCanvs_%d"))
+    for (D_Control* cell :
+         CellsIn(HeroFrame::Instance(), "HeroMainCanvs.HeroListBoxCanvs.HeroListBox", 2, "HeroCanvs_%d"))
         if (cell->getTag() == heroId) return cell;
     return nullptr;
 }
@@ -390,7 +398,8 @@ TEST_F(RuneBoard, ARuneLeftAfterComposingIsInlaidOnTheBoard) {
     ASSERT_TRUE(IsShown(HeroFrame::Instance()));
 
     tap(HeroFrame::Instance(), std::string(kBoard) + ".CanvsTop.ItemCanvs_1");
-    D_Control* rune = CellWithTag(CellsIn(HeroFrame::Instance(), "HeroInfoCanvs.PosyListCanvs.ListBoxPosy", 2, "ItemCanvas_%d"), kRune);
+    D_Control* rune = CellWithTag(
+        CellsIn(HeroFrame::Instance(), "HeroInfoCanvs.PosyListCanvs.ListBoxPosy", 2, "ItemCanvas_%d"), kRune);
     ASSERT_TRUE(rune) << "a rune of level 1 fits a board of level 1";
     game->tap(rune);
     game->waitUntil([] { return GetMainPlayer()->GetHeroById(kRuneWearer)->GetPosyIdByIndex(0) == kRune; });

@@ -9,8 +9,10 @@
 #include "App/CmdMgr.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
+#include "App/TextUtil.h"
 #include "Data/Records/SandTable.h"
 #include "Data/StaticDB_ST.h"
+#include "Journeys/SandTable/SandTableHudSteps.h"
 #include "Model/CHeroTeamMgr.h"
 #include "Model/CItemMgr.h"
 #include "Model/Player.h"
@@ -26,7 +28,6 @@
 #include "Server/World.h"
 #include "Support/Driver.h"
 #include "Support/Peers.h"
-#include "Journeys/SandTable/SandTableHudSteps.h"
 #include "UI/SandTable/ST_BossFrame.h"
 #include "UI/SandTable/SandTableMonsterBattleFrame.h"
 #include "UI/SandTable/SandTableMonsterBattleReportFrame.h"
@@ -84,7 +85,8 @@ void OpenTheBoss(Driver& game) {
 
 Controls FriendRow(int index) {
     auto* list = dynamic_cast<D_ListBox*>(Driver::find(ST_BossFrame::m_pThis, "CanvsMember.MemberListBox"));
-    return list && index < list->Count() ? Controls(static_cast<D_Control*>(list->Data(index))).In("ItemCanvs") : Controls();
+    return list && index < list->Count() ? Controls(static_cast<D_Control*>(list->Data(index))).In("ItemCanvs")
+                                         : Controls();
 }
 
 void OpenTheFriends(Driver& game) {
@@ -171,22 +173,25 @@ TEST(SandTableBoss, IsFoughtWithAFriendsLineupWhoRestsAndItsHealthFallsForEveryo
         peer.await(game, "bo saw");
     });
 
-    peers.play("bo", [](Driver& game, Peer& peer) {
-        const std::string shots = "ar_1280";
-        EnterTheTable(game, peer);
-        peer.await(game, "ada in");  // so that the server knows them both when it makes them friends
-        peer.signal("bo ready");
-        OpenTheBoss(game);
-        const uint32_t before = BossHp();
-        game.screenshot("sandtable_boss_page_" + shots);
-        peer.await(game, "ada fought");
-        game.waitUntil([before] { return BossHp() < before; }, 60);
-        game.run(1);
-        EXPECT_EQ(Driver::text(ST_BossFrame::m_pThis, "CanvasMain.BossCanvs.CanvasTime.HpLabel_Cur"),
-                  Format("%d", static_cast<int>(BossHp())));
-        game.screenshot("sandtable_boss_fallen_for_bo_" + shots);
-        peer.signal("bo saw");
-    }, DriverOptions{.width = 1280, .height = 720, .language = "ar"});
+    peers.play(
+        "bo",
+        [](Driver& game, Peer& peer) {
+            const std::string shots = "ar_1280";
+            EnterTheTable(game, peer);
+            peer.await(game, "ada in");  // so that the server knows them both when it makes them friends
+            peer.signal("bo ready");
+            OpenTheBoss(game);
+            const uint32_t before = BossHp();
+            game.screenshot("sandtable_boss_page_" + shots);
+            peer.await(game, "ada fought");
+            game.waitUntil([before] { return BossHp() < before; }, 60);
+            game.run(1);
+            EXPECT_EQ(Driver::text(ST_BossFrame::m_pThis, "CanvasMain.BossCanvs.CanvasTime.HpLabel_Cur"),
+                      FormatCount(static_cast<int>(BossHp())));
+            game.screenshot("sandtable_boss_fallen_for_bo_" + shots);
+            peer.signal("bo saw");
+        },
+        DriverOptions{.width = 1280, .height = 720, .language = "ar"});
 
     peers.finish();
 }

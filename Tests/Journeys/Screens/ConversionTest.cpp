@@ -17,7 +17,6 @@
 
 namespace {
 
-
 void RaiseTheWatchtower(const DriverOptions& options) {
     Driver game(options);
     game.enterCity();
@@ -79,7 +78,9 @@ TEST(Conversion, ExactlyThePriceInGoldIsEnoughForThePriceAndForTheChoice) {
     game.enterCity();
     BuildEvolutionFrame* form = OpenConversions(game);
     ASSERT_TRUE(IsShown(form));
-    const int price = std::stoi(FirstOffer(form).GetText("ProduceCanvs.NumLabel"));
+    std::string shown = FirstOffer(form).GetText("ProduceCanvs.NumLabel");
+    std::erase(shown, ',');  // grouped in thousands
+    const int price = std::stoi(shown);
     game.pressBack();
     game.withAccount([&](server::Account& account) { server::store(account, Currency::Money, price); });
     GetMainPlayer()->SetMoney(price);  // as the server's next answer would tell it

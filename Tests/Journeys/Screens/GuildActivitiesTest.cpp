@@ -242,9 +242,9 @@ void WakeAndFightTheBoss(Driver& game, const std::string& shots) {
     game.tap(g_pBattleReportFrame, "ExitBtn");
     game.waitUntil([] { return IsShown(Boss()) && RankRows()->Count() == 2; });
     game.waitUntil([] { return BossRow(0).Find("CanvasTime")->isVisible(); });
-    EXPECT_EQ(Controls(RankRows()->Data(1)).GetText("AttackCanvas.LabelNum"), std::to_string(damage));
-    EXPECT_EQ(Controls(RankRows()->Data(0)).GetText("AttackCanvas.LabelNum"), std::to_string(damage)) << "the own row";
-    EXPECT_EQ(BossRow(0).GetText("CanvasTime.HpLabel_Cur"), std::to_string(kFirstBossHp - damage));
+    EXPECT_EQ(Controls(RankRows()->Data(1)).GetText("AttackCanvas.LabelNum"), FormatCount(damage));
+    EXPECT_EQ(Controls(RankRows()->Data(0)).GetText("AttackCanvas.LabelNum"), FormatCount(damage)) << "the own row";
+    EXPECT_EQ(BossRow(0).GetText("CanvasTime.HpLabel_Cur"), FormatCount(kFirstBossHp - damage));
     EXPECT_NE(BossRow(0).GetText("CanvasTime.CanvasEnter.TimeLabel"), GetTextInfo(60315))
         << "a rest before the next fight";
     game.screenshot("guild_boss_ranked_" + shots);

@@ -85,7 +85,7 @@ std::vector<SecondGame::Step> BensSteps(const DriverOptions& options) {
         [options](Driver& game, const std::string& shot) {
             OpenTheGuildPage(game);
             const std::string funds = Driver::text(Screen(), kFunds);
-            EXPECT_EQ(funds, std::to_string(Me().GetConsortia().funds));
+            EXPECT_EQ(funds, FormatCount(Me().GetConsortia().funds));
             game.screenshot(shot + "_" + options.shotSuffix());
             CloseTheGuildScreen(game);
             return funds;
@@ -105,7 +105,7 @@ int Donate(Driver& game, const std::string& shots) {
     EXPECT_EQ(Driver::text(Screen(), "CanvsPresent.InfoCanvs.WealthTitleLabel"), GetTextInfo(kOwnWealth));
     game.screenshot("guild_wealth_given_" + shots);
     game.tap(Screen(), "CanvasTab_1");
-    game.waitUntil([&] { return Driver::text(Screen(), kFunds) == std::to_string(funds + kDonation); });
+    game.waitUntil([&] { return Driver::text(Screen(), kFunds) == FormatCount(funds + kDonation); });
     CloseTheGuildScreen(game);
     return funds + kDonation;
 }
@@ -193,9 +193,9 @@ TEST_P(GuildWealthJourney, WhatAMemberBuysInTheCaravanLeavesTheFundsThatTheOther
     ben.play(game, kArrive);
 
     const int funds = Donate(game, anas.shotSuffix());
-    EXPECT_EQ(ben.play(game, kReadFunds, "guild_wealth_ben_before"), std::to_string(funds));
+    EXPECT_EQ(ben.play(game, kReadFunds, "guild_wealth_ben_before"), FormatCount(funds));
     BuyWithOwnWealth(game, funds, anas.shotSuffix());
-    EXPECT_EQ(ben.play(game, kReadFunds, "guild_wealth_ben_after"), std::to_string(funds)) << "as before Ana bought";
+    EXPECT_EQ(ben.play(game, kReadFunds, "guild_wealth_ben_after"), FormatCount(funds)) << "as before Ana bought";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GuildWealthJourney,

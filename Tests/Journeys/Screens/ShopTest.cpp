@@ -80,7 +80,7 @@ TEST_F(Shop, GemPacksShowTheirTagsAndBonusAndTheOtherButtonsLeaveTheGame) {
         gems.push_back(
             Controls(list->Data(pack / 2))
                 .GetText("ItemCanvas_" + std::to_string(pack % 2 + 1) + ".ItemCreateCanvas_1.Canvs_Left.Label"));
-    EXPECT_THAT(gems, testing::ElementsAre("100", "230", "300", "600", "1300", "3080", "9000"));
+    EXPECT_THAT(gems, testing::ElementsAre("100", "230", "300", "600", "1,300", "3,080", "9,000"));
     // The third column: the hot casket, then the chest with its bonus.
     const Controls casket = Controls(list->Data(2)).In("ItemCanvas_1.ItemCreateCanvas_1");
     const Controls chest = Controls(list->Data(2)).In("ItemCanvas_2.ItemCreateCanvas_1");
@@ -88,7 +88,7 @@ TEST_F(Shop, GemPacksShowTheirTagsAndBonusAndTheOtherButtonsLeaveTheGame) {
     EXPECT_FALSE(casket.Find("Canvs_Right")->IsVisibleEx());
     EXPECT_TRUE(chest.Find("Canvs_Right")->IsVisibleEx());
     EXPECT_EQ(chest.GetText("Canvs_Right.Label_1"), "10%");
-    EXPECT_EQ(chest.GetText("Canvs_Left.Label"), "3080");
+    EXPECT_EQ(chest.GetText("Canvs_Left.Label"), "3,080");
     EXPECT_EQ(chest.GetText("ProduceCanvs_Buttom.ProduceLabel"), "USD: 19.99");
     EXPECT_FALSE(chest.Find("FitstTopupBonusLabel")->isVisible());
     game.screenshot("shop_gem_packs");

@@ -9,6 +9,7 @@
 
 #include "App/Format.h"
 #include "App/GameLogic.h"
+#include "App/TextUtil.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/Territory.h"
 #include "Data/StaticDB.h"
@@ -323,7 +324,7 @@ void FightTheBoss(const DriverOptions& options) {
     game.waitUntil([] { return IsShown(FortifiedBossFrame::m_pThis) || IsShown(Hub()); });
     if (IsShown(FortifiedBossFrame::m_pThis)) {
         EXPECT_EQ(Driver::text(FortifiedBossFrame::m_pThis, "CanvasMain.BossCanvs.CanvasTime.HpLabel_Cur"),
-                  std::to_string(Me().GetFortifiedBossHP()));
+                  FormatCount(Me().GetFortifiedBossHP()));
         game.screenshot("territory_boss_next_" + shots);
         game.tap(FortifiedBossFrame::m_pThis, "BackImg");
     }

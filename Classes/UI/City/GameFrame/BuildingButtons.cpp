@@ -121,7 +121,7 @@ void GameFrame::_offerJobButtons(Building& building) {
         if (building.GetSpareTime() <= 0) return;
         _offer(Cancel);
         const int gems = Player::TimeExchange(static_cast<int>(building.GetSpareTime()));
-        _offer(Speed).SetText("NumLabel", gems == 0 ? GetTextInfo(kFree) : Format("%d", gems));
+        _offer(Speed).SetText("NumLabel", gems == 0 ? GetTextInfo(kFree) : Format("%d", Grouped{gems}));
         return;
     }
     if (player.IsWallRowPicked()) {

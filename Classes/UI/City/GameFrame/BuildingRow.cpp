@@ -93,7 +93,7 @@ void GameFrame::_setBtnTexts() {
         if (auto* label = _button(button).Find<D_Label>("NameLabel")) setLabelBoarder(label);
     }
     if (IsHalvexVersion()) _button(ItemShop).SetTextId("NameLabel", kHalvexItemShop);
-    _button(HeroRevive).SetNumber("ProduceCanvas.NumLabel", StaticDB::Instance()->GetHeroRevivCash());
+    _button(HeroRevive).SetCount("ProduceCanvas.NumLabel", StaticDB::Instance()->GetHeroRevivCash());
 }
 
 bool GameFrame::IsRefreshTipBtnShow() const {
