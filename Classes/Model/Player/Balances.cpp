@@ -7,6 +7,7 @@
 #include "UI/Battle/DefendsiveBattleWatchFrame.h"
 #include "UI/Battle/HeroBattleWatchFrame.h"
 #include "UI/City/GameFrame.h"
+#include "UI/City/HelpFrame.h"
 #include "UI/Guild/GuildMarketFrame.h"
 #include "UI/Hero/EquipmentForgeFrame.h"
 #include "UI/Hero/HeroEquipmentFrame.h"
@@ -31,6 +32,7 @@ float BulkDiscount(float tenthsOfHours) {
 void RefreshScreens(E_UpdatePlayerType changed) {
     using enum E_UpdatePlayerType;
     if (IsShown(GameFrame::m_pThis)) GameFrame::m_pThis->UpdatePlayerInfoData(changed, true);
+    if (changed == BattlePower && IsShown(HelpFrame::m_pThis)) HelpFrame::m_pThis->UpdateWays();
     if (changed == Honor && IsShown(HeroFrame::m_pThis)) HeroFrame::m_pThis->UpdateRecruitHonorValue();
     if (IsShown(ShopFrame::m_pThis)) ShopFrame::m_pThis->UpdatePlayerInfoData(changed, true);
     if (IsShown(g_pBattleFrame)) {

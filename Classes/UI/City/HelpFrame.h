@@ -1,4 +1,5 @@
-// The help centre: on four tabs, short advice on growing stronger, most with a button that leads to the screen concerned.
+// The help centre: on four tabs, short advice on growing stronger, most with a button that leads to the screen
+// concerned.
 #pragma once
 
 #include "UIKit/FormBase.h"
@@ -17,6 +18,8 @@ public:
     void ShowTab(int tab);
 
     E_HelpFrameTab GetTab() const { return m_tab; }
+    // The lines of shut ways say what opens them with the player's figures as they stand now, as the HUD beside them.
+    void UpdateWays() { _showWays(); }
 
 private:
     void _initUI() override;

@@ -2,7 +2,9 @@
 // Hall, their lines say what to build first and open nothing whose buttons would do nothing. In each language.
 #include <gmock/gmock.h>
 
+#include "App/TextUtil.h"
 #include "Data/Text.h"
+#include "Model/Player.h"
 #include "Support/Driver.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/HelpFrame.h"
@@ -10,6 +12,7 @@
 #include "UI/City/TrainingFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/WayLook.h"
 
 namespace {
 
@@ -50,6 +53,40 @@ TEST_P(Help, LeadsOnlyToTheScreensOfBuildingsThatStand) {
     }
     EXPECT_FALSE(IsShown(g_pTrainingFrame));
     EXPECT_FALSE(IsShown(g_pPropRoomFrame));
+}
+
+// A shut way's line gives the battle power that the HUD shows beside it, as it grows while Help stays open.
+TEST_P(Help, SaysThePowerAsTheHudShowsItWhileItGrows) {
+    Driver game(GetParam());
+    game.enterCity();
+    game.tap(GameFrame::Instance(), "ShowHiddenBtn");
+    game.run(0.4);
+    game.tap(GameFrame::Instance(), "HiddenBtnCanvas.HelpCanvas");
+    game.run(0.5);
+    HelpFrame* help = HelpFrame::m_pThis;
+    ASSERT_TRUE(IsShown(help));
+    game.tap(help, "CanvasTab_4");
+    game.run(0.3);
+    auto lineWithPower = [&] {
+        auto* list = help->ui().Find<D_ListBox>("ListBox_4");
+        for (int row = 0; row < list->Count(); ++row) {
+            const std::string line = WhatOpensBeside(Controls(list->Data(row)).Find("GoBtn"));
+            if (line.find('(') != std::string::npos) return line;
+        }
+        return std::string();
+    };
+    Player& player = *GetMainPlayer();
+    const std::string before = lineWithPower();
+    ASSERT_FALSE(before.empty());
+    const uint32_t grown = player.GetBattlePower() + 10;
+    player.SetBattlePower(grown);
+    player.SetCurrentBattlePower(static_cast<int>(grown));
+    game.run(0.2);
+    const std::string after = lineWithPower();
+    EXPECT_NE(after, before);
+    const std::string hud = GameFrame::Instance()->ui().GetText("ForceCanvs.ForceLabel");
+    EXPECT_EQ(hud, FormatThousandsSeparator(grown, ' '));
+    EXPECT_NE(after.find(std::to_string(grown)), std::string::npos) << after;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Help,
