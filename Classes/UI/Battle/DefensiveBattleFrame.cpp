@@ -12,6 +12,7 @@
 #include "App/Settings.h"
 #include "Data/Records/Dungeon.h"
 #include "Data/StaticDB.h"
+#include "Guide/StepManager.h"
 #include "Model/Player.h"
 #include "Model/Player/Battle.h"
 #include "Net/Messages/Instance.h"
@@ -409,6 +410,8 @@ void DefensiveBattleFrame::_showBattleRank(const MSG_RESP_INSTANCE_RANK& msg) {
 void DefensiveBattleFrame::_sayNoDefenders(bool answered) {
     if (auto* board = ui().FindOptional<D_ListBox>(kRankList))
         board->SetEmptyText(answered ? GetTextInfo(kNoDefenders) : std::string());
+    // A guide's card about the levels keeps off the board's line, which only now has words.
+    if (answered) StepManager::Instance()->checkModuleStep();
 }
 
 void DefensiveBattleFrame::_buildTimeRankBattleList() {

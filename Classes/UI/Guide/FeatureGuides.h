@@ -281,9 +281,15 @@ public:
     static GuideFrameDefensiveBattle* Instance();
     static GuideFrameDefensiveBattle* m_pThis;
     GuideFrameDefensiveBattle();
+    // The board's line comes with the server's answer, after the card about the levels stood: the card moves off it.
+    void CheckStep() override;
 
 protected:
     bool _doModeStep() override;
+
+private:
+    void _explainLevels();
+    bool m_boardExplained = false;  // the card about the levels keeps off the board's line
 };
 
 // The hero trial's levels, the first of them chosen, and where to start it.

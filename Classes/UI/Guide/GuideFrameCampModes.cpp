@@ -11,6 +11,7 @@
 #include "UI/Battle/HeroBattleFrame.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
 
@@ -26,6 +27,16 @@ constexpr TextId kTrialLevels{38011};
 constexpr const char* kLevels = "CanvsMain.CanvasPage_1.ListBoxEntrance";
 constexpr const char* kStart = "CanvsMain.CanvasPage_1.ButtonStart";
 constexpr const char* kLevelsPage = "CanvsMain.CanvasPage_1";
+constexpr const char* kBoard = "CanvsMain.CanvasPage_1.ListBoxRank";
+
+// What the board of the furthest defenders says while no one is on it, as drawn: the line read beside the levels.
+// Null until the board has come.
+const engine::Node* BoardsFirstLine(DefensiveBattleFrame& siege) {
+    const auto* board = dynamic_cast<const D_ListBox*>(siege.ui().FindOptional(kBoard));
+    const D_Label* line = board ? board->GetEmptyLine() : nullptr;
+    if (!line || !line->IsVisibleEx() || line->GetText().empty()) return nullptr;
+    return line->GetTextNode() ? line->GetTextNode() : line;
+}
 
 }  // namespace
 
@@ -45,17 +56,11 @@ bool GuideFrameDefensiveBattle::_doModeStep() {
     enum SiegeSteps { kStartText = kModeScreen + 1 };
     DefensiveBattleFrame& siege = *DefensiveBattleFrame::Instance();
     switch (m_subStep) {
-        case kModeScreen: {
+        case kModeScreen:
             _home()->RemoveSiteButtons();
             siege.Show();
-            // Both cards leave in sight what the player reads before starting: the progress, the attempts and what
-            // holds the city.
-            const Controls levels = siege.ui().In(kLevelsPage);
-            _text(m_leftBox, kSiegeLevels, _target(siege.ui(), kLevels), false,
-                  {levels.FindOptional("LabelDone"), levels.FindOptional("LabelDoneNum"),
-                   levels.FindOptional("CountCanvs"), levels.FindOptional("LabelTip")});
+            _explainLevels();
             return true;
-        }
         case kStartText: {
             const Controls levels = siege.ui().In(kLevelsPage);
             // And the levels that the card before explained, which the start begins at the first one open.
@@ -67,6 +72,25 @@ bool GuideFrameDefensiveBattle::_doModeStep() {
         }
         default: return false;
     }
+}
+
+void GuideFrameDefensiveBattle::_explainLevels() {
+    DefensiveBattleFrame& siege = *DefensiveBattleFrame::Instance();
+    // Both cards leave in sight what the player reads before starting: the progress, the attempts and what holds the
+    // city; this one also the board's first line, once the board has come.
+    const Controls levels = siege.ui().In(kLevelsPage);
+    const engine::Node* board = BoardsFirstLine(siege);
+    m_boardExplained = board != nullptr;
+    _text(m_leftBox, kSiegeLevels, _target(siege.ui(), kLevels), false,
+          {levels.FindOptional("LabelDone"), levels.FindOptional("LabelDoneNum"), levels.FindOptional("CountCanvs"),
+           levels.FindOptional("LabelTip"), board});
+}
+
+void GuideFrameDefensiveBattle::CheckStep() {
+    // The card about the levels is up while the step after it waits.
+    if (m_subStep != kModeScreen + 1 || !IsShow() || IsStandingAside() || m_boardExplained) return;
+    if (!IsShown(DefensiveBattleFrame::s_pThis) || !BoardsFirstLine(*DefensiveBattleFrame::s_pThis)) return;
+    _explainLevels();
 }
 
 // ---- The hero trial

@@ -291,9 +291,22 @@ TEST_P(Guides, TheMonsterCampsModesAreShownAsTheArmyGrows) {
         game.emplace(options);
         game->enterCity();
         // The card that asks for the start leaves in sight the rows read before it: the progress and the attempts.
-        follow(GuideFrameDefensiveBattle::Instance(), "siege", [] {
+        // The card about the levels keeps off the board's first line, which comes with the board after the card.
+        bool boardRead = false;
+        follow(GuideFrameDefensiveBattle::Instance(), "siege", [&] {
             const IGuideFrame& guide = *GuideFrameDefensiveBattle::Instance();
             if (!IsShown(DefensiveBattleFrame::s_pThis)) return;
+            const auto* board = dynamic_cast<const D_ListBox*>(
+                Driver::find(DefensiveBattleFrame::s_pThis, "CanvsMain.CanvasPage_1.ListBoxRank"));
+            if (!boardRead && guide.GetCurrentBox() && guide.GetTouchTarget() == guide.GetCurrentBox()) {
+                game->waitUntil([&] { return board->GetEmptyLine() && board->GetEmptyLine()->IsVisibleEx(); }, 5);
+                game->run(0.5);
+                const engine::Node* line = board->GetEmptyLine()->GetTextNode();
+                ASSERT_TRUE(line);
+                EXPECT_FALSE(guide.GetCurrentBox()->getWorldBoundingBox().intersects(line->getWorldBoundingBox()))
+                    << "the card covers the board's first line";
+                boardRead = true;
+            }
             const engine::Node* start =
                 Driver::find(DefensiveBattleFrame::s_pThis, "CanvsMain.CanvasPage_1.ButtonStart");
             if (guide.GetPointedTarget() != start || !guide.GetCurrentBox()) return;
@@ -304,6 +317,7 @@ TEST_P(Guides, TheMonsterCampsModesAreShownAsTheArmyGrows) {
                 EXPECT_FALSE(card.intersects(shown->getWorldBoundingBox())) << "the card covers " << row;
             }
         });
+        EXPECT_TRUE(boardRead) << "the guide explains the levels beside the board";
         // The guided tap on Defend starts the siege, as a tap on it does without a guide.
         ASSERT_NO_FATAL_FAILURE(leaveTheBattle(
             E_Game_State::DefensiveBattle, [] { return g_pDefensiveBattleWatchFrame; }, "siege"));
