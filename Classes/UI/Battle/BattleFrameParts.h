@@ -9,6 +9,8 @@
 #include "Data/Text.h"
 #include "Engine/Color.h"
 
+class PlayerBase;
+
 namespace battle_hud {
 
 constexpr const char* kUnitList = "CanvasSoldier.ListBoxSoldier";
@@ -54,5 +56,9 @@ constexpr bool IsTeamBattle(E_Game_State state) {
 // The loot panel's warning, before the battle, on the loot that the Treasury and the Crystal Vault cannot hold: empty
 // when both have room for what is offered.
 std::string StoreRoomWarning(int goldLoot, int goldRoom, int crystalLoot, int crystalRoom);
+
+// The gold or crystal that the loot panel offers still: what the defender's stores hold, and in a dungeon the reward
+// that its win pays, until a star has won it.
+int LootToWin(const PlayerBase& defender, bool money, int stars);
 
 }  // namespace battle_hud

@@ -68,24 +68,25 @@ const T_DungenInfo* ClearedDungeonPays() {
     return dungeon ? StaticDB::Instance()->GetDungenInfo(static_cast<uint16_t>(dungeon->GetUserId())) : nullptr;
 }
 
-// What is still to be taken from the defender's stores, and the dungeon's reward that the win pays: the reward counts
-// what the camp's mines and stores held, which the battle takes from them as they fall, so that the figure counts
-// down as a raid's does, from the one on the campaign's map.
-int LootToWin(const PlayerBase& defender, bool money) {
-    const int stored = money ? defender.GetStorageMoney() : defender.GetStorageCrystal();
-    const T_DungenInfo* reward = ClearedDungeonPays();
-    if (!reward) return stored;
-    const DungePlayer* camp = GetDungePlayer();
-    const int held = money ? camp->GetCampMoney() : camp->GetCampCrystal();
-    return stored + std::max((money ? reward->Gold : reward->Crystal) - held, 0);
-}
-
 int HonorToWin(const PlayerBase& defender) {
     if (const T_DungenInfo* reward = ClearedDungeonPays()) return reward->Honor;
     return g_BattleType == E_BattleType::AttackPlayer ? 0 : defender.GetHonorPoint();
 }
 
 }  // namespace
+
+// What is still to be taken from the defender's stores, and the dungeon's reward that the win pays until a star has
+// won it: the reward counts what the camp's mines and stores held, which the battle takes from them as they fall, so
+// that the figure counts down as a raid's does, from the one on the campaign's map, and what it came down by is what
+// the battle pays.
+int battle_hud::LootToWin(const PlayerBase& defender, bool money, int stars) {
+    const int stored = money ? defender.GetStorageMoney() : defender.GetStorageCrystal();
+    const T_DungenInfo* reward = ClearedDungeonPays();
+    if (!reward || stars > 0) return stored;
+    const DungePlayer* camp = GetDungePlayer();
+    const int held = money ? camp->GetCampMoney() : camp->GetCampCrystal();
+    return stored + std::max((money ? reward->Gold : reward->Crystal) - held, 0);
+}
 
 // A store with no room at all is said to be full, not to have room for none.
 std::string battle_hud::StoreRoomWarning(int goldLoot, int goldRoom, int crystalLoot, int crystalRoom) {
@@ -349,7 +350,7 @@ void BattleFrame::_warnOfFullStores() {
     const int moneyRoom = std::max(player.GetMaxMoney() - player.GetMoney(), 0);
     const int crystalRoom = std::max(player.GetMaxCrystal() - player.GetCrystal(), 0);
     const std::string line =
-        shown ? StoreRoomWarning(LootToWin(*m_defender, true), moneyRoom, LootToWin(*m_defender, false), crystalRoom)
+        shown ? StoreRoomWarning(LootToWin(*m_defender, true, m_stars), moneyRoom, LootToWin(*m_defender, false, m_stars), crystalRoom)
               : std::string();
     panel->setVisible(!line.empty());
     if (!line.empty()) view.SetText(kRoomLine, line);
@@ -387,8 +388,8 @@ void BattleFrame::_stepLoot() {
         stepSize = 0;
         if (D_Control* label = view.FindOptional(path)) label->stopActionByTag(tag);
     };
-    step(m_shownMoney, m_moneyStep, LootToWin(*m_defender, true), kMoneyLoot, kMoneyCountTag);
-    step(m_shownCrystal, m_crystalStep, LootToWin(*m_defender, false), kCrystalLoot, kCrystalCountTag);
+    step(m_shownMoney, m_moneyStep, LootToWin(*m_defender, true, m_stars), kMoneyLoot, kMoneyCountTag);
+    step(m_shownCrystal, m_crystalStep, LootToWin(*m_defender, false, m_stars), kCrystalLoot, kCrystalCountTag);
 }
 
 void BattleFrame::UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate) {
@@ -397,7 +398,7 @@ void BattleFrame::UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate) 
     const Controls view = ui();
     if (changed == StoredMoney || changed == StoredCrystal) {
         const bool money = changed == StoredMoney;
-        const int target = LootToWin(*m_defender, money);
+        const int target = LootToWin(*m_defender, money, m_stars);
         int& shown = money ? m_shownMoney : m_shownCrystal;
         int& stepSize = money ? m_moneyStep : m_crystalStep;
         const char* path = money ? kMoneyLoot : kCrystalLoot;
@@ -443,7 +444,13 @@ void BattleFrame::SetDamageStar(int percent, int stars) {
         picture->runAction(spawn({scaleBy(0.3f, 0.5f), fadeIn(0.2f)}));
     }
     m_damagePercent = static_cast<uint8_t>(std::clamp(percent, 0, 100));
+    const bool firstStar = m_stars == 0 && stars > 0;
     m_stars = static_cast<uint8_t>(std::clamp(stars, 0, 3));
+    // The first star wins a dungeon's own reward: the loot to win counts it down.
+    if (firstStar && ClearedDungeonPays()) {
+        UpdatePlayerStorage(E_UpdatePlayerType::StoredMoney, true);
+        UpdatePlayerStorage(E_UpdatePlayerType::StoredCrystal, true);
+    }
 }
 
 // ---- Bosses

@@ -25,6 +25,7 @@
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
 #include "UI/Battle/BattleFrame.h"
+#include "Model/DungePlayer.h"
 #include "UI/Battle/BattleFrameParts.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/DungenMainFrame.h"
@@ -104,6 +105,7 @@ struct Told {
     // camp's mines and stores fell.
     int leastLootGold = 0, mostGoldHeld = 0;
     std::string noRoom;  // the loot panel's warning, before the battle, that the stores will not hold it all
+    int goldLeftToWin = -1;  // what the loot panel offered still, as the battle ended
 };
 
 // Chooses the dungeon, attacks it with the whole army laid at one place, and reads every figure of its reward. The
@@ -144,7 +146,9 @@ Told Play(Driver& game, int dungeonId, const std::string& shots, std::optional<i
     game.waitUntil(watch, kLongestBattle);
     game.run(2);
     game.screenshot(shots + "_result");
-    EXPECT_GT(Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars, 0) << "dungeon " << dungeonId;
+    const int stars = Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars;
+    EXPECT_GT(stars, 0) << "dungeon " << dungeonId;
+    told.goldLeftToWin = battle_hud::LootToWin(*GetDungePlayer(), true, stars);
     told.result = Read(g_pBattleReportFrame, kResult, "CanvasMoney", "CanvasCrystal", "CanvasHonor");
     told.resultShowsMedals = Driver::find(g_pBattleReportFrame, std::string(kResult) + ".CanvasHonor")->isVisible();
     if (Driver::find(g_pBattleReportFrame, "CanvasCenter.StoreFullLabel")->IsVisibleEx())
@@ -184,6 +188,8 @@ TEST_P(DungeonFigures, TheMapTheLootAndTheResultTellWhatTheVictoryPays) {
             EXPECT_EQ(told.loot, told.map) << "dungeon " << dungeon << ": loot to win against the map";
             EXPECT_EQ(told.result, told.map) << "dungeon " << dungeon << ": the result against the map";
             EXPECT_EQ(told.paid, told.map) << "dungeon " << dungeon << ": what the victory paid";
+            EXPECT_EQ(told.map.gold - told.goldLeftToWin, told.paid.gold)
+                << "dungeon " << dungeon << ": the loot to win came down by what the battle paid";
             EXPECT_TRUE(told.resultShowsMedals) << "dungeon " << dungeon << ": the medals it paid";
             EXPECT_EQ(told.leftBehind, "") << "dungeon " << dungeon << ": nothing was left behind";
             // The camp's mines and stores hold part of the reward, which the battle takes as they fall, as a raid
