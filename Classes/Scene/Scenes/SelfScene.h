@@ -52,6 +52,9 @@ public:
     // Frames the keep, the treasury and the caravan in the part of the window that the city's buttons leave free,
     // zooming out from the usual scale only as far as that needs. Called once the buildings stand.
     void ShowTheTown();
+    // Moves the camera the least way that brings a picked building clear of the city's buttons, its row of buttons
+    // `rowHeight` tall along the window's foot; a camera that a guide holds still stays.
+    void BringClearOfTheDisplay(const INode* node, float rowHeight);
 
     void AddBuilding(Building* building, bool playEffect) override;
     // After a change of level or kind.

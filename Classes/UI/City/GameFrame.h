@@ -243,6 +243,7 @@ private:
     float m_giftBagSeconds = 0;
     bool m_allHidden = false;
     bool m_rowSettled = true;
+    int m_rowFor = 0;  // the building whose row shows, so that only a new pick moves the camera
 
     EffectSlot m_achievementEffect;
     EffectSlot m_nobilityEffect;

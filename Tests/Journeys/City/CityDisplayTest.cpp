@@ -327,6 +327,33 @@ TEST_P(CityDisplayLook, IsPictured) {
     }
 }
 
+// A building picked where its own row of buttons and title come up over it, or half under a column of the display,
+// comes out from under them: the map moves it into the open.
+TEST_P(CityDisplayLook, APickedBuildingComesOutFromUnderTheDisplay) {
+    IMap* map = HomeScene()->GetMapLayer();
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const float scale = D_UI::Instance()->GetScale();
+    Building* barracks = player->FindBuilding(BuildingKind::Barracks);
+    ASSERT_TRUE(barracks && barracks->node);
+    const engine::Point places[] = {{window.width * 0.62f, 96 * scale}, {160 * scale, window.height / 2}};
+    for (const engine::Point place : places) {
+        SCOPED_TRACE("picked at " + std::to_string(int(place.x)) + "," + std::to_string(int(place.y)));
+        player->PickUpGameObject(nullptr, false);
+        game.run(0.5);
+        const engine::Point at = DrawnBox(barracks->node).center();
+        engine::Point middle(window.width / 2, window.height / 2);
+        map->ScenePointToMapPoint(middle);
+        const engine::Point camera = middle + (at - place) * (1 / map->GetZoomScale());
+        map->CameraMoveTo(static_cast<int>(camera.x), static_cast<int>(camera.y), 0);
+        game.run(0.3);
+        game.tapAt(DrawnBox(barracks->node).center());
+        game.run(1);
+        ASSERT_EQ(player->GetPickedBuilding(), barracks);
+        EXPECT_THAT(WhatHides(barracks->node, hud), IsEmpty());
+    }
+    game.screenshot(std::string("city_picked_in_the_open_") + GetParam().name);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, CityDisplayLook,
                          testing::Values(Window{"1024", {}}, Window{"1280", {.width = 1280, .height = 720}},
                                          Window{"1024_ar", {.language = "ar"}},

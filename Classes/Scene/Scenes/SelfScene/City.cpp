@@ -117,6 +117,33 @@ void SelfScene::ShowTheTown() {
     m_map->CameraMoveTo(static_cast<int>(camera.x), static_cast<int>(camera.y), 0);
 }
 
+void SelfScene::BringClearOfTheDisplay(const INode* node, float rowHeight) {
+    if (!m_map || !node || m_map->IsOffsetLocked()) return;
+    constexpr float kPickSeconds = 0.25f;
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const float scale = D_UI::Instance()->GetScale();
+    const engine::Rect free(
+        {kButtonsAtTheSides * scale, rowHeight},
+        {window.width - 2 * kButtonsAtTheSides * scale, window.height - kButtonsAtTheTop * scale - rowHeight});
+    const engine::Rect drawn = DrawnBox(node);
+    if (drawn.isEmpty() || free.size.width <= 0 || free.size.height <= 0) return;
+    // Along each side the least move that brings the building in, or, where it is larger than the free part, that
+    // brings its middle to the free part's middle.
+    const auto along = [](float low, float high, float freeLow, float freeHigh) {
+        if (high - low > freeHigh - freeLow) return (freeLow + freeHigh - low - high) / 2;
+        if (low < freeLow) return freeLow - low;
+        if (high > freeHigh) return freeHigh - high;
+        return 0.0f;
+    };
+    const engine::Point shift(along(drawn.minX(), drawn.maxX(), free.minX(), free.maxX()),
+                              along(drawn.minY(), drawn.maxY(), free.minY(), free.maxY()));
+    if (shift.x == 0 && shift.y == 0) return;
+    engine::Point middle(window.width / 2, window.height / 2);
+    m_map->ScenePointToMapPoint(middle);
+    const engine::Point camera = middle - shift * (1 / m_map->GetZoomScale());
+    m_map->CameraMoveTo(static_cast<int>(camera.x), static_cast<int>(camera.y), kPickSeconds);
+}
+
 void SelfScene::ResetAll() {
     EndPlacing();
     if (m_player) m_player->PickUpGameObject(nullptr, false);

@@ -1,10 +1,15 @@
 // The row of buttons under the selected building: its layout, its entrance and its highlights.
+#include <utility>
+
+#include "App/GameLogic.h"
 #include "App/ScreenUtil.h"
 #include "App/Settings.h"
 #include "Data/StaticDB.h"
 #include "Engine/Actions.h"
 #include "Guide/StepManager.h"
+#include "Model/Objects/Building.h"
 #include "Model/Player.h"
+#include "Scene/Scenes/SelfScene.h"
 #include "UI/Battle/TeamDungeonFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/GameFrame/Paths.h"
@@ -117,6 +122,11 @@ void GameFrame::_showBuildingTipBtn(Building* building, bool animate) {
     ui().SetVisible(kBuildingRow, true);
     ui().SetVisible(kDrawerHandle, false);
     _layOutRow(animate);
+    // A building just picked comes out from under its own row and title, and from under the columns beside it.
+    if (std::exchange(m_rowFor, building->GetID()) != building->GetID() && IsAtHome()) {
+        if (const D_Control* row = ui().Find(kBuildingRow))
+            HomeScene()->BringClearOfTheDisplay(building->node, row->getWorldBoundingBox().maxY());
+    }
 }
 
 void GameFrame::_layOutRow(bool animate) {
@@ -175,6 +185,7 @@ void GameFrame::_hideTipBtn(bool animate) {
 
 void GameFrame::_tipBtnHideCallback() {
     if (!m_row.empty()) return;
+    m_rowFor = 0;
     ui().SetVisible(kBuildingRow, false);
     ui().SetVisible(kDrawerHandle, true);
 }
