@@ -3,14 +3,29 @@
 #include "App/Format.h"
 #include "Data/Records/Hero.h"
 #include "Data/StaticDB.h"
+#include "Data/Text.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Image.h"
+#include "UIKit/D_Label.h"
 
 namespace {
 
 constexpr int kGreenQuality = 0;
 constexpr int kBlueQuality = 1;
 constexpr int kPurpleQuality = 2;
+
+// The names of the filters, in the order of their kinds, as the equipment's quality tabs write them.
+constexpr TextId kFilterNames[] = {TextId{42022}, TextId{38219}, TextId{34046}, TextId{34045}, TextId{34044}};
+constexpr TextId kNoneOfTheKind{34547};
+constexpr TextId kNoneFree{174570};
+constexpr const char* kName = "FilterName";
+
+// The filter's picture alone does not say what it keeps: a form that leaves room beside its button names the filter
+// there.
+D_Label* NameOf(const D_Control* button) {
+    const auto* holder = button ? dynamic_cast<const D_Canvas*>(button->getParent()) : nullptr;
+    return holder ? dynamic_cast<D_Label*>(holder->GetControl(kName)) : nullptr;
+}
 
 }  // namespace
 
@@ -28,7 +43,18 @@ HeroFilterKind UpdateHeroFilterButton(D_Canvas* button) {
     if (auto* picture = dynamic_cast<D_Image*>(button->GetControl("BkgImg"))) {
         picture->SetImage(Format("ui/res/herotag/herotag_%d.png", button->getTag()));
     }
-    return static_cast<HeroFilterKind>(button->getTag());
+    const auto filter = static_cast<HeroFilterKind>(button->getTag());
+    if (D_Label* name = NameOf(button)) name->SetText(GetTextInfo(kFilterNames[static_cast<int>(filter)]));
+    return filter;
+}
+
+std::string HeroFilterName(const D_Control* button) {
+    const D_Label* name = NameOf(button);
+    return name ? name->GetText() : std::string();
+}
+
+std::string NoHeroLine(HeroFilterKind filter) {
+    return GetTextInfo(filter == HeroFilterKind::All ? kNoneFree : kNoneOfTheKind);
 }
 
 bool PassesHeroFilter(HeroFilterKind filter, uint16_t heroBaseId) {

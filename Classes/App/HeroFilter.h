@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <list>
+#include <string>
 #include <vector>
 
 class D_Canvas;
@@ -16,6 +17,10 @@ void ResetHeroFilterButton(D_Control* button);
 void NextHeroFilter(D_Control* button);
 // Wraps the button's tag round, and shows the picture of the filter that it selects.
 HeroFilterKind UpdateHeroFilterButton(D_Canvas* button);
+// The name that the button's filter shows beside it.
+std::string HeroFilterName(const D_Control* button);
+// What an empty list says under a filter: that no hero is of its kind, or, under All, that none is free.
+std::string NoHeroLine(HeroFilterKind filter);
 bool PassesHeroFilter(HeroFilterKind filter, uint16_t heroBaseId);
 
 // Removes from a list or vector of Hero pointers those that the button's filter does not keep.

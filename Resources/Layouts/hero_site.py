@@ -36,7 +36,9 @@ form("heroSite.xml", 860, 600, canvas("CanvasMain",
          touch=True, size=(108, 108)), w=118), horizontal=True, left=6, right=6, top=6, bottom=6)), top=222, bottom=62),
      # Beside the filter, who fights: nothing else in the city says that a hero needs a post to march.
      paragraph("FightTip", "small", START, CENTRE, sample="The heroes on your Hero Posts march into raids and dungeons.",
-               left=10, right=180, h=56, bottom=0),
+               left=10, right=290, h=56, bottom=0),
      canvas("FilterCanvs", canvas("FilterBtn", image("BkgImg", "ui/res/herotag/herotag_0.png", stretch=True), touch=True,
-                                  size=(150, 54), right=0), h=56, bottom=0),
+                                  size=(150, 54), right=0),
+            # The filter's name: its picture alone does not say which heroes it keeps.
+            label("FilterName", "small", END, sample="Legendary", w=120, right=160), h=56, bottom=0),
      top=60))

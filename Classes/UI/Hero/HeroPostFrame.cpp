@@ -16,6 +16,7 @@
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
+#include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
 
 namespace {
@@ -68,13 +69,20 @@ std::vector<Hero*> HeroPostFrame::_candidates(bool (*busy)(const Hero&),
     return heroes;
 }
 
+void HeroPostFrame::_sayWhenEmpty(const char* listPath) {
+    auto* list = ui().FindOptional<D_ListBox>(listPath);
+    auto* filter = ui().FindOptional<D_Canvas>(kFilter);
+    if (list) list->SetEmptyText(NoHeroLine(filter ? UpdateHeroFilterButton(filter) : HeroFilterKind::All));
+}
+
 bool HeroPostFrame::_mayChoose(const Hero& hero, HeroPost post) const {
     const Hero* posted = _postedHero();
     const bool sameLine = posted && hero.GetHeroInfo()->Mark == posted->GetHeroInfo()->Mark;
-    const bool free = GameLogic::Instance()->GetState() == E_Game_State::TeamDefendEdit
-                          ? TeamDefendFrame::Instance()->IsCanFightHero(
-                                TeamDefendFrame::Instance()->GetHeroById(static_cast<int>(hero.GetID())), static_cast<int>(post))
-                          : GetMainPlayer()->IsCanFightHero(&hero, post);
+    const bool free =
+        GameLogic::Instance()->GetState() == E_Game_State::TeamDefendEdit
+            ? TeamDefendFrame::Instance()->IsCanFightHero(
+                  TeamDefendFrame::Instance()->GetHeroById(static_cast<int>(hero.GetID())), static_cast<int>(post))
+            : GetMainPlayer()->IsCanFightHero(&hero, post);
     return free || &hero == posted || sameLine;
 }
 

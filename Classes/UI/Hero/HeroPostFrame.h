@@ -36,6 +36,8 @@ protected:
     Hero* _postedHero() const;
     // The player's heroes that can fight and that `busy` does not hold back, sorted and then filtered.
     std::vector<Hero*> _candidates(bool (*busy)(const Hero&), bool (*before)(const Hero*, const Hero*)) const;
+    // An empty list says why: no hero of the filter's kind, or none free.
+    void _sayWhenEmpty(const char* listPath);
     // Besides those whom the post allows, the posted hero and those of its line may be chosen: they swap.
     bool _mayChoose(const Hero& hero, HeroPost post) const;
     // The hero to post after a tap on a hero of the list: none when it is the posted one.

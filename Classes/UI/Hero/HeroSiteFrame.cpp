@@ -183,6 +183,7 @@ void HeroSiteFrame::_initHeroList() {
         cell->SetTouchEnable(enabled);
         if (enabled) OverShade(row.OnClick("HeroCanvs", this, &HeroSiteFrame::_heroClick));
     });
+    _sayWhenEmpty(kList);
     if (list && chosen >= 0 && m_justShown) list->AdjustViewAtPos(chosen);
 }
 

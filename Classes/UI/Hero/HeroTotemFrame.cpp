@@ -145,6 +145,7 @@ void HeroTotemFrame::_initHeroList() {
         cell->SetTouchEnable(enabled);
         if (enabled) OverShade(row.OnClick("HeroCanvs", this, &HeroTotemFrame::_heroClick));
     });
+    _sayWhenEmpty(kList);
 }
 
 void HeroTotemFrame::_heroClick(D_Control* cell) {

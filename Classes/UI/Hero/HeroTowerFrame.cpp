@@ -190,6 +190,7 @@ void HeroTowerFrame::_initHeroList() {
         ShowHead(row.In("HeroCanvs"), *hero);
         OverShade(row.OnClick("HeroCanvs", this, &HeroTowerFrame::_heroClick));
     });
+    _sayWhenEmpty(kList);
 }
 
 void HeroTowerFrame::_initBindHeroLevelInfo(bool animated) {

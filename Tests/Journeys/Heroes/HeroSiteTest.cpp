@@ -1,6 +1,7 @@
 // Stationing a hero on a hero site, from the site's own button in the city; the post outlives a restart.
 #include <gmock/gmock.h>
 
+#include "App/HeroFilter.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
 #include "Data/Text.h"
@@ -20,6 +21,7 @@
 #include "UI/Hero/HeroSiteFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
@@ -80,6 +82,31 @@ protected:
             EXPECT_THAT(Driver::text(Screen(), at + ".SkillLvl"), testing::MatchesRegex("[0-9]+/[0-9]+"));
         }
     }
+    // Each tap on the filter names the kind it keeps beside the button, and a kind with no hero says so in the list.
+    void filterThroughEveryKind() {
+        if (!IsShown(Screen())) openTheSite();
+        const char* filter = "CanvasMain.FilterCanvs.FilterBtn";
+        const TextId names[] = {TextId{42022}, TextId{38219}, TextId{34046}, TextId{34045}, TextId{34044}};
+        bool sawAnEmptyKind = false;
+        for (int kind = 0; kind <= 5; ++kind) {
+            const TextId name = names[kind % 5];
+            EXPECT_EQ(HeroFilterName(Driver::find(Screen(), filter)), GetTextInfo(name)) << kind;
+            const auto* list = Screen()->ui().Find<D_ListBox>("CanvasMain.ListBoxCanvs.HeroListBox");
+            const D_Label* empty = list->GetEmptyLine();
+            if (list->Count() == 0) {
+                ASSERT_TRUE(empty) << kind;
+                EXPECT_TRUE(empty->IsVisibleEx()) << kind;
+                EXPECT_EQ(empty->GetText(), GetTextInfo(TextId{34547})) << kind;
+                if (!sawAnEmptyKind) game->screenshot("heroes_site_filtered_empty_" + options.shotSuffix());
+                sawAnEmptyKind = true;
+            } else {
+                EXPECT_TRUE(!empty || !empty->IsVisibleEx()) << kind;
+            }
+            game->tap(Screen(), filter);
+            game->run(0.3);
+        }
+        EXPECT_TRUE(sawAnEmptyKind) << "two heroes leave some kind without one";
+    }
 };
 
 struct WideArabicHeroSite : HeroSite {
@@ -138,4 +165,9 @@ TEST_F(RestartedHeroSite, AStationedHeroIsStillThereAfterARestart) {
 
 TEST_F(WideArabicHeroSite, LooksRightOnAWideWindowInArabic) {
     stationAndLook();
+    filterThroughEveryKind();
+}
+
+TEST_F(HeroSite, TheFilterNamesWhatItKeepsAndAKindWithNoHeroSaysSo) {
+    filterThroughEveryKind();
 }
