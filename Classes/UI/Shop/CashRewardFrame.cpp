@@ -60,6 +60,7 @@ constexpr TextId kShareFirst{37206}, kShareTitle{34129}, kShareText{37207};
 constexpr TextId kVipBonus{31338};
 constexpr TextId kRatingText{34136};  // for an edition that the settings give no text of its own
 constexpr TextId kTaskNotDone{174125};
+constexpr TextId kTakenAtYourWord{174571};
 
 constexpr const char* kList = "CashRewardListBox";
 constexpr const char* kNoteRow = "NoteRow";
@@ -552,7 +553,12 @@ void CashRewardFrame::_receiverClick(D_Control* sender) {
         if (task && Finished(*task) && !Claimed(*task)) return RequestGainActiveTaskAward(tag);
         const MSG_RESP_ACTIVETASKCOMMENT_TEMP* comment = player.GetActiveTaskCommentInfo(tag);
         if (task && !Finished(*task) && (!comment || comment->mark != kReportedTask)) return Toast(kTaskNotDone);
-        if (comment && comment->mark == kReportedTask) RequesCompleteActiveTask(tag);
+        if (comment && comment->mark == kReportedTask) {
+            RequesCompleteActiveTask(tag);
+            // Nothing in the game sees such a task done: the player is told that his word marked it and its reward
+            // waits.
+            if (tag != kMessengerTask && !(task && Finished(*task))) Toast(kTakenAtYourWord);
+        }
         if (tag == kMessengerTask)
             LoggedInByZub() ? PlatformImpl::getInstance()->LaunchZub() : PlatformImpl::getInstance()->LaunchKiv();
         return;

@@ -191,6 +191,19 @@ TEST_P(Nobility, ATitleIsReachedByPowerItsAwardIsClaimedOnceAndTheCityShowsTheCh
     game.run(0.5);
     EXPECT_EQ(static_cast<int>(GetMainPlayer()->GetCredit()), held);
     EXPECT_TRUE(rowSaying(155011)) << "still listed, to be done";
+    // A task done outside the game is done on the player's word: its Go says so, and its reward waits to be claimed.
+    D_Control* told = rowSaying(155014);
+    ASSERT_TRUE(told);
+    auto* rows = dynamic_cast<D_ListBox*>(Driver::find(CashRewardFrame::m_pThis, "CashRewardListBox"));
+    rows->AdjustViewAtPos(rows->GetItemPos(told), false);
+    game.run(0.3);
+    game.tap(Controls(told).Find("ItemCanvas.RewardCanvs"));
+    EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{174571}));
+    game.waitUntil([&] { return Controls(rowSaying(155014)).GetText("ItemCanvas.CompletedLabel") == "1/1"; });
+    // The list was filled anew when the task was done.
+    task = rowSaying(155010);
+    rows->AdjustViewAtPos(rows->GetItemPos(task), false);
+    game.run(0.3);
     const int before = static_cast<int>(GetMainPlayer()->GetCredit());
     game.tap(Controls(task).Find("ItemCanvas.RewardCanvs"));
     game.waitUntil([&] { return static_cast<int>(GetMainPlayer()->GetCredit()) == before + 20; });
