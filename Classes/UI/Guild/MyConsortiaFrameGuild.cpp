@@ -455,6 +455,17 @@ void MyConsortiaFrame::_claimClick() {
 
 // ---- Research
 
+namespace {
+
+// What a research's level does, in the words of its details: "Loot bonus 10%".
+std::string EffectOf(const T_BuffInfo& buff) {
+    if (buff.LowerHurt >= 1) return Format("%s %d%%", GetTextInfo(kLessDamage), buff.LowerHurt);
+    if (buff.ResourcesAddition != 0) return Format("%s %d%%", GetTextInfo(kLootBonus), buff.ResourcesAddition);
+    return {};
+}
+
+}  // namespace
+
 // The research that the members may buy charges of, while some are left.
 bool MyConsortiaFrame::_buffActive(int buffId) const {
     const GuildBuffState& buffs = Me().GetGuildBuffs();
@@ -511,10 +522,12 @@ void MyConsortiaFrame::_initItems_Research() {
                            StaticDB::Instance()->GetBuffInfoNextLvl(buff.ID) ? kUpgrade : kTopLevel);
             const bool locked = buff.Level == 1 && buff.FrontID > GuildLevel();
             const T_ConsortiaLevelInfo* needed = LevelRecord(buff.FrontID);
-            item.SetVisible("LabelTip", locked);
-            if (locked)
-                item.SetText("LabelTip",
-                             Format(GetTextInfo(kOpensAt), needed ? GetTextInfo(needed->NameID) : std::string()));
+            // The row says what the research does, as its details do, until a later guild level opens it.
+            const std::string effect = EffectOf(buff);
+            item.SetVisible("LabelTip", locked || !effect.empty());
+            item.SetText(
+                "LabelTip",
+                locked ? Format(GetTextInfo(kOpensAt), needed ? GetTextInfo(needed->NameID) : std::string()) : effect);
             item.SetVisible("MoneyCanvas", !locked);
             item.SetCount("MoneyCanvas.LabelNum", buff.CostMoney);
             item.SetColor("MoneyCanvas.LabelNum", PriceColor(Funds() >= buff.CostMoney));

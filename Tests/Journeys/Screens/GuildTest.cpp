@@ -208,6 +208,11 @@ void DonateAndResearch(Driver& game, const std::string& shots) {
             EXPECT_THAT(Controls(row).GetText("NumLabel"), testing::ContainsRegex("[0-9].*[^0-9 ]|[^0-9 ].*[0-9]"))
                 << "the charges say what they are";
         }
+        // Each research says what it does, or which guild level opens it.
+        if (index > 0) {
+            EXPECT_TRUE(Controls(row).Find("LabelTip")->isVisible()) << index;
+            EXPECT_THAT(Controls(row).GetText("LabelTip"), testing::ContainsRegex("[0-9]")) << index;
+        }
     }
     game.tap(Row("CanvsResearch.ResearchListBox", 0, "ItemCanvs.UpgradeCanvs"));
     ASSERT_TRUE(Driver::find(Screen(), "CanvasBuffInfo")->isVisible());
