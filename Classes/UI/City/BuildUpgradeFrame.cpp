@@ -4,12 +4,14 @@
 
 #include "App/Format.h"
 #include "App/GameLogic.h"
+#include "App/Globals.h"
 #include "App/TextUtil.h"
 #include "App/TimeUtil.h"
 #include "App/Xml.h"
 #include "Battle/Presentation/ActionPlayer.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/HeroGrowth.h"
+#include "Data/Records/Magic.h"
 #include "Data/Records/Soldier.h"
 #include "Data/Records/TeamModes.h"
 #include "Data/StaticDB.h"
@@ -43,6 +45,9 @@ constexpr TextId kHitPoints{1001};
 constexpr TextId kProduction{1002};
 constexpr TextId kCapacity{1003};
 constexpr TextId kUpgradeTime{1004};
+constexpr TextId kSpellBottles{174572};
+constexpr TextId kNewSpells{174573};
+constexpr uint16_t kSpellWorkshop = 12;
 constexpr TextId kDamage{1007};
 constexpr TextId kGuardRange{1008};
 constexpr TextId kHousing{1106};
@@ -173,6 +178,19 @@ std::vector<Figure> FiguresOf(const Building& building, const T_BuildLvlInfo& no
         add(kTotemPower, &Level::Lvl, 0, "%");
         add(kTotemRange, &Level::Defense_Range, 0, "%");
         add(kTotemTriggers, &Level::Trigger_count, 0, "%");
+    }
+    // A spell workshop's levels bring bottles and spells: the window says which, or nothing would tell it.
+    if (building.GetBaseID() == kSpellWorkshop && now.MaxBuyMagicKind > 0) {
+        add(kSpellBottles, &Level::MaxBuyMagicKind);
+        std::string spells;
+        for (const auto& [id, spell] : StaticDB::Instance()->GetMagics()) {
+            if (!next || spell.Hide || spell.BuildLevel != next->Lvl || spell.Levels.empty()) continue;
+            spells += std::string(spells.empty() ? ""
+                                  : IsArial()    ? "، "
+                                                 : ", ") +
+                      GetTextInfo(spell.Levels.front().NameID);
+        }
+        if (!spells.empty()) figures.push_back({kNewSpells, spells, ""});
     }
     if (next)
         figures.push_back(
