@@ -57,4 +57,5 @@ form("buildUpgrade.xml", 860, 570, canvas("CanvasMain", column(
            canvas("TeamDefendCanvas", row(*(price_tag(name, amount="Label", source=source, w=170) for name, source in (
                ("MoneyCanvas", "gold"), ("CrystalCanvas", "crystal"), ("HonorCanvas", "honour"))), gap=20, w=550)),
            canvas("HeroTotemCanvs", row(custom("HeroHead", "HeroHeadSmal.xml", size=96), label("AddLabel", "heading", w=60), w=170)),
+           paragraph("AboutTip", "body", START, CENTRE, sample="Digs gold out of the hills, a little every hour.", left=20, right=20),
            h=136))))

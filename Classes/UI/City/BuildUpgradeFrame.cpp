@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
@@ -302,7 +304,22 @@ void BuildUpgradeFrame::_initData() {
     _setHeroInfo(*building);
     _showPrice(*building);
     _showTeamDefendPrice(*building);
+    _showAboutAtTheFoot(info);
     Update(0);
+}
+
+// The upgrade's figures take the description's place above; a building with nothing to list at the window's foot
+// says there what it is, rather than leaving the foot an empty band.
+void BuildUpgradeFrame::_showAboutAtTheFoot(const T_BuildInfo& info) {
+    constexpr const char* kFootParts[] = {"ListBoxSoldier", "ListBoxBuilding", "CanvasHeroBind", "TeamDefendCanvas",
+                                          "HeroTotemCanvs"};
+    const Controls bottom = ui().In(kBottom);
+    const bool footHolds = std::ranges::any_of(kFootParts, [&](const char* part) {
+        const D_Control* control = bottom.FindOptional(part);
+        return control && control->isVisible();
+    });
+    bottom.SetVisible("AboutTip", m_next && !footHolds);
+    bottom.SetTextId("AboutTip", info.TextId);
 }
 
 void BuildUpgradeFrame::_showPicture(const Building& building, int level) {

@@ -6,6 +6,7 @@
 #include "UIKit/FormBase.h"
 
 class Building;
+struct T_BuildInfo;
 struct T_BuildLvlInfo;
 
 class BuildUpgradeFrame : public FormBase {
@@ -39,6 +40,7 @@ private:
     void _setHeroInfo(const Building& building);
     void _showPrice(const Building& building);
     void _showTeamDefendPrice(const Building& building);
+    void _showAboutAtTheFoot(const T_BuildInfo& info);
 
     void _upgradeClickEvt();
     void _teamDefendUpgradeClickEvt();

@@ -409,6 +409,16 @@ TEST_F(Town, AnUpgradeIsOfferedOnlyWhenItsConditionsAreMet) {
     game.tap(Controls(g_pBuildUpgradeFrame->ui().Find<D_ListBox>("CanvasMain.ButtomCanvas.ListBoxSoldier")->Data(0))
                  .Find("ItemCanvas.ImgCancel"));
     game.waitUntil([&] { return soldiers() == before - 1; });
+    EXPECT_FALSE(Driver::find(g_pBuildUpgradeFrame, "CanvasMain.ButtomCanvas.AboutTip")->IsVisibleEx());
+    game.pressBack();
+    game.run(0.5);
+
+    // A mine lists nothing at the window's foot: its description stands there.
+    openUpgradeOf(BuildingKind::MoneyMine);
+    game.screenshot("upgrade_mine");
+    EXPECT_TRUE(Driver::find(g_pBuildUpgradeFrame, "CanvasMain.ButtomCanvas.AboutTip")->IsVisibleEx());
+    EXPECT_EQ(Driver::text(g_pBuildUpgradeFrame, "CanvasMain.ButtomCanvas.AboutTip"),
+              GetTextInfo(The(BuildingKind::MoneyMine)->GetBuildInfo()->TextId));
     game.pressBack();
     game.run(0.5);
 
