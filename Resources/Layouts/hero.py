@@ -132,11 +132,13 @@ HALLOW = canvas("HallowCanvs",
                        top=0, bottom=0),
                 left=0, right=0, top=0, bottom=0)
 
+# Over the marks of the places where the hero stands, a word says what they are.
 POSTS = canvas("PostionCanvs",
+               label("PostedLabel", "small", sample="Stationed at", h=22, top=0),
                row(*(icon(name, f"ui/res/hero/{source}.png", 44, touch=True) for name, source in (
                    ("TowerIconImg", "post_tower"), ("SiteIconImg", "post_site"), ("TotemIconImg", "post_totem"),
-                   ("SandTableIconImg", "post_sand"), ("TeamDefendIconImg", "post_defend"))), gap=6, w=250, h=44, top=0),
-               label("TipLabel", "small", h=44, top=0), h=46)
+                   ("SandTableIconImg", "post_sand"), ("TeamDefendIconImg", "post_defend"))), gap=6, w=250, h=44, top=24),
+               label("TipLabel", "small", h=44, top=24), h=70)
 
 LEFT = canvas("LeftCanvs",
               custom("HeadCanvs", "HeroHeadBig.xml", size=(180, 230), top=0),
@@ -147,7 +149,7 @@ LEFT = canvas("LeftCanvs",
               canvas("AtrCanvs", canvas("AtrCanvs_1", meter("ProgressExp", "ExpNumLabel", h=28, left=0, right=56, top=6),
                                         icon_button("AddExpCanvs", "plus", size=44, right=0, top=0), h=44, top=0),
                      POSY_FIGURES, h=44, top=292),
-              canvas("PostionWrap", POSTS, h=46, top=344), w=270, left=0, top=0, bottom=0)
+              canvas("PostionWrap", POSTS, h=70, top=336), w=270, left=0, top=0, bottom=0)
 
 HERO_PAGE = canvas("HeroInfoCanvs", LEFT,
                    inset("RightCanvs", BASE_INFO, ATTRIBUTES, HALLOW, left=286, right=0, top=0, bottom=0),

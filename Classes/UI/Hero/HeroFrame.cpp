@@ -80,6 +80,7 @@ constexpr TextId kTalentChosen{31360};
 constexpr TextId kTalentTip{34368};
 constexpr TextId kNoneOfQuality{34547};
 constexpr TextId kNotPosted{34595};
+constexpr TextId kPostedAt{174535};
 constexpr TextId kGoJewels{71000};
 
 constexpr int kRuneTab = 2;
@@ -234,6 +235,7 @@ void HeroFrame::_initUI() {
 void HeroFrame::_setText() {
     FormBase::_setText();
     ui().In(kLeft).SetTextId("UpgradeCanvs.Label", kPromote);
+    ui().In(kPosts).SetTextId("PostedLabel", kPostedAt);
     const Controls base = ui().In(kBase);
     base.SetTextId("SkillInfoCanvs.UpgradeCanvs.UpgradeLabel", kSkillUpgrade);
     base.SetTextId("TalentCanvs.RefreshCanvs.RefreshLabel", kTalentRefresh);
@@ -712,6 +714,7 @@ void HeroFrame::_showInfoPanels(const InfoPanels& panels) {
     posts.SetVisible("TotemIconImg", panels.totem);
     posts.SetVisible("SandTableIconImg", panels.sandTable);
     posts.SetVisible("TeamDefendIconImg", panels.teamDefend);
+    posts.SetVisible("PostedLabel", panels.posted());
     if (panels.posted()) {
         posts.SetText("TipLabel", "");
     } else {

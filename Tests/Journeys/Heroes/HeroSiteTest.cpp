@@ -138,6 +138,9 @@ TEST_F(HeroSite, AStationedHeroShowsOnItsPageAndBlocksItsLineUntilItLeaves) {
     EXPECT_EQ(HeroFrame::Instance()->GetCurHero(), first);
     EXPECT_TRUE(Driver::find(HeroFrame::Instance(), "HeroInfoCanvs.LeftCanvs.PostionWrap.PostionCanvs.SiteIconImg")
                     ->isVisible());
+    // A word over the post's mark says what it stands for.
+    EXPECT_EQ(Driver::text(HeroFrame::Instance(), "HeroInfoCanvs.LeftCanvs.PostionWrap.PostionCanvs.PostedLabel"),
+              GetTextInfo(TextId{174535}));
     game->tap(HeroFrame::Instance(), "HeroInfoCanvs.LeftCanvs.PostionWrap.PostionCanvs.SiteIconImg");
     game->run(0.5);
     ASSERT_TRUE(IsShown(Screen()));
