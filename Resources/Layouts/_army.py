@@ -12,6 +12,12 @@ def figure(icon_name, value, gain=None):
     return row(icon(None, icon_name, 30), label(value, "body", START, sample="1,250", w=90), *extra, gap=8, h=32)
 
 
+def named_figure(icon_name, caption, value):
+    """An icon, the figure's name, and the figure."""
+    return row(icon(None, icon_name, 24), label(caption, "small", START, sample="Critical Damage", grow=1),
+               label(value, "body", END, sample="1,250", w=70), gap=8, h=24)
+
+
 def soldier_cell(*extra, name="ItemCanvas", size=(128, 168), portrait=104, **place):
     """A kind of soldier with its level, which the screen greys out when locked."""
     return canvas(name,
@@ -30,9 +36,12 @@ def attribute_page(right_extra=(), gains=False):
     first = canvas("AtrCanvs_1", column(figure("sword", "AtkNumLabel", gain("AtkAddLabel")),
                                         figure("heart", "HpNumLabel", gain("HpAddLabel")),
                                         figure("crystal", "CrystalNumLabel", gain("CrystalAddLabel")), gap=8, left=16, top=10))
-    second = canvas("AtrCanvs_2", grid(2, figure("shield", "RoquetNumLabel"), figure("wing", "DodgeNumLabel"),
-                                       figure("star", "CritNumLabel"), figure("target", "HitNumLabel"),
-                                       figure("armour", "TenacityNumLabel"), gap=6, left=10, top=10))
+    second = canvas("AtrCanvs_2", column(named_figure("shield", "RoquetName", "RoquetNumLabel"),
+                                         named_figure("wing", "DodgeName", "DodgeNumLabel"),
+                                         named_figure("star", "CritName", "CritNumLabel"),
+                                         named_figure("target", "HitName", "HitNumLabel"),
+                                         named_figure("armour", "TenacityName", "TenacityNumLabel"),
+                                         gap=2, left=10, right=52, top=8))
     left = canvas("CanvasLeft",
                   inset(None, w=170, h=190, left=0, top=0),
                   image("InfoImage", None, size=(170, 190), left=0, top=0),

@@ -419,11 +419,7 @@ void BarracksFrame::ShowSoldier(int soldierId) {
     first.SetCount("HpNumLabel", record->HP);
     first.SetCount("CrystalNumLabel", record->BuildCrystal);
     const Controls second = left.In("AtrCanvs.AtrCanvs_2");
-    second.SetCount("RoquetNumLabel", record->Roquet);
-    second.SetCount("DodgeNumLabel", record->Dodge);
-    second.SetCount("CritNumLabel", record->Crit);
-    second.SetCount("HitNumLabel", record->Hit_DMG);
-    second.SetCount("TenacityNumLabel", record->Tenacity);
+    page::ShowMinorFigures(second, *record);
     page::ShowFigures(ui().In(page::kRight), page::Figures(*soldier, *record));
     page::ShowTypes(ui(), *soldier, m_ratios);
 

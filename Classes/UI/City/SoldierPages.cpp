@@ -1,12 +1,13 @@
 #include "UI/City/SoldierPages.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "App/Format.h"
-#include "Battle/Simulation/ParaManager.h"
-#include "Data/Records/Soldier.h"
 #include "App/Globals.h"
 #include "App/TimeUtil.h"
+#include "Battle/Simulation/ParaManager.h"
+#include "Data/Records/Soldier.h"
 #include "Data/StaticDB.h"
 #include "Model/Player.h"
 #include "UI/Hero/HeroFigures.h"
@@ -16,6 +17,7 @@ namespace soldier_page {
 namespace {
 
 constexpr TextId kNeeds{60501};
+constexpr TextId kAccuracy{34570}, kDodge{34571}, kCritical{34572}, kCriticalDamage{34573}, kTenacity{34574};
 constexpr TextId kBlowNames{60100};
 constexpr TextId kArmourNames{60105};
 constexpr TextId kAgainstArmour{60110};
@@ -52,6 +54,20 @@ const T_SoldierInfo* Info(int soldierId) {
 const T_SoldierLvlInfo* LevelNow(int soldierId) {
     return StaticDB::Instance()->GetSoldierLvlInfo(static_cast<uint8_t>(soldierId),
                                                    GetMainPlayer()->GetSoldierLevel(soldierId));
+}
+
+void ShowMinorFigures(Controls second, const T_SoldierLvlInfo& level) {
+    const std::tuple<const char*, const char*, TextId, int> figures[] = {
+        {"RoquetName", "RoquetNumLabel", kAccuracy, level.Roquet},
+        {"DodgeName", "DodgeNumLabel", kDodge, level.Dodge},
+        {"CritName", "CritNumLabel", kCritical, level.Crit},
+        {"HitName", "HitNumLabel", kCriticalDamage, level.Hit_DMG},
+        {"TenacityName", "TenacityNumLabel", kTenacity, level.Tenacity},
+    };
+    for (const auto& [name, value, caption, figure] : figures) {
+        second.SetTextId(name, caption);
+        second.SetCount(value, figure);
+    }
 }
 
 std::string Requirement(const SoldierDepend& need) {
@@ -110,7 +126,8 @@ void ToggleAttributeHalf(Controls frame) {
 std::string TypeWords(const D_Control* picture, const std::map<int, int>& ratios) {
     const int tag = picture->getTag();
     if (picture->GetName() == kAttackType) return Format(GetTextInfo(kBlowIs), GetTextInfo(Offset(kBlowNames, tag)));
-    if (picture->GetName() == kArmourType) return Format(GetTextInfo(kArmourIs), GetTextInfo(Offset(kArmourNames, tag)));
+    if (picture->GetName() == kArmourType)
+        return Format(GetTextInfo(kArmourIs), GetTextInfo(Offset(kArmourNames, tag)));
     const auto percent = ratios.find(tag);
     return Format(GetTextInfo(Offset(kAgainstArmour, tag)), percent == ratios.end() ? 0 : percent->second);
 }

@@ -31,8 +31,8 @@ const T_SoldierLvlInfo* LevelNow(int soldierId);
 // Binds the blow and armour pictures and the armour ratio pictures (tagged 1 to kRatioCount) to `onType`, and the
 // flip between the figures' halves to `onFlip`, starting on the first half; `raise` sets their touch level.
 template <class Frame>
-void BindPictures(Controls frame, Frame* target, void (Frame::*onType)(D_Control*),
-                  void (Frame::*onFlip)(D_Control*), D_Control* (*raise)(D_Control*)) {
+void BindPictures(Controls frame, Frame* target, void (Frame::*onType)(D_Control*), void (Frame::*onFlip)(D_Control*),
+                  D_Control* (*raise)(D_Control*)) {
     const Controls left = frame.In(kLeft);
     raise(left.OnClick("ImageAttackType", target, onType));
     raise(left.OnClick("ImageDenfenseType", target, onType));
@@ -55,6 +55,8 @@ std::vector<Figure> Figures(const T_SoldierInfo& soldier, const T_SoldierLvlInfo
 void ShowFigures(Controls list, const std::vector<Figure>& figures);
 // The blow and armour pictures, and the percent of each armour that `ratios` keeps for their pop-ups.
 void ShowTypes(Controls frame, const T_SoldierInfo& soldier, std::map<int, int>& ratios);
+// The second half of the figures, each beside its name: accuracy, dodge, critical chance and damage, tenacity.
+void ShowMinorFigures(Controls second, const T_SoldierLvlInfo& level);
 // "AtrNextImg" flips between the two halves of the figures.
 void ShowAttributeHalf(Controls frame);
 void ToggleAttributeHalf(Controls frame);

@@ -264,11 +264,7 @@ void TrainingFrame::_reflashSoldierInfo() {
     if (D_Control* figures = left.In("AtrCanvs").Find("AtrCanvs_1"))
         figures->setPositionX(next ? 0 : (arabic ? -kFiguresAtTop : kFiguresAtTop) * UiScale());
     const Controls second = left.In("AtrCanvs.AtrCanvs_2");
-    second.SetCount("RoquetNumLabel", now->Roquet);
-    second.SetCount("DodgeNumLabel", now->Dodge);
-    second.SetCount("CritNumLabel", now->Crit);
-    second.SetCount("HitNumLabel", now->Hit_DMG);
-    second.SetCount("TenacityNumLabel", now->Tenacity);
+    page::ShowMinorFigures(second, *now);
 
     std::vector<page::Figure> figures = page::Figures(*soldier, *now);
     const int upgrading = Upgrading();

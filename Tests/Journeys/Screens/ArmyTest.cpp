@@ -164,6 +164,10 @@ TEST_F(Army, HoldingAKindFillsTheBarracksAndItsSoldiersComeOutOneByOne) {
     EXPECT_TRUE(Driver::find(barracks, "CanvasInfo")->isVisible());
     game->tap(barracks, "CanvasInfo.CanvasLeft.AtrCanvs.AtrNextImg");
     EXPECT_TRUE(Driver::find(barracks, "CanvasInfo.CanvasLeft.AtrCanvs.AtrCanvs_2")->isVisible());
+    // Each figure of the second half stands beside its name, not under a bare icon.
+    for (const char* name : {"RoquetName", "DodgeName", "CritName", "HitName", "TenacityName"})
+        EXPECT_FALSE(Driver::text(barracks, std::string("CanvasInfo.CanvasLeft.AtrCanvs.AtrCanvs_2.") + name).empty())
+            << name;
     game->tap(barracks, "CanvasInfo.InfoCanvsRight_Buttom.CanvasAttackRatio.ImageAttackRatio_2");
     EXPECT_EQ(Driver::text(barracks, "CanvasPop.Label"), "Against heavy armour: 100%");
     game->screenshot("army_barracks_figures");
