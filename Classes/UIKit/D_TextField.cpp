@@ -10,6 +10,7 @@
 #include "Engine/Texture.h"
 #include "UIKit/D_Types.h"
 #include "UIKit/FormCover.h"
+#include "UIKit/MsgInfoFrame.h"
 
 namespace {
 
@@ -17,6 +18,13 @@ constexpr float kLineHeightPerFontSize = 1.3f;
 constexpr int kCaretWidth = 4;
 constexpr float kCaretFadeSeconds = 0.25f;
 constexpr engine::Color3 kSelectedColor{40, 90, 200};
+constexpr TextId kTextIsFull = 174400;
+
+void toastTextIsFull() {
+    Toast(kTextIsFull);
+}
+
+D_TextField::RefusalNotice g_refusalNotice = toastTextIsFull;
 
 constexpr int kContinuationBits = 6;
 constexpr unsigned char kContinuationMask = 0x3F;
@@ -189,15 +197,35 @@ bool D_TextField::onTextFieldDetach(TextField*) {
 
 bool D_TextField::onTextFieldInsert(TextField*, std::string_view piece) {
     dropSelection(true);
-    if (std::ssize(countedCharacters(m_text)) >= m_maxLength) return true;
     std::string taken;
     std::ranges::copy_if(piece, std::back_inserter(taken),
                          [this](char c) { return m_digitsOnly ? c >= '0' && c <= '9' : c != '\n'; });
+    if (taken.empty()) return true;
+    // Once a key has been refused the box takes nothing more until something is deleted: a short character that
+    // still fits must not slip in after the letters that did not, as if they had been typed.
+    if (m_refused || std::ssize(countedCharacters(m_text)) >= m_maxLength) {
+        refuseKey();
+        return true;
+    }
     const std::string wanted = m_text + taken;
     m_text = fittedBytes(wanted);
-    m_refused = m_text.size() < wanted.size();
+    if (m_text.size() < wanted.size()) {
+        refuseKey();
+        return true;
+    }
     showText();
     return true;
+}
+
+// The player is told, every time, that what he typed was not taken.
+void D_TextField::refuseKey() {
+    m_refused = true;
+    showText();
+    g_refusalNotice();
+}
+
+void D_TextField::SetRefusalNotice(RefusalNotice notice) {
+    g_refusalNotice = notice ? notice : toastTextIsFull;
 }
 
 bool D_TextField::onTextFieldDeleteBackward(TextField*, std::string_view last) {

@@ -13,6 +13,7 @@
 class D_TextField : public engine::TextField, public engine::TextFieldDelegate, public engine::TouchDelegate {
 public:
     using ChangeHandler = D_Handler<void, D_TextField>;
+    using RefusalNotice = void (*)();
     static constexpr int kDefaultMaxLength = 512;
 
     D_TextField(int width, int height, float fontSize);
@@ -24,15 +25,18 @@ public:
     void SetText(const std::string& text);
     // The whole text; `getString` is the part in view.
     const std::string& GetText() const { return m_text; }
-    // In characters. Typing stops there, but a pasted piece is taken whole.
+    // In characters. Typing stops there, but a pasted piece is taken whole. A refused key is told in a toast, and the
+    // box then takes nothing until something is deleted.
     void setInputMaxLength(int length) { m_maxLength = length; }
     // In bytes, for a text that travels in a fixed field: typing and SetText stop at the last whole character that
     // fits, and a full field (one that has refused a key) shows its text in red. 0 sets no such limit.
     void setInputMaxBytes(size_t bytes);
+    // What tells the player that a key was refused: a toast, unless a screen without toasts sets another.
+    static void SetRefusalNotice(RefusalNotice notice);
     // The whole text is marked, drawn in the marking colour, and the next key typed replaces it, as does a deletion.
     void SelectAll();
     bool IsAllSelected() const { return m_allSelected; }
-    bool IsFull() const { return m_maxBytes > 0 && (m_refused || m_text.size() >= m_maxBytes); }
+    bool IsFull() const { return m_refused || (m_maxBytes > 0 && m_text.size() >= m_maxBytes); }
     void SetNumberOnly(bool digitsOnly) { m_digitsOnly = digitsOnly; }
     void SetEditEnable(bool enable);
     void SetBoxSize(engine::Size size);
@@ -57,6 +61,7 @@ private:
     void scrollToEnd();
     std::string fittedBytes(std::string_view text) const;
     void dropSelection(bool clearText);
+    void refuseKey();
 
     std::string m_text;
     engine::Size m_box;

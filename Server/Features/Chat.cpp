@@ -168,8 +168,21 @@ bool speaksForHimself(Account& account, int64_t senderId, uint16_t id) {
     return false;
 }
 
+// Whether the text ends on a whole character: the game stops a line at the last letter that fits its field, so one
+// cut inside a letter was made longer than the field by a client that does not stop it.
+bool endsOnWholeCharacter(std::string_view text) {
+    size_t lead = text.size();
+    while (lead > 0 && (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80) --lead;
+    if (lead == 0) return text.empty();
+    const auto first = static_cast<unsigned char>(text[lead - 1]);
+    const size_t length = first < 0x80 ? 1 : first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 0;
+    return length == text.size() - lead + 1;
+}
+
 void chat(Account& account, const MSG_REQUEST_CHAT& request) {
     if (!speaksForHimself(account, request.senderId, MSG_REQUEST_CHAT::kId)) return;
+    if (!endsOnWholeCharacter(request.text.view()))
+        return account.noteRefusal(MSG_REQUEST_CHAT::kId, "a chat line longer than its field, cut inside a letter");
     World& world = account.world();
     const MSG_REQUEST_CHAT line = lineFrom(account, request);
     switch (request.channel) {

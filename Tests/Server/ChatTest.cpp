@@ -160,6 +160,20 @@ TEST_F(ServerChat, PrivateLinesReachOnlyThePartnerInTheSendersName) {
     say(ana, kPrivateChatChannel, full, ben.userId);
     EXPECT_EQ(linesOf(ben).at(0).text.str(), full) << "a line that fills its field";
 
+    // Arabic letters take two bytes: 32 of them fill the field, and a field that ends on half of one was cut by a
+    // client that does not stop a line where the game does.
+    std::string arabic;
+    for (int letter = 0; letter < 32; ++letter) arabic += "\u0645";
+    say(ana, kPrivateChatChannel, arabic, ben.userId);
+    EXPECT_EQ(linesOf(ben).at(0).text.str(), arabic) << "32 whole letters";
+    for (const std::string& cut : {"x" + arabic, "\U0001F600" + arabic.substr(0, 58) + "\u20AC"}) {
+        MSG_REQUEST_CHAT line{.target = ben.userId, .guildId = -1, .channel = kPrivateChatChannel};
+        std::memcpy(reinterpret_cast<char*>(&line) + offsetof(MSG_REQUEST_CHAT, text), cut.data(), 64);
+        ana.send(line);
+        ana.settle();
+        EXPECT_THAT(linesOf(ben), ElementsAre()) << "a line cut inside a letter is refused, not passed on cut";
+    }
+
     say(ana, kPrivateChatChannel, "as ben", ben.userId, ben.userId);
     say(ana, kPrivateChatChannel, "to myself", ana.userId);
     say(ana, kPrivateChatChannel, "to nobody", 987654321);

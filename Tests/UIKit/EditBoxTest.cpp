@@ -7,8 +7,15 @@ using engine::TextField;
 
 namespace {
 
+int g_refusals = 0;
+
 class EditBoxes : public Toolkit {
 protected:
+    EditBoxes() {
+        g_refusals = 0;
+        D_TextField::SetRefusalNotice([] { ++g_refusals; });
+    }
+    ~EditBoxes() override { D_TextField::SetRefusalNotice(nullptr); }
     D_EditBox* focusedBox(const std::string& attributes = "") {
         const Controls ui =
             show("<EditBox Name='A' W='120' H='30' " + attributes + "/><Label Name='B' X='200' W='50' H='50'/>");
@@ -85,18 +92,52 @@ TEST_F(EditBoxes, AByteLimitKeepsWholeCharactersAndShowsWhenFull) {
     EXPECT_EQ(box->GetText(), "abc\u0645\u0631");
     EXPECT_EQ(box->GetTextField()->getColor(), engine::kRed) << "the refused key is seen";
     type("d");
-    EXPECT_EQ(box->GetText(), "abc\u0645\u0631d");
+    EXPECT_EQ(box->GetText(), "abc\u0645\u0631") << "nothing slips in after a refused letter";
     EXPECT_TRUE(box->GetTextField()->IsFull());
     EXPECT_EQ(box->GetTextField()->getColor(), engine::kRed);
-    type("e");
-    EXPECT_EQ(box->GetText(), "abc\u0645\u0631d");
     TextField::focused()->deleteBackward();
     EXPECT_EQ(box->GetTextField()->getColor(), plain);
+    type("d");
+    EXPECT_EQ(box->GetText(), "abc\u0645d");
 
     box->SetText("\u0645\u0631\u062D\u0628\u0627");  // ten bytes: the last whole letter that fits ends at 8
     EXPECT_EQ(box->GetText(), "\u0645\u0631\u062D\u0628");
     type("\u0627\u0627 pasted");
     EXPECT_EQ(box->GetText(), "\u0645\u0631\u062D\u0628");
+}
+
+// A chat line's field holds 63 bytes: typed letter by letter, each line stops at its last whole character, is shown
+// full, and the key after it is refused with a word, whatever the script.
+TEST_F(EditBoxes, AChatLineStopsAtItsLastWholeLetterInEveryScript) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys;
+        size_t taken;
+    };
+    const auto repeat = [](const char* key, int times) { return std::vector<std::string>(times, key); };
+    std::vector<std::string> mixed = repeat("\u0645", 20);
+    for (const char* key : {"A", "l", "d", "o", "u", "s", "\u060C", " "}) mixed.push_back(key);
+    for (const std::string& key : repeat("\u0628", 20)) mixed.push_back(key);
+    for (const Case& line : std::vector<Case>{{"English", repeat("a", 70), 63},
+                                              {"Arabic", repeat("\u0645", 40), 31},
+                                              {"mixed", mixed, 35},
+                                              {"emoji", repeat("\U0001F600", 20), 15}}) {
+        SCOPED_TRACE(line.name);
+        D_EditBox* box = focusedBox();
+        box->setInputMaxLength(64);
+        box->setInputMaxBytes(63);
+        for (const std::string& key : line.keys) type(key.c_str());
+        std::string expected;
+        for (size_t at = 0; at < line.taken; ++at) expected += line.keys[at];
+        EXPECT_EQ(box->GetText(), expected);
+        EXPECT_LE(box->GetText().size(), 63u);
+        EXPECT_TRUE(box->GetTextField()->IsFull());
+        const int told = g_refusals;
+        EXPECT_GE(told, 1);
+        type("!");
+        EXPECT_EQ(box->GetText(), expected) << "a one-byte key is refused too";
+        EXPECT_EQ(g_refusals, told + 1) << "and the player is told";
+    }
 }
 
 TEST_F(EditBoxes, ALongLineScrollsByWholeCharactersAndBack) {
