@@ -7,6 +7,7 @@
 
 #include "App/Format.h"
 #include "ChatSteps.h"
+#include "Engine/Utf8.h"
 #include "Net/Messages/Chat.h"
 #include "Support/Driver.h"
 #include "UI/Flow/ExitFrame.h"
@@ -18,6 +19,7 @@
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_TextField.h"
 #include "UIKit/Isolated.h"
+#include "UIKit/MsgInfoFrame.h"
 
 namespace {
 
@@ -155,6 +157,31 @@ TEST_P(ChatPlaces, AnothersLineKeepsToTheSideItReadsFrom) {
     game.run(0.3);
     chat::ExpectLinesInsideTheirBubbles(ChatTabPrivate);
     game.screenshot("chat_line_sides_" + options.shotSuffix());
+}
+
+// A line typed past what its field holds stops at the last whole letter, takes no later key, not even a one-byte mark,
+// and the player is told; the line that goes out is the one the box shows.
+TEST_P(ChatPlaces, ALineTypedPastItsFieldStopsAtAWholeLetterAndSaysSo) {
+    Driver game(GetParam());
+    chat::Arrive(game, "Ada");
+    ChatFrame* chat = ChatFrame::Instance();
+    const std::string edit = "CanvasMain.CanvasTop.CanvasEditChat.EditChat_1";
+    game.tap(chat, edit);
+    const std::string line =
+        "\u0645\u0631\u062D\u0628\u0627 Aldous\u060C \u0634\u0643\u0631\u0627 \u0639\u0644\u0649 "
+        "\u0642\u0628\u0648\u0644\u064A \u0641\u064A \u0627\u0644\u0631\u0627\u0628\u0637\u0629!";
+    for (const char32_t letter : engine::decodeUtf8(line)) game.type(engine::encodeUtf8(std::u32string(1, letter)));
+    game.run(0.3);
+    game.screenshot("chat_line_full_" + GetParam().shotSuffix());
+    const auto* box = dynamic_cast<const D_EditBox*>(Driver::find(chat, edit));
+    ASSERT_TRUE(box);
+    const std::string& typed = box->GetText();
+    EXPECT_LE(typed.size(), sizeof(MSG_REQUEST_CHAT::text) - 1);
+    EXPECT_TRUE(line.starts_with(typed)) << "nothing skipped: " << typed;
+    EXPECT_GE(typed.size(), sizeof(MSG_REQUEST_CHAT::text) - 2) << "the field filled to its last whole letter";
+    EXPECT_FALSE(typed.ends_with("!"));
+    EXPECT_TRUE(box->GetTextField()->IsFull());
+    EXPECT_EQ(game.text(MsgInfoFrame::Instance(), "MsgInfoCanvas.TipLabel_1"), GetTextInfo(174400));
 }
 
 TEST_P(ChatPlaces, EscFoldsThePanelBeforeItAsksToLeave) {
