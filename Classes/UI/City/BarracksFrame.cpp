@@ -315,12 +315,8 @@ bool BarracksFrame::_checkCreateSoldier(int soldierId, bool inHold) {
     const T_SoldierInfo* soldier = page::Info(soldierId);
     if (!soldier) return false;
     if (const SoldierDepend* need = Me().CheckSoldierDepend(soldier)) {
-        // One refusal a tap: with a drill yard to go to, the question says it, and the locked card beside it already
-        // names what it needs; without one, the toast names it.
-        if (HasTrainingYard())
-            AlertFrame::Instance()->Show(E_AlertType::GoToTraining, std::vector<int>{}, this);
-        else
-            showTipInfo(page::Requirement(*need));
+        showTipInfo(page::Requirement(*need));
+        if (HasTrainingYard()) AlertFrame::Instance()->Show(E_AlertType::GoToTraining, std::vector<int>{}, this);
         return false;
     }
     // Orders wait for room, but the tutorial asks to fill the barracks, no more: past its room an order would wait for

@@ -146,15 +146,21 @@ TEST_F(Army, HoldingAKindFillsTheBarracksAndItsSoldiersComeOutOneByOne) {
     }
     game->screenshot("army_barracks_training");
 
-    // A kind whose prerequisite is unmet sends the player to the drill yard: one refusal for the tap, the question,
-    // while the locked card names what it needs.
-    EXPECT_THAT(Controls(kindCell(2)).GetText("LabelTip"), HasSubstr("level 2"));
+    // A kind whose prerequisite is unmet sends the player to the drill yard.
     game->tap(kindCell(2));
     EXPECT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::GoToTraining));
     // Its button says where it leads.
     EXPECT_EQ(Driver::text(AlertFrame::Instance(), "CanvasMain.SubMitCanvas.Label"), GetTextInfo(TextId(173730)));
+    // The prerequisite is said with the question, and off the question's window.
     game->run(0.5);
-    EXPECT_THAT(Driver::toast(), testing::Not(HasSubstr("level 2"))) << "a toast over the question";
+    EXPECT_THAT(Driver::toast(), HasSubstr("level 2"));
+    const engine::Rect question = Driver::find(AlertFrame::Instance(), "FrameBkgCanvs")->getWorldBoundingBox();
+    for (int line = 1; line <= 3; ++line) {
+        const auto* words = dynamic_cast<D_Label*>(
+            Driver::find(MsgInfoFrame::m_pThis, "MsgInfoCanvas.TipLabel_" + std::to_string(line)));
+        if (!words || words->GetText().empty() || !words->GetTextNode() || !words->GetTextNode()->isVisible()) continue;
+        EXPECT_FALSE(words->GetTextNode()->getWorldBoundingBox().intersects(question)) << words->GetText();
+    }
     game->screenshot("army_barracks_locked_kind");
     game->tap(AlertFrame::Instance(), "CloseImg");
     game->run(0.5);
