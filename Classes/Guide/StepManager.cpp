@@ -208,7 +208,8 @@ void StepManager::_offerActivities() {
     if (GameLogic::Instance()->GetState() != E_Game_State::Home) return;
     SceneManager* scenes = SceneManager::GetInstance();
     if (scenes->GetCurScene() != scenes->GetSelfScene() || m_guideBits == kActivitiesHeldBack) return;
-    if (FrameManager::Instance()->IsShowPop() || !IsShown(GameFrame::m_pThis)) return;
+    // Once a login, when the city is idle: never over a window the player or a guide opened, which it would replace.
+    if (FrameManager::Instance()->IsWindowUp() || !IsShown(GameFrame::m_pThis)) return;
     InternalActivityFrame::Instance()->Show(false, true);
 }
 

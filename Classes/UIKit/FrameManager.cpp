@@ -151,6 +151,12 @@ bool FrameManager::IsShowPop() const {
            IsQuestionUp();
 }
 
+bool FrameManager::IsWindowUp() const {
+    return IsShowPop() || std::ranges::any_of(m_shown, [](const BaseFrame* screen) {
+               return screen->IsShow() && screen->IsMutex() && !IsToast(screen);
+           });
+}
+
 bool FrameManager::IsQuestionUp() const {
     return std::ranges::any_of(m_shown,
                                [](const BaseFrame* screen) { return screen->IsShow() && screen->IsQuestion(); });

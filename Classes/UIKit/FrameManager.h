@@ -62,6 +62,9 @@ public:
     bool IsShowPop() const;
     // A question waits for the player's answer.
     bool IsQuestionUp() const;
+    // The city is not idle: a modal screen is up, or a window that the player or a guide opened over it (one that
+    // replaces another as it opens). What opens by itself waits for neither.
+    bool IsWindowUp() const;
     void CloseAllFrame();
 
     // Registers a singleton's slot, for ClearGlobalFrame to release and empty.

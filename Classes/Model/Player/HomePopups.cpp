@@ -27,8 +27,8 @@ constexpr TextId kHeroJoinedText{31348};
 
 // The text of each kind of presentation notice; its value fills it.
 const std::map<uint8_t, TextId> kPresentationTexts = {
-    {0, TextId{31343}},  {1, TextId{31344}},  {2, TextId{31345}},  {3, TextId{31346}},  {4, TextId{31347}},
-    {6, TextId{31349}},  {8, TextId{34293}},  {15, TextId{34543}}, {16, TextId{34541}}, {17, TextId{34542}},
+    {0, TextId{31343}}, {1, TextId{31344}}, {2, TextId{31345}},  {3, TextId{31346}},  {4, TextId{31347}},
+    {6, TextId{31349}}, {8, TextId{34293}}, {15, TextId{34543}}, {16, TextId{34541}}, {17, TextId{34542}},
 };
 
 // Once a run: every look-up of the activities opens them again.
@@ -84,7 +84,8 @@ void Player::CheckNotify() {
         g_strBulletinContent.clear();
         return;
     }
-    if (ShowEventNews() || ShowEditionEventPage()) return;
+    // The event news opens once a login on an idle city, not over a window it would replace.
+    if (!FrameManager::Instance()->IsWindowUp() && (ShowEventNews() || ShowEditionEventPage())) return;
 
     if (auto& queued = m_homePopups->presentations; !queued.empty()) {
         AlertFrame* alert = AlertFrame::Instance();

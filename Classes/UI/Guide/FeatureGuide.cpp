@@ -80,7 +80,8 @@ D_Control* FeatureGuide::_hud(const char* path) const {
 }
 
 bool FeatureGuide::_screenUp() {
-    return FrameManager::Instance()->IsShowPop() || IsShown(RacingSetting::m_pThis);
+    // A guide that starts by itself waits for an idle city: its camera and cards would cut off what the player opened.
+    return FrameManager::Instance()->IsWindowUp() || IsShown(RacingSetting::m_pThis);
 }
 
 INode* FeatureGuide::_nodeOf(const Building* building) {

@@ -51,6 +51,7 @@
 #include "UI/Shop/ItemInfoAlertFrame.h"
 #include "UI/Shop/LuckyBinggoFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UI/Shop/ShopFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_EditBox.h"
@@ -326,10 +327,12 @@ TEST_P(Guides, TheMonsterCampsModesAreShownAsTheArmyGrows) {
             server::setPower(account, server::PowerSource::Spells, kTrialPower);
             server::announceBalances(account);
         });
-        // The queued guide is offered when the city is next left alone, such as after a look into the shop.
+        // The queued guide waits while the player looks into the shop, and is offered when the city is next idle.
         game->run(1);
         game->tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
-        game->run(0.5);
+        game->run(2);
+        EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr) << "a guide began over the window the player opened";
+        EXPECT_TRUE(IsShown(ShopFrame::m_pThis));
         ASSERT_NO_FATAL_FAILURE(backToTheCity());
         follow(GuideFrameHeroTrial::Instance(), "trial");
         ASSERT_NO_FATAL_FAILURE(leaveTheBattle(
