@@ -11,9 +11,9 @@
 #include "Model/Gates.h"
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
-#include "Server/Features/Role.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "Support/Openings.h"
 #include "Support/TextFit.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/GiftShopFrame.h"
@@ -72,14 +72,7 @@ TEST_P(Crate, WithoutTheItemHouseTheShopSaysWhatToBuildAndARefusedPurchaseSaysSo
 // level that allows it, and a tap on a price says to build it.
 TEST_P(Crate, WithTheTradingPostStandingTheShopNamesTheForgeAlone) {
     const DriverOptions& window = GetParam();
-    InNewProcess([&window] {
-        Driver game(window);
-        game.enterCity();
-        game.withAccount([](server::Account& account) {
-            server::giveName(account, "Wren");
-            PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1});
-        });
-    });
+    PrepareNamedCity(window, {.beside = {{.baseId = kItemHouse, .level = 1}}});
     Driver game(window);
     game.enterCity();
     ASSERT_TRUE(GetMainPlayer()->GetBuildingByBaseId(kItemHouse));

@@ -31,6 +31,7 @@
 #include "Server/World.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "Support/Openings.h"
 #include "Support/TextFit.h"
 #include "UI/Battle/DefensiveBattleFrame.h"
 #include "UI/Battle/HeroBattleFrame.h"
@@ -175,12 +176,8 @@ D_Control* HelpGo(int tab, int tag) {
 
 std::function<void(Driver&)> TurnToHelp(int tab, int tag) {
     return [tab, tag](Driver& game) {
-        if (!IsShown(Help())) {
-            game.tap(GameFrame::Instance(), "ShowHiddenBtn");
-            game.run(0.4);
-            game.tap(GameFrame::Instance(), "HiddenBtnCanvas.HelpCanvas");
-            game.waitUntil([] { return IsShown(Help()); });
-        }
+        if (!IsShown(Help())) OpenHelpFromTheCity(game);
+        game.waitUntil([] { return IsShown(Help()); });
         game.tap(Help(), "CanvasTab_" + std::to_string(tab));
         game.run(0.3);
         auto* list = Help()->ui().Find<D_ListBox>("ListBox_" + std::to_string(tab));

@@ -6,6 +6,7 @@
 #include "Data/Text.h"
 #include "Model/Player.h"
 #include "Support/Driver.h"
+#include "Support/Openings.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/HelpFrame.h"
 #include "UI/City/PropRoomFrame.h"
@@ -25,11 +26,7 @@ class Help : public testing::TestWithParam<DriverOptions> {};
 TEST_P(Help, LeadsOnlyToTheScreensOfBuildingsThatStand) {
     Driver game(GetParam());
     game.enterCity();
-    game.tap(GameFrame::Instance(), "ShowHiddenBtn");
-    game.run(0.4);
-    game.tap(GameFrame::Instance(), "HiddenBtnCanvas.HelpCanvas");
-    game.run(0.5);
-    HelpFrame* help = HelpFrame::m_pThis;
+    HelpFrame* help = OpenHelpFromTheCity(game);
     ASSERT_TRUE(IsShown(help));
     const struct {
         int tab, tag;
@@ -59,11 +56,7 @@ TEST_P(Help, LeadsOnlyToTheScreensOfBuildingsThatStand) {
 TEST_P(Help, SaysThePowerAsTheHudShowsItWhileItGrows) {
     Driver game(GetParam());
     game.enterCity();
-    game.tap(GameFrame::Instance(), "ShowHiddenBtn");
-    game.run(0.4);
-    game.tap(GameFrame::Instance(), "HiddenBtnCanvas.HelpCanvas");
-    game.run(0.5);
-    HelpFrame* help = HelpFrame::m_pThis;
+    HelpFrame* help = OpenHelpFromTheCity(game);
     ASSERT_TRUE(IsShown(help));
     game.tap(help, "CanvasTab_4");
     game.run(0.3);

@@ -17,10 +17,10 @@
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Guide.h"
 #include "Server/Features/Heroes.h"
-#include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "Support/Openings.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
@@ -46,7 +46,6 @@ constexpr int32_t kWalked = GuideSub_Training | GuideSub_Magic | GuideSub_HeroAl
 // A hero ready for its second star, too little gold for it, and a Guild Hall and an arena that finish one after the
 // other a little later.
 void Prepare(server::Account& account) {
-    server::giveName(account, "Wren");
     PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
     PlaceBesideTheKeep(account, {.baseId = kGuildHouse, .level = 0, .doneAt = account.now() + kGuildHallSeconds});
     PlaceBesideTheKeep(account, {.baseId = kArena, .level = 0, .doneAt = account.now() + kArenaSeconds});
@@ -86,12 +85,7 @@ class QuestionAsBuildingsFinish : public testing::TestWithParam<DriverOptions> {
 TEST_P(QuestionAsBuildingsFinish, ThePromotionsOfferAnswersAndTheGuidesComeAfter) {
     DriverOptions window = GetParam();
     window.tutorial = true;
-    InNewProcess([&window] {
-        Driver game(window);
-        game.enterCity();
-        game.withAccount(Prepare);
-        game.run(1);
-    });
+    PrepareNamedCity(window, {.more = Prepare, .settle = 1});
     Driver game(window);
     game.enterCity();
     const Hero* hero = HeroOfLine(kPromoted);
@@ -135,16 +129,13 @@ class QuestionOverAGuide : public testing::TestWithParam<DriverOptions> {};
 TEST_P(QuestionOverAGuide, TheQuestionAnswersAndTheGuideGoesOn) {
     DriverOptions window = GetParam();
     window.tutorial = true;
-    InNewProcess([&window] {
-        Driver game(window);
-        game.enterCity();
-        game.withAccount([](server::Account& account) {
-            server::giveName(account, "Wren");
-            PlaceBesideTheKeep(account, {.baseId = kArena, .level = 1});
-            server::setGuideBits(account, {.steps = 7, .guides = kWalked | GuideSub_Consortia});
-        });
-        game.run(1);
-    });
+    PrepareNamedCity(window, {.beside = {{.baseId = kArena, .level = 1}},
+                              .more =
+                                  [](server::Account& account) {
+                                      server::setGuideBits(account,
+                                                           {.steps = 7, .guides = kWalked | GuideSub_Consortia});
+                                  },
+                              .settle = 1});
     Driver game(window);
     game.enterCity();
     IGuideFrame* guide = GuideFrameRacing::Instance();

@@ -5,9 +5,9 @@
 #include "Data/Text.h"
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
-#include "Server/Features/Role.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "Support/Openings.h"
 #include "Support/TextFit.h"
 #include "UI/City/BuildUpgradeFrame.h"
 #include "UIKit/Controls.h"
@@ -19,14 +19,7 @@ class SpellWorkshopUpgrade : public testing::TestWithParam<DriverOptions> {};
 
 TEST_P(SpellWorkshopUpgrade, NamesTheBottleAndTheSpellsTheNextLevelBrings) {
     const DriverOptions& window = GetParam();
-    InNewProcess([&window] {
-        Driver game(window);
-        game.enterCity();
-        game.withAccount([](server::Account& account) {
-            server::giveName(account, "Wren");
-            PlaceBesideTheKeep(account, {.baseId = kSpellRoom, .level = 1});
-        });
-    });
+    PrepareNamedCity(window, {.beside = {{.baseId = kSpellRoom, .level = 1}}});
     Driver game(window);
     game.enterCity();
     TapBuildingButton(game, kSpellRoom, "ButtomCanvas.UpgradeBtn");

@@ -10,10 +10,10 @@
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
 #include "Server/Features/City/CityState.h"
-#include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "Support/Openings.h"
 #include "Support/TextFit.h"
 #include "UI/City/BuildUpgradeFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
@@ -32,15 +32,10 @@ class StoresTooSmall : public testing::TestWithParam<DriverOptions> {};
 
 TEST_P(StoresTooSmall, TheKeepsPriceBeyondTheTreasuriesSaysToRaiseThem) {
     const DriverOptions& window = GetParam();
-    InNewProcess([&window] {
-        Driver game(window);
-        game.enterCity();
-        game.withAccount([](server::Account& account) {
-            server::giveName(account, "Wren");
-            server::city::changeBuilding(account, KeepOf(account))->level = kFifthKeep;
-            server::setBalance(account, Currency::Credit, kFewGems);
-        });
-    });
+    PrepareNamedCity(window, {.more = [](server::Account& account) {
+                         server::city::changeBuilding(account, KeepOf(account))->level = kFifthKeep;
+                         server::setBalance(account, Currency::Credit, kFewGems);
+                     }});
     Driver game(window);
     game.enterCity();
     const int room = GetMainPlayer()->GetMaxMoney();

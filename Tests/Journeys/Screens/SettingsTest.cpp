@@ -10,6 +10,7 @@
 #include "Model/Player.h"
 #include "Server/Features/Power.h"
 #include "Support/Driver.h"
+#include "Support/Openings.h"
 #include "Support/TextFit.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/City/GameFrame.h"
@@ -177,11 +178,7 @@ TEST(HelpCentre, TabsListTheAdviceAndAClosedSiegeOnlyTellsItsTime) {
     const DriverOptions options{.width = 1280, .height = 720, .language = "ar"};
     Driver game(options);
     game.enterCity();
-    game.tap(GameFrame::Instance(), "ShowHiddenBtn");
-    game.run(0.4);
-    game.tap(GameFrame::Instance(), "HiddenBtnCanvas.HelpCanvas");
-    game.run(0.5);
-    HelpFrame* help = HelpFrame::m_pThis;
+    HelpFrame* help = OpenHelpFromTheCity(game);
     ASSERT_TRUE(IsShown(help));
     EXPECT_EQ(help->GetTab(), E_HelpFrameTab::Growth);
     game.screenshot("help_ar_1280");
