@@ -49,7 +49,7 @@ def member_head(number):
     return canvas(f"Player_{number}",
                   image("BkImg", "ui/res/heroteam/cell.png", stretch=True, size=(96, 96), left=0, top=0),
                   canvas("CanvasHead", custom("HeroHead", "HeroHeadNorm.xml", size=96),
-                         label("LabelNum", "caption", sample="Lv. 12", h=22, bottom=0),
+                         label("LabelNum", "caption", sample="Lv 12", h=22, bottom=0),
                          image("ImgHeadSel", "ui/res/heroTower/ring.png", stretch=True),
                          touch=True, size=(96, 96), left=0, top=0),
                   canvas("CanvasBattePower",

@@ -387,7 +387,7 @@ void BuildUpgradeFrame::_initBindHeroLevelInfo(const Building& building) {
             StaticDB::Instance()->GetBuildingBindHeroLevelInfoNext(BallColor(building), index, level);
         const Controls ball = ui().In(kBinding).In(kBalls[index]);
         ball.SetImage("BallImg", Format("ui/res/heroTower/ball_%d_%d.png", BallColor(building), index));
-        ball.SetText("ExpLabel", Format("%d/%d", static_cast<int>(entry.exp), next ? next->Exp : 0));
+        ball.SetText("ExpLabel", Format("%d/%d", Grouped{entry.exp}, Grouped{next ? next->Exp : 0}));
         if (auto* ring = ball.Find<D_TimerImage>("RingImg")) ring->setPercentage(level * 100.0f / kTopBallLevel);
     }
 }

@@ -168,8 +168,8 @@ void DraughtFrame::refreshMatterList(bool rebuild) {
             OverShade(row.On(D_UI_EvtType::KeptPressed, "ItemCanvas", this, &DraughtFrame::_pickPressedEvt));
             cell.SetImage("ImgSoldier", soldier->Icon_s);
             cell.SetText("LabelNum", Format("X%d", std::max(0, _getOneSoldierNum(soldier->Id))));
-            const T_SoldierLvlInfo* level = StaticDB::Instance()->GetSoldierLvlInfo(
-                soldier->Id, Me().GetSoldierLevel(soldier->Id));
+            const T_SoldierLvlInfo* level =
+                StaticDB::Instance()->GetSoldierLvlInfo(soldier->Id, Me().GetSoldierLevel(soldier->Id));
             cell.SetText("LabelAdd", level ? Format("+%d", level->donate_Value) : "0");
         });
         return;
@@ -220,7 +220,7 @@ void DraughtFrame::showProgressBar() {
     progress.SetText("ExpAddNumLabel", Format("+%d", m_pending));
     progress.SetProgress("ProAll", m_made, m_needed);
     progress.SetProgress("ProNow", m_made + m_pending, m_needed);
-    progress.SetText("ExpNumLabel", Format("%d/%d", m_made + m_pending, m_needed));
+    progress.SetText("ExpNumLabel", Format("%d/%d", Grouped{m_made + m_pending}, Grouped{m_needed}));
 }
 
 void DraughtFrame::refreshDonateCa() {

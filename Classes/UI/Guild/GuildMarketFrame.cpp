@@ -440,7 +440,7 @@ void GuildMarketFrame::_updateCaravanExp(int exp, int level) {
     bar.SetText("LvLabel", Format(GetTextInfo(kLevel), level));
     PlaceAfter(bar.Find<D_Label>("LvLabel"), bar.Find("Img"));
     bar.SetProgress("RankProg", within * 100 / span, 100);
-    bar.SetText("ExpLabel", Format("%d/%d", within, span));
+    bar.SetText("ExpLabel", Format("%d/%d", Grouped{within}, Grouped{span}));
 }
 
 void GuildMarketFrame::_stopExpEffect() {

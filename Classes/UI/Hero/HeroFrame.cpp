@@ -741,7 +741,7 @@ void HeroFrame::_fillHeroHead(const Hero& hero) {
         hero.GetLvl(), hero.GetExp(), db.GetHeroUpgradeExp(info.Id, static_cast<uint8_t>(hero.GetLvl())) == 0,
         [&](int k) { return static_cast<int>(db.GetHeroUpgradeExp(info.Id, static_cast<uint8_t>(k))); });
     const Controls exp = left.In("AtrCanvs.AtrCanvs_1");
-    exp.SetText("ExpNumLabel", Format("%d/%d", span.progress, span.span));
+    exp.SetText("ExpNumLabel", Format("%d/%d", Grouped{span.progress}, Grouped{span.span}));
     exp.SetProgress("ProgressExp", span.progress, span.span);
 }
 
@@ -773,7 +773,7 @@ void HeroFrame::_fillSkill(const Hero& hero) {
         return static_cast<int>(db.GetHeroSkillUpgradeExp(info.Id, static_cast<uint8_t>(k)));
     });
     base.SetProgress("SkillInfoCanvs.ProgressExp", span.progress, span.span);
-    base.SetText("SkillInfoCanvs.ExpNumLabel", Format("%d/%d", span.progress, span.span));
+    base.SetText("SkillInfoCanvs.ExpNumLabel", Format("%d/%d", Grouped{span.progress}, Grouped{span.span}));
 }
 
 void HeroFrame::_fillHallow(const Hero& hero, const InfoPanels& panels) {

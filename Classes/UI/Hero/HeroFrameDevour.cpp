@@ -223,7 +223,7 @@ void HeroFrame::_devour_setCurHeroInfo(bool reset) {
     shown.SetImage("SkillImg", skill->Icon);
     shown.SetProgress("ProgressExp", span.span > 0 ? span.progress * 100 / span.span : 0, 100);
     shown.SetTextId("SkillName", skill->NameId);
-    shown.SetText("ExpNumLabel", Format("%d/%d", span.progress, span.span));
+    shown.SetText("ExpNumLabel", Format("%d/%d", Grouped{span.progress}, Grouped{span.span}));
     shown.SetText("SkillLvl", Format("%d/%d", static_cast<int>(skill->Lvl), count));
 }
 
@@ -435,7 +435,7 @@ void HeroFrame::_devour_heroUpgradeAnim(float) {
     }
     const Controls shown = ui().In(kSkill);
     shown.SetProgress("ProgressExp", span > 0 ? progress * 100 / span : 0, 100);
-    shown.SetText("ExpNumLabel", Format("%d/%d", progress, span));
+    shown.SetText("ExpNumLabel", Format("%d/%d", Grouped{progress}, Grouped{span}));
     shown.SetText("SkillLvl", Format("%d/%d", level, count));
     RefreshDevourAddExpLabel();
 }

@@ -299,7 +299,7 @@ void HeroHandleFrame::ShowHeroInfo() {
                                                 ? Format(GetTextInfo(kKeptForPromotion), hero.GetLvl(), Grouped{kept})
                                                 : Format(GetTextInfo(kWaitsForPromotion), hero.GetLvl()));
     }
-    skill.SetText("ExpNumLabel", Format("%d/%d", span.progress, span.span));
+    skill.SetText("ExpNumLabel", Format("%d/%d", Grouped{span.progress}, Grouped{span.span}));
     skill.SetProgress("ProCreate", span.progress, span.span);
     skill.SetProgress("ProCreateAdd", span.progress, span.span);
     m_curSpan = span.span;
@@ -329,7 +329,7 @@ void HeroHandleFrame::refreshExpAddNumLabel() {
         _resetBars();
         skill.SetProgress("ProCreateAdd", m_levelsGained > 0 ? m_previewSpan : m_previewProgress, m_previewSpan);
         if (hero.GetLvl() + m_levelsGained >= info.MaxLvl) m_previewProgress = m_previewSpan;
-        skill.SetText("ExpNumLabel", Format("%d/%d", m_previewProgress, m_previewSpan));
+        skill.SetText("ExpNumLabel", Format("%d/%d", Grouped{m_previewProgress}, Grouped{m_previewSpan}));
         return;
     }
     skill.SetVisible("LvAddNumLabel", false);
@@ -340,14 +340,14 @@ void HeroHandleFrame::refreshExpAddNumLabel() {
     m_previewSpan = preview.span;
     m_previewProgress = preview.progress;
     skill.SetProgress("ProCreateAdd", m_curSpan < m_previewSpan ? m_previewSpan : m_previewProgress, m_previewSpan);
-    skill.SetText("ExpNumLabel", Format("%d/%d", m_previewProgress, m_previewSpan));
+    skill.SetText("ExpNumLabel", Format("%d/%d", Grouped{m_previewProgress}, Grouped{m_previewSpan}));
 }
 
 void HeroHandleFrame::_resetBars() {
     const Controls skill = ui().In(kSkill);
     skill.SetProgress("ProCreate", m_curProgress, m_curSpan);
     skill.SetProgress("ProCreateAdd", m_curProgress, m_curSpan);
-    skill.SetText("ExpNumLabel", Format("%d/%d", m_curProgress, m_curSpan));
+    skill.SetText("ExpNumLabel", Format("%d/%d", Grouped{m_curProgress}, Grouped{m_curSpan}));
 }
 
 // ---- Choosing books

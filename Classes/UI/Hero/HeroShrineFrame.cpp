@@ -312,7 +312,7 @@ void HeroShrineFrame::initShrineInfo() {
     const int measure = Db().GetShrineFight(level + 1);
     bottom.SetText("LabelName", Format(GetTextInfo(kLevelName), level));
     bottom.SetProgress("ProgressExp", player.GetHeroShrinePower(), measure);
-    bottom.SetText("LabelPercent", Format("%d/%d", player.GetHeroShrinePower(), measure));
+    bottom.SetText("LabelPercent", Format("%d/%d", Grouped{player.GetHeroShrinePower()}, Grouped{measure}));
     if (level == 0) {
         bottom.SetTextId("LabelUnlockLevel", kAsleep);
     } else if (level >= Db().GetShrineMaxLevel()) {

@@ -202,7 +202,7 @@ void HeroTowerFrame::_initBindHeroLevelInfo(bool animated) {
         const T_BuildingBindHeroLevelInfo* next = StaticDB::Instance()->GetBuildingBindHeroLevelInfoNext(
             static_cast<uint8_t>(m_colour), static_cast<uint8_t>(index), static_cast<uint8_t>(level));
         const Controls ball = top.In(kBalls[index]);
-        ball.SetText("ExpLabel", Format("%d/%d", entry ? static_cast<int>(entry->exp) : 0, next ? next->Exp : 0));
+        ball.SetText("ExpLabel", Format("%d/%d", Grouped{entry ? entry->exp : 0}, Grouped{next ? next->Exp : 0}));
         const float percent = level * 100.0f / kTopBallLevel;
         if (auto* ring = ball.FindOptional<D_TimerImage>("RingImg")) {
             ring->stopAllActions();

@@ -209,7 +209,7 @@ protected:
         game->run(0.5);
         EXPECT_EQ(GetMainPlayer()->GetHeroById(roster.posted)->GetLvl(), 10);
         EXPECT_TRUE(Driver::find(books, "HeroDevourCanvs.PromotionCanvs")->isVisibleInTree());
-        EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpNumLabel"), "110/1110")
+        EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpNumLabel"), "110/1,110")
             << "the way to level 11, which the promotion opens";
         EXPECT_FALSE(Driver::find(books, "HeroDevourCanvs.InfoCanvs.DevourListBox")->isVisible());
         const D_Control* kept = Driver::find(books, "HeroDevourCanvs.InfoCanvs.KeptLabel");
@@ -228,7 +228,7 @@ protected:
         game->tap(Screen(), "HeroInfoCanvs.LeftCanvs.AtrCanvs.AtrCanvs_1.AddExpCanvs");
         game->run(0.5);
         ASSERT_TRUE(IsShown(books));
-        EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpNumLabel"), "1110/1110")
+        EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpNumLabel"), "1,110/1,110")
             << "the bar reads more than full";
         EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.KeptLabel"),
                   Format(GetTextInfo(TextId{173915}), 10, Grouped{2350}));

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "App/Format.h"
 #include "Battle/Simulation/CBaseBuilding.h"
 #include "Battle/Simulation/SceneBattleProcessor.h"
 #include "Data/Records/Building.h"
@@ -106,7 +107,7 @@ TEST_F(HeroTower, ABoundHeroFillsItsBallLeavesTheListAndIsSpared) {
     const int exp = StaticDB::Instance()->GetHeroBindBuildingExp(first->GetSkillLvl(), first->GetLvl());
     EXPECT_EQ(Driver::text(Screen(), std::string(kTop) + ".HeroCanvsTop.AddLabel"), "+" + std::to_string(exp));
     EXPECT_THAT(Driver::text(Screen(), std::string(kTop) + ".CanvsGreen.ExpLabel"),
-                testing::StartsWith(std::to_string(exp) + "/"));
+                testing::StartsWith(Format("%d/", Grouped{exp})));
 
     // Three at most: with the tower full, a fourth hero is not sent.
     for (const int baseId : {209, 212}) {

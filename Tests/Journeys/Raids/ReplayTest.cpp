@@ -15,28 +15,28 @@
 #include "Battle/Replay/GameBattlePlayer.h"
 #include "Battle/Replay/VideoFileManager.h"
 #include "Data/Records/Building.h"
+#include "Engine/Director.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
 #include "Net/Messages/Role.h"
+#include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/BattleScene.h"
+#include "Scene/Scenes/SceneManager.h"
 #include "Server/Features/Battle/Outcome.h"
-#include "Server/World.h"
 #include "Server/Features/City.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Soldiers.h"
-#include "Engine/Director.h"
-#include "Scene/Maps/IMap.h"
-#include "Scene/Scenes/BattleScene.h"
-#include "Scene/Scenes/SceneManager.h"
-#include "UI/Battle/InterludeFrame.h"
+#include "Server/World.h"
 #include "Support/Battleground.h"
 #include "Support/CitySteps.h"
-#include "Support/DropPoint.h"
 #include "Support/Driver.h"
+#include "Support/DropPoint.h"
 #include "Support/Paths.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/InterludeFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Social/EmailFrame.h"
 #include "UIKit/Controls.h"
@@ -138,7 +138,8 @@ void TapPlay(Driver& game) {
 std::set<int> Watch(Driver& game, int speed, const std::string& shot) {
     GameBattlePlayer& player = *GameBattlePlayer::Instance();
     game.waitUntil([&] { return player.GetVideoPlaying(); });
-    for (int taps = speed == 4 ? 2 : speed == 2 ? 1 : 0; taps > 0; --taps) game.tap(BattleFrame::Instance(), "BtnSpeed");
+    for (int taps = speed == 4 ? 2 : speed == 2 ? 1 : 0; taps > 0; --taps)
+        game.tap(BattleFrame::Instance(), "BtnSpeed");
     EXPECT_EQ(static_cast<int>(player.GetGameVideoPlayerX()), speed);
     std::set<int> fallen;
     bool shown = false;
@@ -147,7 +148,8 @@ std::set<int> Watch(Driver& game, int speed, const std::string& shot) {
             for (uint16_t guid = 1; guid < 200; ++guid) {
                 INode* node = player.GetGameObjectINode(guid);
                 const GameObject* object = node ? ObjectOf(node) : nullptr;
-                if (node && node->dead && object && object->GetType() == E_GameObjectType::Building) fallen.insert(guid);
+                if (node && node->dead && object && object->GetType() == E_GameObjectType::Building)
+                    fallen.insert(guid);
             }
             if (!shown && player.GetPlayFrame() > player.GetEndFrame() / 2) {
                 game.screenshot(shot);
@@ -206,7 +208,8 @@ TEST(Replay, ARaidIsWatchedAgainFromTheMailboxAtEachSpeed) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             OpenTheMailbox(game);
             TapPlay(game);
-            game.waitUntil([] { return IsShown(g_pEmailFrame) && Driver::toast() == "The replay could not be fetched."; });
+            game.waitUntil(
+                [] { return IsShown(g_pEmailFrame) && Driver::toast() == "The replay could not be fetched."; });
             EXPECT_FALSE(GameBattlePlayer::Instance()->GetVideoPlaying());
             EXPECT_FALSE(fs::exists(DownloadedCopy()));
             game.screenshot("replay_refused");
@@ -216,7 +219,6 @@ TEST(Replay, ARaidIsWatchedAgainFromTheMailboxAtEachSpeed) {
 }
 
 // ---- The same with a raid fought by taps on the battle map
-
 
 void RaidByTaps() {
     Driver game;
@@ -261,7 +263,6 @@ TEST(Replay, ARaidFoughtByTapsIsRecordedFiledAndWatchedAgain) {
 
 constexpr int64_t kFirstRival = 9'000'000'001;
 constexpr int kArcher = 2, kRaider = 11;
-constexpr TextId kHeroLevel{192};
 
 struct RecordedRaid {
     const char* name;
@@ -376,8 +377,8 @@ TEST_P(ReplayOfARaid, EndsAsItsBattleDidWithTheSameLosses) {
     game.screenshot(std::string("replayed_") + GetParam().name + "_report");
 
     EXPECT_EQ(percent, result.result) << "the replay ends on the ruins that the battle left";
-    EXPECT_THAT(fought.ownSide, testing::Contains(Format(GetTextInfo(kHeroLevel), 1)))
-        << "the hero that fell is listed";
+    EXPECT_THAT(fought.ownSide, testing::Contains("Lv 1"))
+        << "the hero that fell is listed, its level written as every hero card writes it";
     EXPECT_EQ(replayed.ownSide, fought.ownSide) << "the report lists the raider's losses as the result did";
     EXPECT_EQ(replayed.otherSide, fought.otherSide);
     const auto& mail = g_pEmailFrame->GetStoredMails().begin()->second;

@@ -2,18 +2,18 @@
 #include <gmock/gmock.h>
 
 #include "Data/Text.h"
+#include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Model/Player/GuildBuffs.h"
-#include "Net/Messages/Guild.h"
 #include "Net/Messages/BuildingBases.h"
+#include "Net/Messages/Guild.h"
 #include "Net/NetCenter/Request.h"
 #include "Server/Features/Guide.h"
 #include "Server/Features/Guild.h"
 #include "Server/Features/Role.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
-#include "Guide/StepManager.h"
 #include "Support/Tutorial.h"
 #include "UI/City/BarracksFrame.h"
 #include "UI/City/BuyBuffFrame.h"
@@ -25,7 +25,6 @@
 #include "UIKit/D_ListBox.h"
 
 namespace {
-
 
 constexpr int kLevyTask = 11101;
 constexpr int kFootman = 1;
@@ -51,7 +50,9 @@ void Offer(uint32_t buffId, uint32_t amount, std::initializer_list<uint8_t> held
 class GuildAndLevy : public testing::TestWithParam<DriverOptions> {
 protected:
     GuildAndLevy() : game(GetParam()) { game.enterCity(); }
-    std::string shot(const std::string& name) const { return name + "_" + GetParam().language + "_" + std::to_string(GetParam().width); }
+    std::string shot(const std::string& name) const {
+        return name + "_" + GetParam().language + "_" + std::to_string(GetParam().width);
+    }
     Driver game;
 };
 
@@ -84,10 +85,11 @@ TEST_P(GuildAndLevy, TheBuffShopShowsWhatIsHeldAndRefusesWhatDoesNotFit) {
     guide.SetOfferedByScreen(true);
     ASSERT_TRUE(guide.CheckBegin());
     guide.SetOfferedByScreen(false);
-    EXPECT_EQ(FollowGuide(game, [&](const std::string& step) {
-                  EXPECT_TRUE(IsShown(shop)) << "the guide speaks over the shop";
-                  game.screenshot(shot("buff_guide_" + step));
-              }),
+    EXPECT_EQ(FollowGuide(game,
+                          [&](const std::string& step) {
+                              EXPECT_TRUE(IsShown(shop)) << "the guide speaks over the shop";
+                              game.screenshot(shot("buff_guide_" + step));
+                          }),
               1);
     BuyBuffFrame::Instance()->Show(hall);
     game.run(0.5);
@@ -110,7 +112,6 @@ TEST_P(GuildAndLevy, TheBuffShopShowsWhatIsHeldAndRefusesWhatDoesNotFit) {
     game.screenshot(shot("buff_detail"));
     game.pressBack();
     EXPECT_TRUE(Driver::find(shop, "CanvasMain")->isVisible());
-
 }
 
 TEST_P(GuildAndLevy, PickedSoldiersAreDonatedAndLeaveTheBarracks) {
@@ -122,7 +123,7 @@ TEST_P(GuildAndLevy, PickedSoldiersAreDonatedAndLeaveTheBarracks) {
     levy->GoShow(kLevyTask);
     game.run(0.5);
     ASSERT_TRUE(IsShown(levy));
-    EXPECT_EQ(Driver::text(levy, "CanvasMain.CanvasSelect.SkillCanvs.ExpNumLabel"), "50/1000");
+    EXPECT_EQ(Driver::text(levy, "CanvasMain.CanvasSelect.SkillCanvs.ExpNumLabel"), "50/1,000");
 
     D_Control* footmen = Cell(levy, "CanvasMain.CanvasSoldier.ListBoxSoldier", 0);
     for (int pick = 0; pick < held + 1; ++pick) game.tap(footmen);
@@ -133,7 +134,7 @@ TEST_P(GuildAndLevy, PickedSoldiersAreDonatedAndLeaveTheBarracks) {
     game.tap(levy, "CanvasMain.CanvasSelect.DonateCanvs");
     game.waitUntil([&] { return player.GetCompleteSoldier(barracks)->at(kFootman).count == 1; }, 5);
     EXPECT_TRUE(IsShown(levy));
-    EXPECT_THAT(Driver::text(levy, "CanvasMain.CanvasSelect.SkillCanvs.ExpNumLabel"), testing::Not("50/1000"));
+    EXPECT_THAT(Driver::text(levy, "CanvasMain.CanvasSelect.SkillCanvs.ExpNumLabel"), testing::Not("50/1,000"));
     game.tap(levy, "CanvasMain.CanvasSelect.DonateCanvs");
     EXPECT_THAT(Driver::toast(), GetTextInfo(40077));
 
@@ -199,8 +200,9 @@ void FirstBuffsOpening(const DriverOptions& options) {
         game.tap(shop, "CanvasMain.CanvasTop.ReturnCanvs");
         game.waitUntil([] { return IsShown(g_pMyConsortiaFrame) && IsShown(GuideFrameMyConsortia::m_pThis); });
         game.run(1);
-        EXPECT_EQ(FollowGuide(game, [&](const std::string& step) { game.screenshot("member_guide_" + step + "_" + suffix); }),
-                  3);
+        EXPECT_EQ(
+            FollowGuide(game, [&](const std::string& step) { game.screenshot("member_guide_" + step + "_" + suffix); }),
+            3);
     });
 }
 
@@ -216,5 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, GuildBuffs,
                          [](const auto& info) { return info.param.language + std::to_string(info.param.width); });
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GuildAndLevy,
-                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
-                         [](const auto& info) { return info.index == 0 ? std::string("English") : std::string("Arabic"); });
+                         testing::Values(DriverOptions{},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
+                         [](const auto& info) {
+                             return info.index == 0 ? std::string("English") : std::string("Arabic");
+                         });
