@@ -232,8 +232,9 @@ form("LuckyBinggo.xml", 960, 620,
              gap=6), w=580),
          slate("CanvasRight", column(
              label("LabelTip", "heading", sample="Full card", h=36),
-             stack(canvas("CanvasItem", column(custom("CanvasItem", "ItemCanvas.xml", size=110),
-                                               label("ItemName", "heading", sample="Heart Ember", h=34), gap=8, top=30)),
+             # An item stands in the middle of the panel, large, as a hero's picture fills it.
+             stack(canvas("CanvasItem", column(space(), custom("CanvasItem", "ItemCanvas.xml", size=150),
+                                               label("ItemName", "heading", sample="Heart Ember", h=34), space(), gap=10)),
                    canvas("CanvasHero", image("ImgHero", "hero", left=10, right=10, top=0, bottom=60),
                           label("HeroName", "heading", sample="Ember Knight", h=34, bottom=20),
                           icon_button("ImgHeroMap", "eye", size=44, right=4, bottom=0))),

@@ -192,6 +192,7 @@ void BattleFrame::_initData() {
         m_replaySpeed = 1;
         view.SetText("BtnSpeed.Label", "1");
         m_defender = nullptr;
+        _warnOfFullStores();  // nothing is looted in a replay: its panel stays undrawn
         Update(0);
     } else {
         view.SetTextId("CanvasCenter.BtnEndBattle.Label", kEndBattle);

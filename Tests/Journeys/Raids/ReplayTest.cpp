@@ -34,6 +34,7 @@
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
 #include "Support/Paths.h"
+#include "Support/TextFit.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/InterludeFrame.h"
@@ -135,6 +136,17 @@ void TapPlay(Driver& game) {
 }
 
 // The buildings that fell in a whole viewing, by guid.
+// A replay loots nothing and lays nothing: of the battle display's panels, those it draws each say something.
+void ExpectNoEmptyPanel() {
+    for (const char* panel :
+         {"CanvasRightTop", "CanvasRoom", "CanvasSoldier", "CanvasMagic", "CanvasDamage", "CanvasNext", "CanvasBosses",
+          "CanvasFortified", "CanvasFortifiedTip", "CanvasMagicPlay"}) {
+        const D_Control* drawn = Driver::find(BattleFrame::Instance(), panel);
+        if (!drawn->isVisibleInTree()) continue;
+        EXPECT_FALSE(ShownTexts(drawn).empty()) << panel << " is drawn empty";
+    }
+}
+
 std::set<int> Watch(Driver& game, int speed, const std::string& shot) {
     GameBattlePlayer& player = *GameBattlePlayer::Instance();
     game.waitUntil([&] { return player.GetVideoPlaying(); });
@@ -153,6 +165,7 @@ std::set<int> Watch(Driver& game, int speed, const std::string& shot) {
             }
             if (!shown && player.GetPlayFrame() > player.GetEndFrame() / 2) {
                 game.screenshot(shot);
+                ExpectNoEmptyPanel();
                 shown = true;
             }
             return !player.GetVideoPlaying();
