@@ -37,4 +37,18 @@ std::optional<size_t> printableLength(std::string_view text) {
     return length;
 }
 
+bool endsOnWholeCharacter(std::string_view text) {
+    size_t lead = text.size();
+    while (lead > 0 && (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80) --lead;
+    if (lead == 0) return text.empty();
+    const auto first = static_cast<unsigned char>(text[lead - 1]);
+    const size_t length = first < 0x80 ? 1 : first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 0;
+    return length == text.size() - lead + 1;
+}
+
+bool printableWithin(std::string_view text, size_t most) {
+    const std::optional<size_t> length = printableLength(text);
+    return length && *length <= most;
+}
+
 }  // namespace server

@@ -5,6 +5,8 @@
 #include "App/Settings.h"
 #include "Engine/Actions.h"
 #include "Model/Player.h"
+#include "Net/Messages/Role.h"
+#include "Net/Messages/TypedTexts.h"
 #include "Net/NetCenter/Role.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
@@ -19,7 +21,6 @@ constexpr TextId kOk{1};
 constexpr TextId kTitle{70};
 constexpr TextId kNameIsEmpty{71};
 constexpr TextId kHint{34605};
-constexpr int kLongestName = 16;
 constexpr int kTopMargin = 20;  // high up, clear of an on-screen keyboard
 constexpr const char* kNameBox = "CanvasMain.NameEditBox";
 constexpr float kNudgeSeconds = 0.08f;
@@ -42,7 +43,7 @@ void CreateRoleFrame::_initUI() {
     if (!ok || !name) return;
     ok->SetEvtPriority(TouchPriority::kButton);
     name->SetEvtPriority(TouchPriority::kButton);
-    name->setInputMaxLength(kLongestName);
+    name->setInputLimits(TypedText::kPlayerName, kFieldBytes<decltype(MSG_REQUEST_CREATEROLE::name)>);
     const engine::Size window = D_UI::GetScreenSize();
     m_pFrame->SetPosition((window.width - m_pFrame->Width()) / 2, window.height - m_pFrame->Height() - kTopMargin);
 }

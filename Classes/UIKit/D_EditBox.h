@@ -16,6 +16,12 @@ public:
     const std::string& GetText() const { return m_field->GetText(); }
     void setInputMaxLength(int length) { m_field->setInputMaxLength(length); }
     void setInputMaxBytes(size_t bytes) { m_field->setInputMaxBytes(bytes); }
+    // For a text that a message carries: typing stops at `characters` or at the bytes of its field, whichever comes
+    // first, and the box says so.
+    void setInputLimits(size_t characters, size_t fieldBytes) {
+        setInputMaxLength(static_cast<int>(characters));
+        setInputMaxBytes(fieldBytes);
+    }
     void SetNumberOnly(bool digitsOnly) { m_field->SetNumberOnly(digitsOnly); }
     void SetEditEnable(bool enable) { m_field->SetEditEnable(enable); }
     void setPassword(bool password) { m_field->setSecureEntry(password); }

@@ -21,6 +21,7 @@
 #include "Server/Features/TeamDefendRooms.h"
 #include "Server/Features/TeamDungeonRooms.h"
 #include "Server/Features/Wallet.h"
+#include "Server/Text.h"
 
 namespace server {
 namespace {
@@ -168,17 +169,6 @@ bool speaksForHimself(Account& account, int64_t senderId, uint16_t id) {
     return false;
 }
 
-// Whether the text ends on a whole character: the game stops a line at the last letter that fits its field, so one
-// cut inside a letter was made longer than the field by a client that does not stop it.
-bool endsOnWholeCharacter(std::string_view text) {
-    size_t lead = text.size();
-    while (lead > 0 && (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80) --lead;
-    if (lead == 0) return text.empty();
-    const auto first = static_cast<unsigned char>(text[lead - 1]);
-    const size_t length = first < 0x80 ? 1 : first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 0;
-    return length == text.size() - lead + 1;
-}
-
 void chat(Account& account, const MSG_REQUEST_CHAT& request) {
     if (!speaksForHimself(account, request.senderId, MSG_REQUEST_CHAT::kId)) return;
     if (!endsOnWholeCharacter(request.text.view()))
@@ -203,8 +193,7 @@ void chat(Account& account, const MSG_REQUEST_CHAT& request) {
             for (UserId member : guildPlayers(world, guildId)) tellIfHere(world, member, guildLine);
             return;
         }
-        case kGuildInviteChannel:
-            return postRecruitmentLine(account, request);
+        case kGuildInviteChannel: return postRecruitmentLine(account, request);
         case kTeamDungeonRoomChannel:
         case kTeamDefendRoomChannel: {
             const std::vector<UserId> listeners = roomListeners(account, request.channel);
@@ -212,8 +201,7 @@ void chat(Account& account, const MSG_REQUEST_CHAT& request) {
             for (UserId member : listeners) tellIfHere(world, member, line);
             return;
         }
-        default:
-            return account.noteRefusal(MSG_REQUEST_CHAT::kId, "a line on an unknown channel");
+        default: return account.noteRefusal(MSG_REQUEST_CHAT::kId, "a line on an unknown channel");
     }
 }
 
@@ -257,8 +245,7 @@ void voiceChat(Account& account, const MSG_REQUEST_VOICECHAT& received) {
                 listeners = guildPlayers(world, guildId);
             }
             break;
-        default:
-            break;
+        default: break;
     }
     std::erase(listeners, account.id());
     if (listeners.empty()) return account.noteRefusal(MSG_REQUEST_VOICECHAT::kId, "a voice piece for nobody");

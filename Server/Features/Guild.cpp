@@ -11,6 +11,7 @@
 
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/Role.h"
+#include "Net/Messages/TypedTexts.h"
 #include "Server/Feature.h"
 #include "Server/Features/City.h"
 #include "Server/Features/Gems.h"
@@ -24,15 +25,13 @@
 namespace server {
 namespace {
 
-constexpr size_t kLongestGuildName = 16;      // characters
-constexpr size_t kLongestProclamation = 256;  // bytes
 constexpr int kMostBattlePowerAsked = 150000;
 constexpr Time kJoinCooldown = kSecondsPerHour;  // after leaving a guild
 constexpr int kDailyAidPerLevel = 300;           // money a member may claim each day, for each guild level
 constexpr int kMostRequests = 50;
 // Members who are not players have ids past every account's.
 constexpr int64_t kFirstFoundedMemberId = 8'000'000'000;
-constexpr int kHeroClipGift = 1;    // the donation kind of hero clips
+constexpr int kHeroClipGift = 1;     // the donation kind of hero clips
 constexpr int kFoundersBanner = 37;  // the one that the founding form offers first
 
 using Founding = MSG_RESP_CREATECONSORTIA;
@@ -253,8 +252,7 @@ bool nameTaken(World& world, std::string_view name, int exceptId = 0) {
 }
 
 bool nameUsable(std::string_view name) {
-    const std::optional<size_t> length = printableLength(name);
-    return length && *length > 0 && *length <= kLongestGuildName && name.find_first_not_of(' ') != std::string::npos;
+    return printableWithin(name, TypedText::kGuildName) && name.find_first_not_of(' ') != std::string::npos;
 }
 
 // ---- What the members hear
@@ -385,11 +383,15 @@ void answerRanking(Account& account, const MSG_REQUEST_RANKCONSORTIA& request) {
         ranking(world, static_cast<MSG_REQUEST_RANKCONSORTIA::ListKind>(request.listKind));
     std::vector<MSG_RESP_RANKCONSORTIA_TEMP> found;
     const std::string wanted = folded(request.search.view());
+    // A search cut inside a letter would find the names that hold the letter's first bytes.
+    if (request.listKind == MSG_REQUEST_RANKCONSORTIA::kSearch && !printableLength(wanted))
+        account.noteRefusal(MSG_RESP_RANKCONSORTIA::kId, "a search cut inside a letter");
     for (size_t rank = 0; rank < order.size(); ++rank)
         if (request.listKind != MSG_REQUEST_RANKCONSORTIA::kSearch ||
             folded(order[rank]->name).find(wanted) != std::string::npos)
             found.push_back(entryOf(world, *order[rank], static_cast<int>(rank)));
-    if (request.listKind == MSG_REQUEST_RANKCONSORTIA::kSearch && wanted.empty()) found.clear();
+    if (request.listKind == MSG_REQUEST_RANKCONSORTIA::kSearch && (wanted.empty() || !printableLength(wanted)))
+        found.clear();
     MSG_RESP_RANKCONSORTIA answer{.listKind = static_cast<uint32_t>(request.listKind),
                                   .page = std::max(0, request.page),
                                   .total = static_cast<int32_t>(found.size())};
@@ -447,7 +449,8 @@ void create(Account& account, const MSG_REQUEST_CREATECONSORTIA& request) {
     if (guildOf(account)) return refuse(Founding::kInAGuild, "already in a guild");
     if (!nameUsable(name)) return refuse(Founding::kBadName, "the name cannot be used");
     if (nameTaken(world, name)) return refuse(Founding::kNameTaken, "the name is taken");
-    if (proclamation.size() > kLongestProclamation || !printableLength(proclamation)) return refuse(Founding::kLongProclamation, "the proclamation is too long");
+    if (!printableWithin(proclamation, TypedText::kProclamation))
+        return refuse(Founding::kLongProclamation, "the proclamation is too long, or cut inside a letter");
     const int price = world.table("Corps.xml").number("CreateMoney");
     // The price may be beyond what the treasury holds at all, so the gold that is missing is paid in gems when asked.
     if (!pay(account, {Currency::Money, price}, request.usesGems != 0, bannerGems(world, request.bannerId)))
@@ -477,12 +480,16 @@ void create(Account& account, const MSG_REQUEST_CREATECONSORTIA& request) {
 void edit(Account& account, const MSG_REQUEST_EDITCONSORTIA& request) {
     World& world = account.world();
     Guild* guild = guildOf(account);
-    if (!guild || !mayManage(*guild, account.id())) return account.refuse(MSG_RESP_EDITCONSORTIA{.result = MSG_RESP_EDITCONSORTIA::kNotLeader}, "may not manage the guild");
+    if (!guild || !mayManage(*guild, account.id()))
+        return account.refuse(MSG_RESP_EDITCONSORTIA{.result = MSG_RESP_EDITCONSORTIA::kNotLeader},
+                              "may not manage the guild");
     const std::string proclamation(request.proclamation.view());
-    if (proclamation.size() > kLongestProclamation || !printableLength(proclamation))
-        return account.refuse(MSG_RESP_EDITCONSORTIA{.result = MSG_RESP_EDITCONSORTIA::kBadWords}, "the proclamation cannot be used");
+    if (!printableWithin(proclamation, TypedText::kProclamation))
+        return account.refuse(MSG_RESP_EDITCONSORTIA{.result = MSG_RESP_EDITCONSORTIA::kBadWords},
+                              "the proclamation is too long, or cut inside a letter");
     if (request.bannerId != guild->banner && !spend(account, Currency::Credit, bannerGems(world, request.bannerId)))
-        return account.refuse(MSG_RESP_EDITCONSORTIA{.result = MSG_RESP_EDITCONSORTIA::kCannotPay}, "cannot pay for the banner");
+        return account.refuse(MSG_RESP_EDITCONSORTIA{.result = MSG_RESP_EDITCONSORTIA::kCannotPay},
+                              "cannot pay for the banner");
     guild->proclamation = proclamation;
     guild->banner = knownBanner(world, request.bannerId, guild->banner);
     guild->minPower = static_cast<int>(std::min<uint32_t>(request.minPower, kMostBattlePowerAsked));
@@ -603,7 +610,8 @@ void setJob(Account& account, const MSG_REQUEST_CONSORTIASETJOB& request) {
     const bool allowed = target && leads(*guild, account.id()) && target->job != CONSORTIA_LEADER &&
                          (request.job == CONSORTIA_MEMBER || request.job == CONSORTIA_DEPUTY);
     if (!allowed)
-        return account.refuse(MSG_RESP_CONSORTIASETJOB{.result = MSG_RESP_CONSORTIASETJOB::kRefused}, "may not give that job");
+        return account.refuse(MSG_RESP_CONSORTIASETJOB{.result = MSG_RESP_CONSORTIASETJOB::kRefused},
+                              "may not give that job");
     target->job = request.job;
     account.send(MSG_RESP_CONSORTIASETJOB{.result = MSG_RESP_CONSORTIASETJOB::kSet});
     tellMembers(world, *guild, CHATBRO_VOTE, request.memberId);  // the broadcast of a member's job
@@ -649,13 +657,15 @@ void decide(Account& account, const MSG_REQUEST_DEALCONSORTIAAUTHUSER& request) 
                               "no such request, or the applicant is in a guild");
     std::erase(guild->requests, request.applicantId);
     Account* applicant = world.find(request.applicantId);
-    if (request.accept != 1) return account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kDealt});
+    if (request.accept != 1)
+        return account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kDealt});
     if (!applicant || guildOf(*applicant))
         return account.refuse(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kApplicantTaken},
                               "no such request, or the applicant is in a guild");
     if (static_cast<int>(guild->members.size()) >= maxMembers(world, *guild)) {
         guild->requests.insert(guild->requests.begin(), request.applicantId);
-        return account.refuse(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kFull}, "the guild is full");
+        return account.refuse(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kFull},
+                              "the guild is full");
     }
     account.send(MSG_RESP_DEALCONSORTIAAUTHUSER{.result = MSG_RESP_DEALCONSORTIAAUTHUSER::kDealt});
     admit(world, *guild, *applicant);
@@ -1008,9 +1018,8 @@ std::optional<ContentMember> contentMember(World& world, UserId id) {
     for (const Guild& guild : guildsOf(world).guilds)
         for (const GuildMember& member : guild.members)
             if (member.userId == id)
-                return ContentMember{.name = member.name,
-                                     .power = member.power,
-                                     .place = static_cast<int>(id - kFirstFoundedMemberId)};
+                return ContentMember{
+                    .name = member.name, .power = member.power, .place = static_cast<int>(id - kFirstFoundedMemberId)};
     return std::nullopt;
 }
 

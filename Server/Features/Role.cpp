@@ -1,12 +1,11 @@
 #include "Server/Features/Role.h"
 
+#include "Net/Messages/TypedTexts.h"
 #include "Server/Feature.h"
 #include "Server/Text.h"
 
 namespace server {
 namespace {
-
-constexpr size_t kLongestName = 16;  // characters
 
 struct Profile {
     std::string name;
@@ -59,7 +58,7 @@ const std::string& nameOf(const Account& account) {
 NameResult giveName(Account& account, std::string_view name) {
     const std::optional<size_t> length = printableLength(name);
     if (!length || name.find_first_not_of(' ') == std::string_view::npos) return NameResult::Refused;
-    if (*length > kLongestName) return NameResult::TooLong;
+    if (*length > TypedText::kPlayerName) return NameResult::TooLong;
     for (const Account& other : account.world().accounts()) {
         if (nameOf(other) == name) return NameResult::Taken;
     }

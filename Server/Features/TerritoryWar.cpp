@@ -13,6 +13,7 @@
 
 #include "Net/Messages/Dungeon.h"
 #include "Net/Messages/Guild.h"
+#include "Net/Messages/TypedTexts.h"
 #include "Server/Feature.h"
 #include "Server/Features/Battle.h"
 #include "Server/Features/Guild.h"
@@ -22,6 +23,7 @@
 #include "Server/Features/TerritoryFights.h"
 #include "Server/Features/TerritoryMap.h"
 #include "Server/Features/Wallet.h"
+#include "Server/Text.h"
 
 namespace server {
 namespace {
@@ -529,6 +531,8 @@ void gather(Account& account, const MSG_REQUEST_TERRITORYGATHER& request) {
     if (war.settled || !warGuildOf(war, guildId) || !war.nodes.contains(request.nodeId))
         return account.refuse(refused, "no such node in the guild's war");
     const std::string text = request.text.str();
+    if (!printableWithin(text, TypedText::kGatheringCall))
+        return account.refuse(refused, "a call longer than its field, cut inside a letter");
     std::erase_if(war.gathering, [&](const GatherCall& call) {
         return call.guildId == guildId && (call.node == request.nodeId || call.node == request.previousNodeId);
     });

@@ -391,7 +391,8 @@ TEST_F(ServerCity, SellsEachGiftPackOnceAndTellsEveryRefillWhichAreGone) {
     EXPECT_EQ(role.shopStatus, 0b11);
 }
 
-TEST_F(ServerCity, KeepsASignTextThatFillsItsField) {
+// A signpost takes twelve characters of any script, which its field holds.
+TEST_F(ServerCity, KeepsTheLongestTextASignpostTakes) {
     setLevel(kCentre, 3);
     give(Currency::Money, 5000);
     const auto sign = player->ask<MSG_RESP_CREATEBUILD>(order(kSignpost));
@@ -401,7 +402,8 @@ TEST_F(ServerCity, KeepsASignTextThatFillsItsField) {
             ->ask<MSG_RESP_BUILDING_SET_STR>(MSG_REQUEST_CHANGEBUILDINGSTR{.buildingId = uint16_t(id), .text = text})
             .result;
     };
-    const std::string longest(56, 'x');
+    std::string longest;
+    for (int letter = 0; letter < 12; ++letter) longest += "\U0001F600";
     EXPECT_NE(write(first(kCentre).id, "Keep out"), 0);
     EXPECT_NE(write(sign.buildingId, "\xff"), 0);
     EXPECT_EQ(write(sign.buildingId, longest), 0);

@@ -17,6 +17,7 @@ constexpr int32_t kWorldTypedChannel = 7;
 // A chat line, in both directions. `target` is the private partner, or the power that an invitation asks for.
 struct [[gnu::packed]] MSG_REQUEST_CHAT {
     static constexpr uint16_t kId = 1012;
+    static constexpr size_t kTypedBytes = 63;  // of a typed line: peers read it up to a terminating zero
     MsgHead head;
     int64_t senderId;
     int64_t target;
@@ -126,7 +127,7 @@ struct [[gnu::packed]] MsgNoticeInfo {
     uint32_t endTime;
     uint32_t noticeId;
     uint8_t reserved24[12];
-    uint32_t interval;   // seconds between two plays
+    uint32_t interval;  // seconds between two plays
     uint32_t playsLeft;
     uint32_t lastPicked;  // set here; 0 until first picked
     uint8_t reserved48[64];

@@ -20,6 +20,7 @@
 #include "Model/Player.h"
 #include "Net/Messages/ItemRules.h"
 #include "Net/Messages/Role.h"
+#include "Net/Messages/TypedTexts.h"
 #include "Net/NetCenter/Role.h"
 #include "UI/Battle/DefensiveBattleFrame.h"
 #include "UI/Battle/DungenMainFrame.h"
@@ -266,7 +267,7 @@ void BagFrame::_initUI() {
     OverPopShade(ui().In(kName).OnClick("CanvsOK", this, &BagFrame::_renameClick));
     if (auto* box = ui().In(kName).Find<D_EditBox>("NameEditBox")) {
         OverPopShade(box);
-        box->setInputMaxLength(16);
+        box->setInputLimits(TypedText::kPlayerName, kFieldBytes<decltype(MSG_REQUEST_CHANGENAME::name)>);
     }
     ui().In(TabPath(0)).SetVisible("NumCanvas", false);
 }

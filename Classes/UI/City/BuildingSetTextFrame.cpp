@@ -4,6 +4,8 @@
 #include "Engine/Utf8.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
+#include "Net/Messages/Building.h"
+#include "Net/Messages/TypedTexts.h"
 #include "Net/NetCenter/Building.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
@@ -23,8 +25,6 @@ constexpr const char* kEditBox = "CanvasMain.NameEditBox";
 constexpr const char* kConfirm = "CanvasMain.CanvsOK";
 
 constexpr int kPrice = 100000;  // crystal
-constexpr int kSmallSignCharacters = 12;
-constexpr int kLargeSignCharacters = 16;
 constexpr int kTopMargin = 20;  // high up, clear of an on-screen keyboard
 
 bool CanAfford() {
@@ -44,7 +44,8 @@ BuildingSetTextFrame::BuildingSetTextFrame() : FormBase("BuildingSetText.xml", {
 void BuildingSetTextFrame::Show(Building* sign) {
     if (!sign) return;
     m_buildingId = sign->GetID();
-    m_maxCharacters = sign->Is(BuildingKind::SmallSign) ? kSmallSignCharacters : kLargeSignCharacters;
+    m_maxCharacters =
+        static_cast<int>(sign->Is(BuildingKind::SmallSign) ? TypedText::kSmallSign : TypedText::kLargeSign);
     m_currentText = GetMainPlayer()->GetBuildingText(m_buildingId);
     Show();
 }
@@ -66,7 +67,7 @@ void BuildingSetTextFrame::_initData() {
     SetTitle(kTitle);
     ShowPrice(ui().In(kConfirm), "Label", kPrice, CanAfford());
     if (auto* box = ui().Find<D_EditBox>(kEditBox)) {
-        box->setInputMaxLength(m_maxCharacters);
+        box->setInputLimits(m_maxCharacters, kFieldBytes<decltype(MSG_REQUEST_CHANGEBUILDINGSTR::text)>);
         box->SetText(m_currentText);
     }
     _textChanged();

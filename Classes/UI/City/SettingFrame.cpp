@@ -17,6 +17,8 @@
 #include "Data/Records/Language.h"
 #include "Data/StaticDB.h"
 #include "Model/Player.h"
+#include "Net/Messages/Support.h"
+#include "Net/Messages/TypedTexts.h"
 #include "Net/NetCenter/Role.h"
 #include "Net/NetCenter/Support.h"
 #include "UI/Social/ChatFrame.h"
@@ -178,7 +180,10 @@ void SettingFrame::_initUI() {
     OverShade(ui().OnClick("CanvasTab_1", this, &SettingFrame::_tabBtnClick, 0));
     OverShade(ui().OnClick("CanvasTab_2", this, &SettingFrame::_tabBtnClick, 1));
     OverShade(ui().In(kAllCheck).OnClick("", this, &SettingFrame::_pushAllClick));
-    if (auto* box = ui().Find<D_EditBox>("SettingCanvas.FeedBackCanvs.ContentEdit")) OverShade(box);
+    if (auto* box = ui().Find<D_EditBox>("SettingCanvas.FeedBackCanvs.ContentEdit")) {
+        box->setInputMaxBytes(kFieldBytes<decltype(MSG_REQUEST_FEEDBACK::text)>);  // so that nothing is cut on its way
+        OverShade(box);
+    }
 }
 
 void SettingFrame::_setText() {

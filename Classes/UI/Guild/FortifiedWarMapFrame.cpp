@@ -9,6 +9,8 @@
 #include "Data/StaticDB.h"
 #include "Model/Player.h"
 #include "Model/Player/Territory.h"
+#include "Net/Messages/Territory.h"
+#include "Net/Messages/TypedTexts.h"
 #include "Net/NetCenter/Territory.h"
 #include "UI/Guild/ConsortiaActivityFrame.h"
 #include "UI/Guild/FortfiedPointView.h"
@@ -57,7 +59,6 @@ constexpr int kNoTeamAlert = 13, kPlainAlert = 1;  // alerts that the end of the
 constexpr int kFramePriority = -6, kShadePriority = -7, kPopPriority = -8, kPopInnerPriority = -9;
 constexpr int kShadeZ = 1, kFrameZ = 2;
 constexpr int kEditTag = 1, kReplaceTag = 2, kViewTag = 3;
-constexpr int kMessageLength = 45;  // characters
 constexpr engine::Color3 kOwnGuild{0, 255, 0};
 constexpr engine::Color3 kOtherGuild{255, 255, 255};
 
@@ -125,7 +126,8 @@ void FortifiedWarMapFrame::_initUI() {
     if (D_Control* ok =
             view.OnClick("BreakInfoCanvas.CanvasMain.CanvsOK", this, &FortifiedWarMapFrame::_onBreakOkBtnClicked))
         ok->SetEvtPriority(kPopInnerPriority);
-    if (auto* edit = view.Find<D_EditBox>("MsgCanvas.CanvasEdit.ContEditBox")) edit->setInputMaxLength(kMessageLength);
+    if (auto* edit = view.Find<D_EditBox>("MsgCanvas.CanvasEdit.ContEditBox"))
+        edit->setInputLimits(TypedText::kGatheringCall, kFieldBytes<decltype(MSG_REQUEST_TERRITORYGATHER::text)>);
     for (const char* pop : kPops) view.SetVisible(pop, false);
     view.SetVisible("ShadeBg", false);
 

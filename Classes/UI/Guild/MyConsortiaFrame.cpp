@@ -17,6 +17,8 @@
 #include "Data/StaticDB.h"
 #include "Model/Player.h"
 #include "Model/Player/GuildState.h"
+#include "Net/Messages/Guild.h"
+#include "Net/Messages/TypedTexts.h"
 #include "Net/NetCenter/Guild.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
@@ -68,9 +70,6 @@ constexpr TextId kPlainBanners{36145};
 constexpr int kPresetBanner = 37;
 constexpr int kLastPage = 1 << 20;  // past any list; keeps the sums of a page from overflowing
 constexpr int kBannersARow = 10;
-constexpr int kLongestName = 16;  // characters
-constexpr int kLongestNameHalvex = 7;
-constexpr int kLongestMemo = 100;
 constexpr int kMemoTipNumber = 85;
 constexpr size_t kMostMemoBytes = 256;
 constexpr int kLimitDigits = 16;
@@ -101,7 +100,7 @@ int CodePoints(std::string_view text) {
 }
 
 int LongestName() {
-    return IsHalvexVersion() ? kLongestNameHalvex : kLongestName;
+    return static_cast<int>(IsHalvexVersion() ? TypedText::kGuildNameRegional : TypedText::kGuildName);
 }
 
 const T_CorpsBannerInfo* BannerOf(int id) {
@@ -190,18 +189,23 @@ void MyConsortiaFrame::_initUI() {
     const Controls search = ui().In("CanvsSearch");
     OverShade(search.OnClick("CanvsSearch", this, &MyConsortiaFrame::_searchBtnClick));
     if (D_EditBox* name = Edit(search, "NameEdit")) {
-        name->setInputMaxLength(LongestName());
+        name->setInputLimits(LongestName(), kFieldBytes<decltype(MSG_REQUEST_RANKCONSORTIA::search)>);
         OverShade(name);
     }
     OverShade(ui().In("CanvsMember").OnClick("InfoCanvs.JionCanvs", this, &MyConsortiaFrame::_jionClick));
 
     const Controls create = ui().In(kCreate);
-    for (const auto& [path, length, digits] :
-         {std::tuple{"NameEdit", LongestName(), false}, std::tuple{"MemoEdit", kLongestMemo, false},
-          std::tuple{"BattlePowerEdit", kLimitDigits, false}}) {
+    // The notice goes out in the same field when the guild is founded and when it is edited.
+    static_assert(kFieldBytes<decltype(MSG_REQUEST_CREATECONSORTIA::proclamation)> ==
+                  kFieldBytes<decltype(MSG_REQUEST_EDITCONSORTIA::proclamation)>);
+    for (const auto& [path, characters, bytes] :
+         {std::tuple{"NameEdit", static_cast<size_t>(LongestName()),
+                     kFieldBytes<decltype(MSG_REQUEST_CREATECONSORTIA::name)>},
+          std::tuple{"MemoEdit", TypedText::kProclamation,
+                     kFieldBytes<decltype(MSG_REQUEST_CREATECONSORTIA::proclamation)>},
+          std::tuple{"BattlePowerEdit", static_cast<size_t>(kLimitDigits), size_t{0}}}) {
         if (D_EditBox* edit = Edit(create, path)) {
-            edit->setInputMaxLength(length);
-            edit->SetNumberOnly(digits);
+            edit->setInputLimits(characters, bytes);
             OverShade(edit);
         }
     }
@@ -213,7 +217,7 @@ void MyConsortiaFrame::_initUI() {
     OverShade(pop.OnClick("CloseImg", this, &MyConsortiaFrame::_hideRenamePop));
     OverShade(pop.OnClick("CanvasMain.CanvsOK", this, &MyConsortiaFrame::_renameOkClick));
     if (D_EditBox* name = Edit(pop, "CanvasMain.NameEditBox")) {
-        name->setInputMaxLength(LongestName());
+        name->setInputLimits(LongestName(), kFieldBytes<decltype(MSG_REQUEST_CONSORTIARENAME::name)>);
         OverShade(name);
     }
 

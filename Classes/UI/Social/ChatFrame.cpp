@@ -21,6 +21,7 @@
 #include "Model/Player.h"
 #include "Net/Messages/Chat.h"
 #include "Net/Messages/Guild.h"
+#include "Net/Messages/TypedTexts.h"
 #include "Net/NetCenter/Friend.h"
 #include "Net/NetCenter/Guild.h"
 #include "Net/NetCenter/Racing.h"
@@ -48,7 +49,6 @@ namespace {
 constexpr int kMostRows = 50;  // a list keeps one more than this after an append
 constexpr size_t kNameChars = 31;
 constexpr size_t kLineChars = 63;
-constexpr int kEditChars = 64;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kShadeFadeSeconds = 0.4f;
 constexpr float kTipOverlap = 10;  // units of the handle that stay off screen
@@ -212,8 +212,7 @@ void ChatFrame::_initUI() {
     const Controls edit = top.In("CanvasEditChat");
     for (const char* name : kEditBoxes)
         if (auto* box = edit.Find<D_EditBox>(name)) {
-            box->setInputMaxLength(kEditChars);
-            box->setInputMaxBytes(sizeof(MSG_REQUEST_CHAT::text) - 1);  // the line's field on the wire, less its end
+            box->setInputLimits(TypedText::kChatLine, MSG_REQUEST_CHAT::kTypedBytes);
         }
     edit.OnClick("CanvasSocialChatChoose.CanvasBtnSocial", this, &ChatFrame::_socialChatClick);
     const Controls presets = main.In("CanvasMsgChoosePopMenu");

@@ -3,6 +3,8 @@
 #include "Data/Records/Guild.h"
 #include "Data/StaticDB.h"
 #include "Model/Player.h"
+#include "Net/Messages/Chat.h"
+#include "Net/Messages/TypedTexts.h"
 #include "Net/NetCenter/Chat.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
@@ -14,7 +16,6 @@ namespace {
 constexpr TextId kTitle{36047};
 constexpr TextId kTip{144003};
 constexpr TextId kRecruit{36047};
-constexpr int kMostChars = 64;
 
 }  // namespace
 
@@ -34,7 +35,8 @@ void InviteFrame::Show(FormBase* owner) {
 void InviteFrame::_initUI() {
     FormBase::_initUI();
     ui().OnClick("SubMitCanvas", this, &InviteFrame::_clickEvt);
-    if (auto* box = ui().Find<D_EditBox>("ContentEdit")) box->setInputMaxLength(kMostChars);
+    if (auto* box = ui().Find<D_EditBox>("ContentEdit"))
+        box->setInputLimits(TypedText::kInvitation, MSG_REQUEST_CHAT::kTypedBytes);
 }
 
 void InviteFrame::_setText() {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Net/Messages/Building.h"
+#include "Net/Messages/TypedTexts.h"
 #include "Server/Feature.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/City/CityState.h"
@@ -34,7 +35,8 @@ void buyShield(Account& account, const MSG_REQUEST_BUILDINGSHOPING& request) {
     const Row* good = tab ? tab->level(int64_t{request.goodsId} + 1) : nullptr;
     const std::vector<int> gemsAndDays = good ? good->numbers("Buy_Protect") : std::vector<int>();
     if (gemsAndDays.size() != 2 || !spend(account, Currency::Credit, gemsAndDays[0])) {
-        return account.refuse(MSG_RESP_BUILDINGSHOPING{.result = MSG_RESP_BUILDINGSHOPING::kRefused}, "no such offer, or it cannot be paid");
+        return account.refuse(MSG_RESP_BUILDINGSHOPING{.result = MSG_RESP_BUILDINGSHOPING::kRefused},
+                              "no such offer, or it cannot be paid");
     }
     Time& until = account.state<City>().protectedUntil;
     until = std::max(until, account.now()) + gemsAndDays[1] * kSecondsPerDay;
@@ -102,15 +104,18 @@ void refill(Account& account, const MSG_REQUEST_FILLSTORAGECREDIT& request) {
     answerRefill(account);
 }
 
-bool isSign(const Account& account, const Building& building) {
+// The most characters a sign holds, or 0 for a building that is no sign.
+size_t signCharacters(const Account& account, const Building& building) {
     const BuildingKind kind = kindOf(account, building);
-    return kind == BuildingKind::SmallSign || kind == BuildingKind::LargeSign;
+    return kind == BuildingKind::SmallSign   ? TypedText::kSmallSign
+           : kind == BuildingKind::LargeSign ? TypedText::kLargeSign
+                                             : 0;
 }
 
 void writeSign(Account& account, const MSG_REQUEST_CHANGEBUILDINGSTR& request) {
     Building* sign = changeBuilding(account, request.buildingId);
     const std::string text = request.text.str();
-    if (!sign || !isSign(account, *sign) || printableLength(text).value_or(0) == 0 ||
+    if (!sign || text.empty() || !printableWithin(text, signCharacters(account, *sign)) ||
         !pay(account, kSignTextPrice, true)) {
         return account.refuse(
             MSG_RESP_BUILDING_SET_STR{.buildingId = request.buildingId, .result = MSG_RESP_BUILDING_SET_STR::kRefused},
