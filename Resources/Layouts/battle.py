@@ -52,11 +52,11 @@ def raid_loot():
 
 
 def right_top():
-    return canvas("CanvasRightTop", skinned(None, plaque),
+    return canvas("CanvasRightTop",
                   column(label("LabelName", "number", START, font_size=20, sample="Brannoch", h=30),
                          label("LabelLoot", "tiny", START, colour="#FFD873", sample="Loot available", h=22),
                          raid_loot(), gap=4, left=12, right=12, top=8, bottom=8),
-                  size=(236, LOOT_PANEL), top=116, right=MARGIN)
+                  surface="plaque", size=(236, LOOT_PANEL), top=116, right=MARGIN)
 
 
 def no_room():

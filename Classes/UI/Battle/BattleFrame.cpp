@@ -234,6 +234,7 @@ void BattleFrame::_initData() {
             PlayerInfoFrame::UpdatePlayerInfoData(kind, false);
         _initRightTop();
     }
+    _fitLootPanel();
     _initBosses();
     if (state != Replay) {
         _initMagic();

@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "App/CmdMgr.h"
 #include "Model/UpdatePlayerType.h"
+#include "UIKit/PanelFit.h"
 #include "UIKit/PlayerInfoFrame.h"
 
 class D_Control;
@@ -155,6 +157,7 @@ private:
     void _stepLoot();
     void _stopLoot();
     void _warnOfFullStores();
+    void _fitLootPanel();
     void _gain(int sum, bool money);
     void _btnClick(D_Control* sender);
     void _endClicked();
@@ -181,6 +184,8 @@ private:
     float m_plunderBonus = 0;
     int m_takenMoney = 0;
     int m_takenCrystal = 0;
+    PanelFit m_lootPanel;
+    std::optional<engine::Point> m_roomAt;  // the warning's place in the layout
     uint8_t m_damagePercent = 0;
     uint8_t m_stars = 0;
     std::vector<Boss> m_bossList;

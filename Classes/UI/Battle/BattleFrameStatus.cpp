@@ -49,6 +49,8 @@ constexpr const char* kCrystalLoot = "CanvasRightTop.CrystalCanvas.LabelNum";
 constexpr const char* kDigit = "CanvasCenter.CanvasTime.LabelTime_1";
 constexpr const char* kRoomPanel = "CanvasRoom";
 constexpr const char* kRoomLine = "CanvasRoom.LabelRoom";
+constexpr float kLootPanelPad = 8;  // points under the loot panel's last row, as over its first
+constexpr float kRoomGap = 4;       // points between the loot panel and the warning under it
 constexpr TextId kGoldRoom{173903}, kCrystalRoom{173904}, kBothRoom{173905};
 constexpr TextId kGoldFull{174120}, kCrystalFull{174121}, kBothFull{174122};
 constexpr TextId kGoldFullCrystalRoom{174123}, kCrystalFullGoldRoom{174124};
@@ -337,6 +339,20 @@ void BattleFrame::_initRightTop() {
     if (!IsOneOf(state, Dungeon, SecondDungeon)) _showDefeatHonor();
 }
 
+// The loot panel is laid out for every row a battle may show; it ends under the last one that this battle shows (a
+// dungeon's has no honour to lose, a team battle's only the opponent's name), and the warning of full stores follows
+// it.
+void BattleFrame::_fitLootPanel() {
+    const Controls view = ui();
+    m_lootPanel.Fit(view.FindOptional("CanvasRightTop"), kLootPanelPad);
+    D_Control* room = view.FindOptional(kRoomPanel);
+    if (!room) return;
+    if (!m_roomAt) m_roomAt = room->getPosition();
+    const D_Control* panel = view.FindOptional("CanvasRightTop");
+    const bool follows = panel && panel->isVisible();
+    room->setPositionY(follows ? m_lootPanel.Foot() - kRoomGap - room->getContentSize().height : m_roomAt->y);
+}
+
 // What the stores cannot hold is left behind when the battle ends, so the loot panel says so before a troop is sent:
 // the Treasury's and the Vault's room left beside loot that is more than it.
 void BattleFrame::_warnOfFullStores() {
@@ -349,9 +365,9 @@ void BattleFrame::_warnOfFullStores() {
     const Player& player = *GetMainPlayer();
     const int moneyRoom = std::max(player.GetMaxMoney() - player.GetMoney(), 0);
     const int crystalRoom = std::max(player.GetMaxCrystal() - player.GetCrystal(), 0);
-    const std::string line =
-        shown ? StoreRoomWarning(LootToWin(*m_defender, true, m_stars), moneyRoom, LootToWin(*m_defender, false, m_stars), crystalRoom)
-              : std::string();
+    const std::string line = shown ? StoreRoomWarning(LootToWin(*m_defender, true, m_stars), moneyRoom,
+                                                      LootToWin(*m_defender, false, m_stars), crystalRoom)
+                                   : std::string();
     panel->setVisible(!line.empty());
     if (!line.empty()) view.SetText(kRoomLine, line);
 }

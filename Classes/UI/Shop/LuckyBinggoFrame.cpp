@@ -258,7 +258,7 @@ void LuckyBinggoFrame::_loadSlots() {
     const LuckBingoConfig& card = player.GetLuckBingoConfig();
     const Controls bottom = ui().In(kBottom);
     bottom.SetText("StarValueLabel", Format("%d", state.freeChances));
-    bottom.SetText("ExpValueLabel", Format("%d/%d", state.expValue, card.expFactor * card.expStep));
+    bottom.SetText("ExpValueLabel", Format("%d/%d", Grouped{state.expValue}, Grouped{card.expFactor * card.expStep}));
     bottom.SetText("RewardLabel", Format("%d", Grouped{card.moneyAmount}));
     bottom.SetImage("RewardImg", IconOf(card.moneyKind));
     const Controls right = ui().In(kRight);

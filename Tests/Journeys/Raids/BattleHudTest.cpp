@@ -9,33 +9,20 @@
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/TimeUtil.h"
-#include "Engine/Director.h"
-#include "Model/Player.h"
-#include "Support/CitySteps.h"
-#include "Support/Driver.h"
-#include "UI/Battle/BattleFrame.h"
-#include "UI/Battle/InterludeFrame.h"
-#include "UI/City/GameFrame.h"
-#include "Model/DungePlayer.h"
-#include "UI/Battle/BattleReportFrame.h"
-#include "UI/Battle/DungenMainFrame.h"
-#include "UIKit/AlertFrame.h"
-#include "UIKit/D_Control.h"
-#include "UIKit/D_Frame.h"
-#include "UIKit/D_ListBox.h"
-#include "UIKit/Controls.h"
-#include "UI/City/PropRoomFrame.h"
 #include "Battle/Presentation/MagicNodeInfo.h"
-#include "Data/Records/Magic.h"
-#include "Data/StaticDB.h"
 #include "Battle/Presentation/MagicPlayer.h"
 #include "Battle/Simulation/SceneBattlePolicy.h"
 #include "Battle/Simulation/SceneBattleProcessor.h"
-#include "Model/ChoosePlayer.h"
-#include "Net/Messages/Racing.h"
 #include "Data/Records/Building.h"
+#include "Data/Records/Magic.h"
+#include "Data/StaticDB.h"
+#include "Engine/Director.h"
+#include "Model/ChoosePlayer.h"
+#include "Model/DungePlayer.h"
 #include "Model/Objects/Building.h"
+#include "Model/Player.h"
 #include "Model/Player/Spells.h"
+#include "Net/Messages/Racing.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/BattleScene.h"
@@ -45,6 +32,19 @@
 #include "Server/Features/Soldiers.h"
 #include "Server/Features/Spells.h"
 #include "Server/Features/Wallet.h"
+#include "Support/CitySteps.h"
+#include "Support/Driver.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/DungenMainFrame.h"
+#include "UI/Battle/InterludeFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UI/City/PropRoomFrame.h"
+#include "UIKit/AlertFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Control.h"
+#include "UIKit/D_Frame.h"
+#include "UIKit/D_ListBox.h"
 
 namespace {
 
@@ -121,7 +121,8 @@ TEST_P(Raids, BackLeavesTheInterludeOfAServerThatDoesNotAnswer) {
     ASSERT_TRUE(interlude->IsShow());
     game.run(6);
     game.screenshot("raid_interlude_" + Size(GetParam()));
-    EXPECT_THAT(Driver::text(interlude, "LoadLabel"), testing::StartsWith(GetTextInfo(161500))) << "in the player's words";
+    EXPECT_THAT(Driver::text(interlude, "LoadLabel"), testing::StartsWith(GetTextInfo(161500)))
+        << "in the player's words";
     game.tap(interlude, "CanvasBack");
     game.run(1);
     EXPECT_FALSE(interlude->IsShow());
@@ -155,7 +156,8 @@ void BuildAWorkshop(const DriverOptions& options, int level = 2) {
         server::store(account, Currency::Money, 2000);
         for (const auto& [id, building] : server::buildingsOf(account)) {
             if (building.baseId == kBarracksBase)
-                server::returnSoldiers(account, id, kFootman, kFullBarracks - server::housedSoldiers(account, id, kFootman));
+                server::returnSoldiers(account, id, kFootman,
+                                       kFullBarracks - server::housedSoldiers(account, id, kFootman));
         }
     });
     game.run(1);
@@ -353,11 +355,10 @@ TEST_P(RivalRaid, PayForTheNextRivalBreachTripSteerAndCarryTheLootHome) {
     game->waitUntil([] { return State() == E_Game_State::Home && IsShown(GameFrame::m_pThis); });
     game->run(2);
     EXPECT_EQ(GetMainPlayer()->GetMoney(), moneyAtHome - 2 * price + plunder);  // two searches
-    EXPECT_LT(GetMainPlayer()->GetHousedSoldierCount(), housed);  // the fallen are gone
+    EXPECT_LT(GetMainPlayer()->GetHousedSoldierCount(), housed);                // the fallen are gone
     EXPECT_TRUE(GetMainPlayer()->GetSpellState().props.empty()) << "the bottle is spent";
-    game->withAccount([](server::Account& account) {
-        EXPECT_FALSE(server::takeSpell(account, kFirebird)) << "on the server too";
-    });
+    game->withAccount(
+        [](server::Account& account) { EXPECT_FALSE(server::takeSpell(account, kFirebird)) << "on the server too"; });
     game->screenshot("raid_home_" + size);
     EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Ended);
 }
@@ -390,6 +391,10 @@ TEST_P(Raids, ADungeonLeftWhileScoutingGoesBackToTheMapWithoutAResult) {
     EXPECT_FALSE(Visible(hud, "CanvasNext"));
     EXPECT_FALSE(Visible(hud, "CanvasCenter.BtnFastAttack"));
     EXPECT_FALSE(Visible(hud, "CanvasRightTop.DefeatHonorCanvas"));
+    // Its honour is the panel's last row, and the panel ends under it rather than where a raid's would.
+    const float ground = Driver::find(hud, "CanvasRightTop.HonorCanvas")->getWorldBoundingBox().minY() -
+                         Driver::find(hud, "CanvasRightTop")->getWorldBoundingBox().minY();
+    EXPECT_LT(ground, 12.0f) << "the loot panel has empty ground under its last row";
     game.run(10);
     game.screenshot("raid_dungeon_" + Size(GetParam()));
     EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Prepare);
@@ -410,7 +415,8 @@ TEST_P(Raids, ALinkLostMidBattleEndsInTheAlertAndACleanNewLogin) {
     game.pauseServer(true);
     game.waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::LinkLost); }, 120);
     game.screenshot("raid_link_lost_" + Size(GetParam()));
-    EXPECT_THAT(OverTheShade(BattleFrame::Instance()), testing::IsEmpty()) << "the HUD lies under the alert's dim layer";
+    EXPECT_THAT(OverTheShade(BattleFrame::Instance()), testing::IsEmpty())
+        << "the HUD lies under the alert's dim layer";
     game.pauseServer(false);
     game.tap(AlertFrame::Instance(), "CanvasMain.SubMitCanvas");
     game.enterCity();
@@ -495,7 +501,7 @@ TEST_P(ThreeBottles, AreCastInOneBattleAndLeaveNothingToHoldItOpen) {
     game->screenshot("raid_three_spells_" + Size(GetParam()));
     // Then the whole army, as the bar offers one kind after another.
     for (int tap = 0; tap < 40 && std::ranges::any_of(GetMainPlayer()->GetBattleSoldiers(),
-                                                        [](const auto& kind) { return kind.second.count > 0; });
+                                                      [](const auto& kind) { return kind.second.count > 0; });
          ++tap)
         game->tapAt(LandingNear({mine.x + 6, mine.y + 6}));
     // Well before the time limit.
@@ -508,13 +514,15 @@ INSTANTIATE_TEST_SUITE_P(Displays, ThreeBottles, testing::Values(DriverOptions{}
                          });
 
 INSTANTIATE_TEST_SUITE_P(Displays, RivalRaid,
-                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
+                         testing::Values(DriverOptions{},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
                          [](const testing::TestParamInfo<DriverOptions>& info) {
                              return info.param.language + "_" + std::to_string(info.param.width);
                          });
 
 INSTANTIATE_TEST_SUITE_P(Displays, Raids,
-                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
+                         testing::Values(DriverOptions{},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
                          [](const testing::TestParamInfo<DriverOptions>& info) {
                              return info.param.language + "_" + std::to_string(info.param.width);
                          });
