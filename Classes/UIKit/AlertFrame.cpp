@@ -51,6 +51,10 @@ AlertFrame::AlertFrame()
 
 AlertFrame::~AlertFrame() = default;
 
+const BaseFrame* AlertFrame::DrawnOver() const {
+    return m_pOwner;
+}
+
 void AlertFrame::_initUI() {
     FormBase::_initUI();
     if (!m_pFrame) return;

@@ -31,6 +31,7 @@ public:
     E_AlertType GetType() const { return m_type; }
     bool IsShowing(E_AlertType type) const { return IsShow() && m_type == type; }
     bool IsQuestion() const override { return true; }
+    const BaseFrame* DrawnOver() const override;
     // The parameter of the alert last shown, 0 past its last.
     int GetParam(size_t index) const { return _param(index); }
     // True for the alerts with no game behind them, which the close image and the back key end.

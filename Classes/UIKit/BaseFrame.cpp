@@ -69,6 +69,7 @@ void BaseFrame::Show() {
 
 void BaseFrame::Close(bool) {
     m_shown = false;
+    m_pictureKept = false;
     if (m_pFrame) m_pFrame->SetVisible(false);
 }
 
@@ -84,6 +85,18 @@ void BaseFrame::ShowFrame(int) {
 void BaseFrame::SetZOrder(int zOrder) {
     m_zOrder = zOrder;
     if (m_pFrame) m_pFrame->ZOrder(zOrder);
+}
+
+void BaseFrame::KeepPicture() {
+    if (!m_pFrame || m_shown) return;
+    m_pictureKept = true;
+    m_pFrame->SetVisible(true);
+    m_pFrame->GetRoot()->reloadTexture();
+}
+
+void BaseFrame::LetPictureGo() {
+    if (!std::exchange(m_pictureKept, false)) return;
+    if (m_pFrame && !m_shown) m_pFrame->SetVisible(false);
 }
 
 void BaseFrame::Center() {
@@ -133,7 +146,8 @@ bool BaseFrame::_isOtherUser() const {
 }
 
 bool BaseFrame::_isLayoutVisible() const {
-    return m_pFrame && m_pFrame->IsVisible();
+    // A kept picture is no screen closing: showing it again opens it as from closed.
+    return m_pFrame && m_pFrame->IsVisible() && !m_pictureKept;
 }
 
 void BaseFrame::_register() {
@@ -141,6 +155,8 @@ void BaseFrame::_register() {
 }
 
 void BaseFrame::_reveal() {
+    // A kept picture is attached again, so that it comes to lie over the shade that the manager just placed.
+    if (std::exchange(m_pictureKept, false)) m_pFrame->SetVisible(false);
     m_pFrame->SetVisible(true);
     m_pFrame->GetRoot()->reloadTexture();
     m_shown = true;

@@ -35,6 +35,9 @@ public:
     // Asks the player something and waits for the answer, over whatever asked it: while it is up it takes every tap,
     // and nothing that waits for the city (a guide, a notice) begins.
     virtual bool IsQuestion() const { return false; }
+    // The window that this dialog asks or tells something for. The dialog replaces it as any mutex screen does, but
+    // it stays drawn beneath the dialog, out of reach of taps, until the dialog has ended.
+    virtual const BaseFrame* DrawnOver() const { return nullptr; }
     // Called each tick on the top screen, for work that is spread over frames.
     virtual void LoadFrame() {}
     // Shows a screen again as it was, without its set-up.
@@ -54,6 +57,10 @@ public:
     int GetZOrder() const { return m_zOrder; }
     void Center();
     void SetEnabled(bool enabled);
+    // A closed screen's layout stays drawn, untouched by the screen's state, until it is shown again or let go.
+    void KeepPicture();
+    void LetPictureGo();
+    bool IsPictureKept() const { return m_pictureKept; }
 
     // Screens made later have higher numbers.
     unsigned GetSerial() const { return m_serial; }
@@ -89,6 +96,7 @@ protected:
     bool m_registers = true;
 
 private:
+    bool m_pictureKept = false;
     void _dropLayout();
 
     const unsigned m_serial;

@@ -69,8 +69,11 @@ void FrameManager::AppendShowFrame(BaseFrame* screen) {
     g_bDoShowFrame = true;
     _withdraw(screen);
     if (screen->IsMutex()) {
-        if (const auto rival = std::ranges::find_if(m_shown, &BaseFrame::IsMutex); rival != m_shown.end())
-            _withdraw(*rival);
+        if (const auto rival = std::ranges::find_if(m_shown, &BaseFrame::IsMutex); rival != m_shown.end()) {
+            BaseFrame* replaced = *rival;
+            _withdraw(replaced);
+            _keepDrawnBeneath(screen, replaced);
+        }
     }
     g_bDoShowFrame = false;
     m_shown.insert(std::ranges::upper_bound(m_shown, screen->GetSerial(), {}, &BaseFrame::GetSerial), screen);
@@ -122,7 +125,32 @@ void FrameManager::_chooseTopBesides(const BaseFrame* closing) {
     }
 }
 
+void FrameManager::_keepDrawnBeneath(const BaseFrame* dialog, BaseFrame* replaced) {
+    const BaseFrame* window = dialog->DrawnOver();
+    if (!window) return;
+    // A dialog that follows another for the same window, such as the price after a question, keeps it drawn on.
+    for (auto& [over, beneath] : m_drawnBeneath)
+        if (beneath == window) over = dialog;
+    if (replaced != window || replaced->IsShow()) return;
+    replaced->KeepPicture();
+    if (replaced->IsPictureKept()) m_drawnBeneath.emplace_back(dialog, replaced);
+}
+
+void FrameManager::_letPicturesGo(bool all) {
+    std::erase_if(m_drawnBeneath, [all](const std::pair<const BaseFrame*, BaseFrame*>& entry) {
+        const auto& [dialog, beneath] = entry;
+        if (!beneath->IsPictureKept()) return true;  // shown again, or closed for good
+        const D_Frame* layout = dialog->GetFrame();
+        if (!all && layout && layout->IsVisible()) return false;  // the dialog stands, or is still closing
+        beneath->LetPictureGo();
+        return true;
+    });
+}
+
 void FrameManager::ForgetFrame(const BaseFrame* screen) {
+    std::erase_if(m_drawnBeneath, [screen](const std::pair<const BaseFrame*, BaseFrame*>& entry) {
+        return entry.first == screen || entry.second == screen;
+    });
     std::erase(m_shown, screen);
     if (m_top == screen) m_top = nullptr;
 }
@@ -137,6 +165,7 @@ void FrameManager::CloseAllFrame() {
         if (!IsToast(screen)) screen->Close(true);
     }
     m_shown.clear();
+    _letPicturesGo(true);
     HideSharedShade();
     m_top = nullptr;
 }
@@ -163,6 +192,8 @@ bool FrameManager::IsQuestionUp() const {
 }
 
 void FrameManager::LoadFrameData() {
+    // Once the dialog has ended, the window beneath it is gone unless the dialog's end brought it back.
+    _letPicturesGo(false);
     if (IsShown(m_top)) m_top->LoadFrame();
     _loadGameFrames();
 }

@@ -79,6 +79,10 @@ public:
 private:
     bool _loadFitInfo();
     void _withdraw(BaseFrame* screen);
+    // The window replaced by a dialog that speaks for it stays drawn beneath while the dialog, or one that follows
+    // it for the same window, stands.
+    void _keepDrawnBeneath(const BaseFrame* dialog, BaseFrame* replaced);
+    void _letPicturesGo(bool all);
     void _chooseTopBesides(const BaseFrame* closing);
     void _doClose();
     void _notify(E_TopChange change, const BaseFrame* screen);
@@ -94,6 +98,7 @@ private:
     engine::Size m_designSize;
     BaseFrame* m_top = nullptr;
     std::vector<BaseFrame*> m_shown;  // oldest screen first; a closed one stays until it is replaced
+    std::vector<std::pair<const BaseFrame*, BaseFrame*>> m_drawnBeneath;  // (dialog, the window drawn beneath it)
     std::vector<std::function<void()>> m_slotReleasers;
     std::vector<std::pair<const BaseFrame*, TopListener>> m_topListeners;
 };

@@ -13,6 +13,7 @@
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_Label.h"
+#include "UIKit/FormCover.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/ShadeFrame.h"
 
@@ -140,5 +141,31 @@ void ExpectTalentBesideItsLevel(const D_Control& place) {
     EXPECT_LE(gap, kMostGap) << "the talent's icon stands apart from its level " << level->GetText();
     if (head) {
         EXPECT_FALSE(head->getWorldBoundingBox().intersects(mark)) << "the talent's icon lies on the head";
+    }
+}
+
+void ExpectDrawnBeneath(Driver& game, const BaseFrame* window, const BaseFrame* dialog) {
+    ASSERT_TRUE(window && window->GetFrame() && dialog && dialog->GetFrame());
+    const std::string names = window->GetLayoutFile() + " under " + dialog->GetLayoutFile();
+    ASSERT_TRUE(dialog->IsShow()) << names;
+    EXPECT_FALSE(window->IsShow()) << names << ": the dialog did not replace the window";
+    const D_Control* below = window->GetFrame()->GetRoot();
+    const D_Control* above = dialog->GetFrame()->GetRoot();
+    EXPECT_TRUE(window->GetFrame()->IsVisible() && below->isRunning() && below->isVisible())
+        << names << ": the window vanished under the dialog";
+    EXPECT_TRUE(IsUnderShownForm(*below)) << names << ": the window is drawn over the dialog";
+    // Beside the dialog's frame, inside the window's.
+    const D_Control* frame = Controls(const_cast<D_Control*>(above)).FindOptional("FrameBkgCanvs");
+    const engine::Rect dialogBox = (frame ? frame : above)->getWorldBoundingBox();
+    const engine::Rect windowBox =
+        below->getWorldBoundingBox().intersection(engine::Rect({0, 0}, engine::Director::instance().getWinSize()));
+    constexpr float kInset = 12;
+    for (const engine::Point corner : {engine::Point{windowBox.minX() + kInset, windowBox.minY() + kInset},
+                                       engine::Point{windowBox.maxX() - kInset, windowBox.maxY() - kInset}}) {
+        if (dialogBox.contains(corner)) continue;
+        game.tapAt(corner);
+        game.run(0.3);
+        EXPECT_TRUE(dialog->IsShow()) << names << ": a tap beside the dialog at " << corner.x << "," << corner.y;
+        EXPECT_FALSE(window->IsShow()) << names << ": a tap beside the dialog reached the window";
     }
 }

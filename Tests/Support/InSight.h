@@ -43,3 +43,8 @@ void ExpectTalentBesideItsLevel(const D_Control& place);
 // Drags the map until the point that `where` gives lies well inside the window, clear of the HUD's edges; gives up
 // after eight pulls.
 void DragIntoView(Driver& game, const std::function<engine::Point()>& where);
+
+// The window that a dialog asks or tells something for stays drawn beneath it while it stands, though the dialog
+// replaced it: the window's layout is on the screen under the dialog's, and a tap on the window beside the dialog
+// reaches nothing of it.
+void ExpectDrawnBeneath(Driver& game, const BaseFrame* window, const BaseFrame* dialog);

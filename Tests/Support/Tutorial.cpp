@@ -619,9 +619,10 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
         game.run(0.5);
         if (Steps().GetCurGuideFrame() == guide && guide->GetSubStep() == before) game.run(1);
         // The tap that ends the guide on a control leaves nothing for a second tap: the control took it, or the step
-        // did the control's work, which closed or covered it.
+        // did the control's work, which closed or covered it (a dialog that the step opened over the control's window,
+        // which stays drawn beneath it, covers it too).
         if (pressed && ended && !reached && pressed->isRunning() && pressed->IsVisibleEx() &&
-            pressed->IsTouchEnable() && !IsCoveredByLaterForm(*pressed, at)) {
+            pressed->IsTouchEnable() && !IsCoveredByLaterForm(*pressed, at) && !IsUnderShownForm(*pressed)) {
             ADD_FAILURE() << "the guide ended on " << pressed->GetName() << ", which still waits for a tap";
         }
     }

@@ -77,7 +77,9 @@ void ItemInfoAlertFrame::RespUseItemInfo(const MSG_RESP_USE_ITEM_INFO& msg) {
 }
 
 void ItemInfoAlertFrame::ShowGetTip(int kind, int amount, FormBase* owner) {
+    m_opener = owner;
     _showOrPop();
+    m_opener = nullptr;
     changeTab(E_ItemInfoFrameTab::Result);
     m_owner = owner;
     enableContinueBtn(true);

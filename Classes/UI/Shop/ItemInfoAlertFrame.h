@@ -21,6 +21,7 @@ public:
     void ShowGetTip(int kind, int amount, FormBase* owner);
 
     void Close(bool animate = true) override;
+    const BaseFrame* DrawnOver() const override { return m_owner ? m_owner : m_opener; }
 
     E_ItemInfoFrameTab GetPage() const { return m_page; }
 
@@ -40,6 +41,7 @@ private:
     void _doComFirmUp();
 
     FormBase* m_owner = nullptr;
+    const FormBase* m_opener = nullptr;  // the owner-to-be, while the tip opens
     uint16_t m_itemId = 0;
     E_ItemInfoFrameTab m_page = E_ItemInfoFrameTab::Item;
 };

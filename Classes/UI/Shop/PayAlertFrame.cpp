@@ -63,6 +63,10 @@ PayAlertFrame::PayAlertFrame()
 
 PayAlertFrame::~PayAlertFrame() = default;
 
+const BaseFrame* PayAlertFrame::DrawnOver() const {
+    return m_pOwner;
+}
+
 // ---- Pricing
 
 void PayAlertFrame::DoPay(E_PayInfoType kind, int amount, E_PayAlertType action, const std::vector<int>& params,
@@ -196,8 +200,7 @@ void PayAlertFrame::_confirm() {
     const bool paysCrystal = m_action == BuyJudianStamina && m_info.kind == Crystal;
     if (paysCrystal || (m_action == AddMemoryLock && m_info.kind == HeroClip)) {
         if (_balance() >= m_info.amount) return _doPay();
-        paysCrystal ? Toast(kNotEnoughOf, GetTextInfo(kCrystalName))
-                    : Toast(kNotEnoughClips);
+        paysCrystal ? Toast(kNotEnoughOf, GetTextInfo(kCrystalName)) : Toast(kNotEnoughClips);
         return ReturnTo(m_pOwner);
     }
     gems >= m_info.price || !_isPricedInGems() || m_action == CreateHeroByClip ? _doPay() : OfferGems();

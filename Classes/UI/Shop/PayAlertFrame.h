@@ -38,6 +38,7 @@ public:
 
     bool IsShowing(E_PayAlertType action) const { return IsShow() && m_action == action; }
     bool IsQuestion() const override { return true; }
+    const BaseFrame* DrawnOver() const override;
     void SetTip(const std::string& text);
 
 private:

@@ -567,6 +567,8 @@ TEST_P(Guides, AGuideThatFallsDueUnderAnOpenQuestionWaitsForTheCity) {
         game->run(3);
         shot("question_over_a_finished_house");
         EXPECT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::CheckLuckyBingo)) << "the question is closed";
+        // The card stays drawn under the question that asks for it, and under the answer after.
+        ExpectDrawnBeneath(*game, LuckyBinggoFrame::s_pInst, AlertFrame::m_pThis);
         EXPECT_FALSE(GuideFrameConsortia::Instance()->IsShow()) << "the guide starts under the question";
         EXPECT_NE(Steps().GetCurGuideFrame(), GuideFrameConsortia::Instance());
 
@@ -574,6 +576,9 @@ TEST_P(Guides, AGuideThatFallsDueUnderAnOpenQuestionWaitsForTheCity) {
         game->tap(AlertFrame::m_pThis, "CanvasMain.SubMitCanvas");
         game->waitUntil([] { return IsShown(ItemInfoAlertFrame::m_pThis); });
         EXPECT_EQ(GetMainPlayer()->GetLuckbingoStampCount(), stamps - 1);
+        game->run(0.5);
+        shot("answer_over_the_bingo_card");
+        ExpectDrawnBeneath(*game, LuckyBinggoFrame::s_pInst, ItemInfoAlertFrame::m_pThis);
         game->tap(ItemInfoAlertFrame::m_pThis, "CanvasInfo.ComfirmBtn");
         game->waitUntil([] { return IsShown(LuckyBinggoFrame::s_pInst) && !IsShown(ItemInfoAlertFrame::m_pThis); });
         game->run(1);

@@ -15,6 +15,7 @@
 #include "Server/Features/City/CityState.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "Support/InSight.h"
 #include "UI/City/BarracksFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/PropRoomFrame.h"
@@ -162,8 +163,11 @@ TEST_F(Army, HoldingAKindFillsTheBarracksAndItsSoldiersComeOutOneByOne) {
         EXPECT_FALSE(words->GetTextNode()->getWorldBoundingBox().intersects(question)) << words->GetText();
     }
     game->screenshot("army_barracks_locked_kind");
+    // The barracks stays drawn under the question it asks, and is back as a window once it is answered.
+    ExpectDrawnBeneath(*game, barracks, AlertFrame::m_pThis);
     game->tap(AlertFrame::Instance(), "CloseImg");
     game->run(0.5);
+    EXPECT_TRUE(IsShown(barracks));
 
     game->tap(Controls(footman).Find("ImgInfoCanvas"));
     game->run(0.5);
