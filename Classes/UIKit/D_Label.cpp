@@ -148,7 +148,9 @@ void D_Label::placeText() {
     const float fullScale = m_bmpNode ? bmpScale() : 1;
     if (m_multiLine && m_ttfNode && !m_mayRunOn) {
         const float room = getContentSize().height - 2 * GroundPadding(*this).height;
-        fitLines(*m_ttfNode, std::min(m_fontSize, getContentSize().height), room);
+        float size = std::min(m_fontSize, getContentSize().height);
+        if (m_typeCeiling > 0) size = std::min(size, m_typeCeiling);
+        fitLines(*m_ttfNode, size, room);
     } else if (m_multiLine) {
         text->setScale(fullScale);
     } else {
@@ -254,6 +256,16 @@ void D_Label::SetFontSize(float size) {
     m_designFontSize = size / D_UI::Instance()->GetScale() - g_FontFixed;
     m_fontSize = size;
     if (m_ttfNode) m_ttfNode->setFontSize(size);
+    placeText();
+}
+
+float D_Label::GetFittedFontSize() const {
+    return m_multiLine && m_ttfNode ? m_ttfNode->getFontSize() : m_fontSize;
+}
+
+void D_Label::SetTypeCeiling(float size) {
+    if (size == m_typeCeiling) return;
+    m_typeCeiling = size;
     placeText();
 }
 

@@ -47,6 +47,11 @@ public:
     // Words that change as they are shown, such as a time counting down, keep their type whatever their length: a
     // single line grows to fit, wrapped words run on past the box on the side away from their alignment.
     void SetKeepsType(bool keeps);
+    // The type that wrapped words were given to fit their box: the label's own size, or a smaller one.
+    float GetFittedFontSize() const;
+    // Wrapped words take no type larger than this, so that labels side by side can share the size at which the
+    // longest fits (`ShareOneTypeSize`); 0 lifts the cap.
+    void SetTypeCeiling(float size);
     bool MayRunOn() const { return m_mayRunOn; }
     bool IsMultline() const { return m_multiLine; }
     // One of the numbered styles of `LabelUtils`.
@@ -120,6 +125,7 @@ private:
     float m_bmpLineHeight = 1;
     float m_fontSize = 0;
     float m_designFontSize = 0;
+    float m_typeCeiling = 0;
     engine::Color3 m_color;
     engine::Color3 m_ttfColor;
     engine::Color3 m_borderColor;

@@ -158,3 +158,17 @@ void PlaceAfterText(D_Label& label, D_Control& follower, float gap) {
     follower.setPositionX(IsArial() ? labelRight - textWidth - gap - follower.getContentSize().width
                                     : label.getPositionX() + textWidth + gap);
 }
+
+void ShareOneTypeSize(const std::vector<D_Label*>& labels) {
+    std::vector<D_Label*> shown;
+    for (D_Label* label : labels) {
+        if (!label || !label->isVisible() || label->GetText().empty()) continue;
+        label->SetTypeCeiling(0);
+        label->SetText(label->GetText(), true);
+        shown.push_back(label);
+    }
+    if (shown.empty()) return;
+    float least = shown.front()->GetFittedFontSize();
+    for (const D_Label* label : shown) least = std::min(least, label->GetFittedFontSize());
+    for (D_Label* label : shown) label->SetTypeCeiling(least);
+}

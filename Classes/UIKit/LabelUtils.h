@@ -1,6 +1,8 @@
 // The game's numbered text styles: a size, a colour and, for some, a border.
 #pragma once
 
+#include <vector>
+
 class Controls;
 class D_Control;
 class D_Label;
@@ -19,6 +21,10 @@ void DropTabCaption(const Controls& tab, float top, float drop);
 // Places `follower` a gap after the text of `label`: to its right, or in the right-to-left language to its left.
 // Both read from their start, so in that language the follower ends where the label's text begins.
 void PlaceAfterText(D_Label& label, D_Control& follower, float gap);
+
+// Wrapped words side by side, such as the needs written on a row of cards, take one size: the one at which the
+// longest of them fits its box. Labels hidden or empty neither set the size nor take it.
+void ShareOneTypeSize(const std::vector<D_Label*>& labels);
 
 class LabelUtils {
 public:

@@ -18,16 +18,21 @@ def named_figure(icon_name, caption, value):
                label(value, "body", END, sample="1,250", w=70), gap=8, h=24)
 
 
-def soldier_cell(*extra, name="ItemCanvas", size=(128, 168), portrait=104, **place):
-    """A kind of soldier with its level, which the screen greys out when locked."""
+def soldier_cell(*extra, name="ItemCanvas", size=(128, 168), portrait=104, need_band=None, **place):
+    """A kind of soldier with its level, which the screen greys out when locked. With `need_band` (its top and height)
+    what a locked kind needs is written in that band under the picture; without, on a plate over the picture."""
+    if need_band:
+        top, height = need_band
+        need = paragraph("LabelTip", "tiny", CENTRE, CENTRE, left=6, right=6, top=top, h=height)
+    else:
+        # On a dark plate of its own: over the greyed picture alone the words would not read.
+        # Three lines of its words, in either language, with the plate's margin round them.
+        need = paragraph("LabelTip", "tiny", CENTRE, CENTRE, surface="glass", left=8, right=8, top=portrait // 2 - 28, h=72)
     return canvas(name,
                   skinned("ImgBkg", skin.button, "blue"),
                   image("ImgSoldier", None, size=portrait, top=8),
                   icon("ImageLvl", "star", 36, top=4, left=4), label("LabelNum", "tiny", sample="3", size=36, top=4, left=4),
-                  # On a dark plate of its own: over the greyed picture alone the words would not read.
-                  # Three lines of its words, in either language, with the plate's margin round them.
-                  paragraph("LabelTip", "tiny", CENTRE, CENTRE, surface="glass", left=8, right=8, top=portrait // 2 - 28, h=72),
-                  *extra, touch=True, size=size, **place)
+                  need, *extra, touch=True, size=size, **place)
 
 
 def attribute_page(right_extra=(), gains=False):

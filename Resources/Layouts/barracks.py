@@ -15,10 +15,15 @@ queued = template("", canvas("ItemCanvas",
 
 # Six whole kinds fill the row beside the next-barracks button; a seventh scrolls in.
 KIND_WIDTH, KINDS_SHOWN = 134, 6
+KIND_HEIGHT, PORTRAIT = 230, 100
+# Under the picture, clear of it: a kind's name, or what a locked kind needs in four lines of its words.
+NAME_BAND = (PORTRAIT + 12, 70)
 kind = template("", soldier_cell(
     canvas("ImgInfoCanvas", icon("ImgInfo", "info", 34), touch=True, size=40, top=4, right=4),
+    paragraph("LabelName", "tiny", CENTRE, CENTRE, left=6, right=6, top=NAME_BAND[0], h=NAME_BAND[1]),
     backed("glass", row(icon("ImageCrys", "crystal", 26), label("LabelCrys", "number", START, sample="120", h=26), gap=4, h=26),
-           pad=2, h=32, left=10, right=10, bottom=10)), w=KIND_WIDTH)
+           pad=2, h=32, left=10, right=10, bottom=10), size=(128, KIND_HEIGHT), portrait=PORTRAIT, need_band=NAME_BAND),
+    w=KIND_WIDTH)
 
 top = canvas("CanvasTop",
              paragraph("LabelTip", "small", left=0, right=236, top=0, h=40),

@@ -20,8 +20,10 @@
 #include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
 
 namespace {
@@ -238,14 +240,25 @@ void BarracksFrame::_refreshKinds(bool rebuild) {
             row.SetText("ItemCanvas.LabelNum", "");
             _fillKind(cell, *soldier, locked);
         });
-        return;
+    } else {
+        for (D_Control* cell : _kindCells()) {
+            if (const T_SoldierInfo* soldier = page::Info(cell->getTag()))
+                _fillKind(cell, *soldier, Me().CheckSoldierDepend(soldier) != nullptr);
+        }
     }
+    // Every locked card's need in one size, however long the names it gives.
+    std::vector<D_Label*> needs;
+    for (D_Control* cell : _kindCells()) needs.push_back(Controls(cell).Find<D_Label>("LabelTip"));
+    ShareOneTypeSize(needs);
+}
+
+std::vector<D_Control*> BarracksFrame::_kindCells() {
+    std::vector<D_Control*> cells;
     const D_ListBox* list = ui().Find<D_ListBox>(kKinds);
     for (int index = 0; list && index < list->Count(); ++index) {
-        D_Control* cell = CellOf(Controls(static_cast<D_Control*>(list->Data(index))));
-        const T_SoldierInfo* soldier = cell ? page::Info(cell->getTag()) : nullptr;
-        if (soldier) _fillKind(cell, *soldier, Me().CheckSoldierDepend(soldier) != nullptr);
+        if (D_Control* cell = CellOf(Controls(static_cast<D_Control*>(list->Data(index))))) cells.push_back(cell);
     }
+    return cells;
 }
 
 void BarracksFrame::_fillKind(D_Control* cell, const T_SoldierInfo& soldier, bool locked) {
@@ -261,6 +274,9 @@ void BarracksFrame::_fillKind(D_Control* cell, const T_SoldierInfo& soldier, boo
     } else {
         view.SetText("LabelNum", Format("%d", level));
     }
+    // Under the picture a card says what its kind needs, or else the kind's name.
+    view.SetText("LabelName", GetTextInfo(soldier.NameId));
+    view.SetVisible("LabelName", need == nullptr);
     _lockSoldier(cell, locked || !Me().CheckCreateSoldierNum(m_buildingId, soldier.Id));
 }
 

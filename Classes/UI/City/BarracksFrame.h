@@ -37,6 +37,7 @@ private:
     void _refreshKinds(bool rebuild);
     void _fillKind(D_Control* cell, const T_SoldierInfo& soldier, bool locked);
     void _lockSoldier(D_Control* cell, bool locked);
+    std::vector<D_Control*> _kindCells();
     // A refusal is told once in a hold, not once a repetition.
     bool _checkCreateSoldier(int soldierId, bool inHold = false);
     void _order(int soldierId, int count);

@@ -1,6 +1,8 @@
 // Raising an army: the barracks, the drill yard and the spell workshop, reached by taps from the city.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "App/Format.h"
 #include "Data/Records/Building.h"
 #include "Model/Objects/Building.h"
@@ -366,9 +368,38 @@ void ExpectEachSpellSaysItsPriceOrWhatOpensIt(const PropRoomFrame* room) {
     EXPECT_GT(locked, 0) << "a workshop of level 2 brews every spell";
 }
 
+// Under its picture and clear of it, each card names its kind, or what a locked kind needs; every need is written in
+// one size of type, whole, however long the names in it.
+void ExpectEachCardSaysItsNameOrItsNeedUnderItsPicture() {
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(BarracksFrame::Instance(), kKinds));
+    ASSERT_TRUE(list);
+    std::set<float> sizes;
+    int locked = 0;
+    for (int index = 0; index < list->Count(); ++index) {
+        const Controls card = Controls(static_cast<D_Control*>(list->Data(index))).In("ItemCanvas");
+        const auto* need = card.Find<D_Label>("LabelTip");
+        const auto* name = card.Find<D_Label>("LabelName");
+        const engine::Rect picture = card.Find("ImgSoldier")->getWorldBoundingBox();
+        SCOPED_TRACE(index);
+        EXPECT_NE(need->IsVisibleEx(), name->IsVisibleEx());
+        const D_Label* words = need->IsVisibleEx() ? need : name;
+        EXPECT_FALSE(words->GetText().empty());
+        EXPECT_FALSE(words->getWorldBoundingBox().intersects(picture)) << words->GetText();
+        const engine::Node* text = words->GetTextNode();
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->getScale(), 1.0f) << words->GetText();
+        if (words != need) continue;
+        ++locked;
+        sizes.insert(need->GetFittedFontSize());
+    }
+    EXPECT_GT(locked, 1) << "a new player's barracks has locked kinds";
+    EXPECT_EQ(sizes.size(), 1u) << "the needs are written in " << sizes.size() << " sizes";
+}
+
 // Strict resources fail this on a missing text or picture, or a wording that does not fit its arguments.
 void Army::lookAtEveryScreen() {
     enter(BuildingKind::Barracks);
+    ExpectEachCardSaysItsNameOrItsNeedUnderItsPicture();
     game->tap(kindCell(0));
     game->run(0.5);
     // The housing holds the one soldier ordered: finishing at once lacks nothing.
