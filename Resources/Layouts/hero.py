@@ -8,25 +8,30 @@ from Layouts._hero_growth import POSY, POSY_FIGURES, POSY_LIST, PROMOTION, growt
 
 
 
+# The card's picture keeps to its upper part: under it a band of the card holds the lines about the draw (the next
+# free call, what opens a shut draw) and its button, clear of the banner.
+BANNER_BOTTOM = 124
+
+
 def recruit_banner(colour, *emblems):
     """A draw's banner: a cloth of its colour hung from a pole, gold-trimmed, with what the draw brings on it. Drawn
-    at the card's own shape, so that stretching it over the card keeps it round."""
-    cloth = polygon(20, 60, 80, 60, 80, 192, 50, 174, 20, 192)
-    trim = polygon(26, 66, 74, 66, 74, 181, 50, 165, 26, 181)
-    ground = moved(rays(colour, 0.3, 110, 14), 0, 70) + glow(50, 120, 46, light(colour, 0.3), 0.5)
-    pole = rod("M10 58H90", TIMBER, 7) + solid(disc(10, 58, 6), GOLD, 2, 2) + solid(disc(90, 58, 6), GOLD, 2, 2)
-    cords = rod("M32 58L50 48L68 58", GOLD, 2, 1.5)
+    at the picture's own shape on the card, so that stretching it over its place keeps it round."""
+    cloth = polygon(20, 54, 80, 54, 80, 150, 50, 136, 20, 150)
+    trim = polygon(26, 60, 74, 60, 74, 140, 50, 127, 26, 140)
+    ground = moved(rays(colour, 0.3, 110, 14), 0, 50) + glow(50, 100, 42, light(colour, 0.3), 0.5)
+    pole = rod("M10 52H90", TIMBER, 7) + solid(disc(10, 52, 6), GOLD, 2, 2) + solid(disc(90, 52, 6), GOLD, 2, 2)
+    cords = rod("M32 52L50 42L68 52", GOLD, 2, 1.5)
     marks = "".join(small(icon_art(*emblem), x, y, scale) for emblem, x, y, scale in emblems)
-    return Svg(100, 225, ground + cords + pole + solid(cloth, colour, 5) + stroke(trim, GOLD, 3) + marks
-               + sparkle(70, 84, 6) + sparkle(30, 160, 4))
+    return Svg(100, 162, ground + cords + pole + solid(cloth, colour, 5) + stroke(trim, GOLD, 3) + marks
+               + sparkle(70, 76, 6) + sparkle(30, 132, 4))
 
 
 # By the shop's order of draws: one hero, three heroes, a rune, a rare or legendary hero.
-for number, banner in enumerate((recruit_banner(GREEN, (("helmet",), 50, 118, 0.56)),
-                                 recruit_banner(PURPLE, (("helmet",), 35, 134, 0.36), (("helmet",), 65, 134, 0.36),
-                                                (("helmet",), 50, 108, 0.42)),
-                                 recruit_banner(BLUE, (("rune",), 50, 118, 0.56)),
-                                 recruit_banner(GOLD, (("crown",), 50, 98, 0.4), (("helmet",), 50, 134, 0.44))), start=1):
+for number, banner in enumerate((recruit_banner(GREEN, (("helmet",), 50, 98, 0.5)),
+                                 recruit_banner(PURPLE, (("helmet",), 35, 112, 0.33), (("helmet",), 65, 112, 0.33),
+                                                (("helmet",), 50, 88, 0.38)),
+                                 recruit_banner(BLUE, (("rune",), 50, 98, 0.5)),
+                                 recruit_banner(GOLD, (("crown",), 50, 80, 0.36), (("helmet",), 50, 112, 0.4))), start=1):
     picture(f"ui/res/hero/draw_card_bg{number}.png", banner)
 for name, source in (("post_tower", ("bow",)), ("post_site", ("shield", GREEN)), ("post_totem", ("orb", PURPLE)),
                      ("post_sand", ("flag",)), ("post_defend", ("shield", RED))):
@@ -196,7 +201,7 @@ DEVOUR = canvas("HeroDevourCanvs",
 
 def offer_row():
     # The square rays stay inside the card's rounded frame.
-    return template("", canvas("Offer", image("BkImg", "ui/res/hero/draw_card_bg1.png", stretch=True, left=6, right=6, top=6, bottom=6),
+    return template("", canvas("Offer", image("BkImg", "ui/res/hero/draw_card_bg1.png", stretch=True, left=6, right=6, top=6, bottom=BANNER_BOTTOM),
                                label("GainsLabel", "caption", h=30, top=10, left=6, right=6),
                                paragraph("TitleLabel", "number", CENTRE, top=44, bottom=120, left=8, right=8),
                                label("FreeTipLabel", "caption", keeps_type=True, h=24, bottom=72, left=4, right=4),

@@ -68,6 +68,25 @@ std::string OfferText(int row, const char* path) {
     return Controls(Screen()->GetRecruitHVTypeListItem(row)).In("Offer").GetText(path);
 }
 
+// What opens a shut draw, and the next free call, are written under the card's picture, clear of its banner.
+void ExpectTheLinesUnderEachBanner() {
+    int lines = 0;
+    for (int row = 0; row < 4; ++row) {
+        const Controls offer = Controls(Screen()->GetRecruitHVTypeListItem(row)).In("Offer");
+        const engine::Rect banner = offer.Find("BkImg")->getWorldBoundingBox();
+        std::vector<const D_Label*> words{offer.Find<D_Label>("FreeTipLabel")};
+        for (const engine::Node* child : OfferButton(row)->getChildren()) {
+            if (const auto* line = dynamic_cast<const D_Label*>(child)) words.push_back(line);
+        }
+        for (const D_Label* line : words) {
+            if (!line->IsVisibleEx() || line->GetText().empty()) continue;
+            ++lines;
+            EXPECT_FALSE(line->getWorldBoundingBox().intersects(banner)) << row << ": " << line->GetText();
+        }
+    }
+    EXPECT_GT(lines, 0) << "a new player's rune draw says what opens it";
+}
+
 class Recruit : public testing::Test {
 protected:
     explicit Recruit(DriverOptions options = {}, bool withBag = false) : options(std::move(options)) {
@@ -147,6 +166,7 @@ void FreeDrawWithItsRevealAndCountDown(Driver& game, const std::string& suffix) 
     game.tap(Screen(), "HeroMainCanvs.CashRecruitCanvs");
     game.run(0.3);
     game.screenshot("heroes_recruit_list_" + suffix);
+    ExpectTheLinesUnderEachBanner();
     ASSERT_GT(player.GetFreeHeroCardNum(), 0);
     EXPECT_THAT(OfferText(2, "BtnCanvs.Label2"), HasSubstr("1"));
     EXPECT_FALSE(Controls(OfferButton(2)).Find("Label")->isVisible());
