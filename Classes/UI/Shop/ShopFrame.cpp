@@ -1,6 +1,7 @@
 #include "UI/Shop/ShopFrame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "App/Format.h"
@@ -121,12 +122,17 @@ void ShopFrame::ShowBuilding(int baseId) {
     }
 }
 
+// The list moves by whole cards from where it starts, as near as that comes to centring the row: the row stands whole
+// in view, and the card at the list's first edge is whole too.
 void ShopFrame::_scrollTo(const char* listName, int row) {
     auto* list = ui().Find<D_ListBox>(listName);
     const D_Canvas* item = list ? list->Data(row) : nullptr;
-    if (!item) return;
-    const float centred = (list->Width() - item->Width()) / 2.0f - item->getPosition().x;
-    list->AdjustViewOffset({centred, list->GetViewOffset().y});
+    if (!item || item->Width() <= 0) return;
+    const auto width = static_cast<float>(item->Width());
+    const float centred = (static_cast<float>(list->Width()) - width) / 2.0f - item->getPosition().x;
+    const float first = list->GetViewFirstOffset().x;
+    const float cards = std::round((centred - first) / width);
+    list->AdjustViewOffset({first + cards * width, list->GetViewOffset().y});
 }
 
 bool ShopFrame::onBackMenuClick() {

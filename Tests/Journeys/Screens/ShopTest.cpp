@@ -4,6 +4,8 @@
 #include "App/AuthManager.h"
 #include "App/Globals.h"
 #include "App/Settings.h"
+#include "Data/Records/Building.h"
+#include "Data/StaticDB.h"
 #include "Model/CItemMgr.h"
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
@@ -180,6 +182,25 @@ std::string FirstTag(ShopFrame* shop, const char* cellName, const char* tagName)
     return "";
 }
 
+// A list of buildings brought to one moves by whole cards: each card lies whole in view or wholly out of it, and the
+// one brought stands whole in view.
+void ExpectNoCardCutByTheListsEdges(ShopFrame* shop, int baseId) {
+    auto* list = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox");
+    const engine::Rect view = list->getWorldBoundingBox();
+    const std::string name = GetTextInfo(StaticDB::Instance()->GetBuildInfo(static_cast<uint16_t>(baseId))->NameId);
+    bool broughtInView = false;
+    for (int row = 0; row < list->Count(); ++row) {
+        const Controls cell(list->Data(row));
+        const engine::Rect card = cell.Find("ItemCanvas_1")->getWorldBoundingBox();
+        const bool inside = card.minX() >= view.minX() - 1 && card.maxX() <= view.maxX() + 1;
+        const bool outside = card.maxX() <= view.minX() + 1 || card.minX() >= view.maxX() - 1;
+        EXPECT_TRUE(inside || outside) << "the card of row " << row << " at " << card.minX() << " to " << card.maxX()
+                                       << " is cut by the list's edges at " << view.minX() << " to " << view.maxX();
+        if (cell.GetText("ItemCanvas_1.ItemCreateCanvas.NameLabel") == name) broughtInView = inside;
+    }
+    EXPECT_TRUE(broughtInView) << "building " << baseId;
+}
+
 TEST_P(ShopLooks, EveryTabFitsAndItsTagsSpeakTheLanguage) {
     const DriverOptions& options = GetParam();
     Driver game(options);
@@ -227,6 +248,14 @@ TEST_P(ShopLooks, EveryTabFitsAndItsTagsSpeakTheLanguage) {
             shop->ShowBuilding(kItemHouse);
             game.run(0.5);
             shot("shop_trading_post");
+            ExpectNoCardCutByTheListsEdges(shop, kItemHouse);
+        }
+        if (tab == kShopMilitary) {
+            // As the spell workshop's guide brings it.
+            shop->ShowBuilding(kSpellRoom);
+            game.run(0.5);
+            shot("shop_spell_workshop");
+            ExpectNoCardCutByTheListsEdges(shop, kSpellRoom);
         }
         game.pressBack();
         game.run(0.5);
