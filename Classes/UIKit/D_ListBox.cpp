@@ -265,6 +265,17 @@ void D_ListBox::AdjustViewAtPos(int index, bool animated) {
     }
 }
 
+void D_ListBox::BringIntoView(int index, bool animated) {
+    const D_Canvas* item = Data(index);
+    if (!item || !_isOutsideCell()) return;
+    const Point offset = GetViewOffset();
+    const float start = along(item->getPosition()) + along(offset);
+    const float end = start + lengthOf(*item);
+    const float room = along(m_view->getViewSize());
+    const float shift = start < 0 ? -start : end > room ? room - end : 0;
+    if (shift != 0) showOffset(clampedOffset(offset + onAxis(shift)), animated);
+}
+
 void D_ListBox::GotoFirstItem(bool animated) {
     showOffset(GetViewFirstOffset(), animated);
 }

@@ -75,6 +75,9 @@ public:
     void AdjustViewOffset(engine::Point offset, bool animated = false);
     // Brings the item to the bottom or left edge, as far as the list can scroll.
     void AdjustViewAtPos(int index, bool animated = false);
+    // Scrolls the least that shows the whole item, and not at all while it is wholly in view: a list opened on its
+    // chosen row keeps its first rows where they fit.
+    void BringIntoView(int index, bool animated = false);
     void GotoFirstItem(bool animated = false);
     void GotoLastItem(bool animated = false);
 

@@ -184,7 +184,7 @@ void HeroSiteFrame::_initHeroList() {
         if (enabled) OverShade(row.OnClick("HeroCanvs", this, &HeroSiteFrame::_heroClick));
     });
     _sayWhenEmpty(kList);
-    if (list && chosen >= 0 && m_justShown) list->AdjustViewAtPos(chosen);
+    if (list && chosen >= 0 && m_justShown) list->BringIntoView(chosen);
 }
 
 void HeroSiteFrame::_heroClick(D_Control* cell) {

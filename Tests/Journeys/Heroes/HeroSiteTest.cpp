@@ -46,14 +46,25 @@ void RaiseASite(const DriverOptions& options) {
     game.run(1);
 }
 
+// More heroes than the post's list shows at once.
+void RaiseACrowdedSite(const DriverOptions& options) {
+    RaiseASite(options);
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        for (const int hero : {213, 243, 311, 441, 482, 491, 739}) server::addHero(account, hero);
+    });
+    game.run(1);
+}
+
 HeroSiteFrame* Screen() {
     return HeroSiteFrame::Instance();
 }
 
 class HeroSite : public HeroCase {
 protected:
-    explicit HeroSite(DriverOptions options = {}, FirstLife life = FirstLife::Here)
-        : HeroCase(std::move(options), RaiseASite, life) {}
+    explicit HeroSite(DriverOptions options = {}, FirstLife life = FirstLife::Here, Preparation prepare = RaiseASite)
+        : HeroCase(std::move(options), prepare, life) {}
 
     void openTheSite() {
         TapBuildingButton(*game, kHeroSite, "ButtomCanvas.FunctionBtn");
@@ -111,6 +122,80 @@ protected:
 
 struct WideArabicHeroSite : HeroSite {
     WideArabicHeroSite() : HeroSite({.width = 1280, .height = 720, .language = "ar"}) {}
+};
+
+struct CrowdedHeroSite : HeroSite {
+    explicit CrowdedHeroSite(DriverOptions options = {})
+        : HeroSite(std::move(options), FirstLife::Here, RaiseACrowdedSite) {}
+
+    D_ListBox* list() { return Screen()->ui().Find<D_ListBox>("CanvasMain.ListBoxCanvs.HeroListBox"); }
+
+    engine::Rect cardOf(int row) {
+        return Controls(static_cast<D_Control*>(list()->Data(row))).Find("HeroCanvs")->getWorldBoundingBox();
+    }
+    bool isWhole(int row) {
+        const engine::Rect view = list()->getWorldBoundingBox(), card = cardOf(row);
+        return card.minX() >= view.minX() - 1 && card.maxX() <= view.maxX() + 1;
+    }
+    // The card of the list's row lies whole inside the list's view.
+    void expectWhole(int row, const char* what) {
+        const engine::Rect view = list()->getWorldBoundingBox(), card = cardOf(row);
+        EXPECT_TRUE(isWhole(row)) << what << ": the card of row " << row << " at " << card.minX() << " to "
+                                  << card.maxX() << " is cut by the list's edges at " << view.minX() << " to "
+                                  << view.maxX();
+    }
+
+    int rowOf(const Hero* hero) {
+        for (int row = 0; row < list()->Count(); ++row) {
+            if (Controls(static_cast<D_Control*>(list()->Data(row))).Find("HeroCanvs")->getTag() ==
+                static_cast<int>(hero->GetID()))
+                return row;
+        }
+        return -1;
+    }
+
+    // Drags the list by nearly half its width toward the row.
+    void dragToward(int row) {
+        const engine::Rect view = list()->getWorldBoundingBox();
+        const float toward = cardOf(row).center().x < view.center().x ? 1.0f : -1.0f;
+        const engine::Point middle = view.center();
+        game->drag(middle, middle + engine::Point(toward * view.size.width * 0.45f, 0));
+        game->run(1);
+    }
+
+    // Posts the hero of the row, and opens the post again.
+    const Hero* postAndReopen(int row) {
+        for (int drags = 0; drags < 4 && !isWhole(row); ++drags) dragToward(row);
+        const int heroId = Controls(static_cast<D_Control*>(list()->Data(row))).Find("HeroCanvs")->getTag();
+        const Hero* hero = GetMainPlayer()->GetHeroById(heroId);
+        game->tap(PostListCell(Screen(), heroId));
+        game->waitUntil([&] { return hero->GetSiteBuildingId() != 0; });
+        game->tap(Screen(), "CloseImg");
+        game->run(0.5);
+        openTheSite();
+        game->run(0.5);
+        return hero;
+    }
+
+    // The post's list opens on its first cards, whole, and moves only as far as shows the posted hero whole: posted
+    // near the start it keeps the first card in view, posted at the end it shows it whole at the far edge.
+    void looksThroughTheList() {
+        openTheSite();
+        ASSERT_GT(list()->Count(), 7);
+        ASSERT_NE(list()->GetViewMinOffset(), list()->GetViewMaxOffset()) << "the list scrolls";
+        expectWhole(0, "opened with nobody posted");
+        const Hero* last = postAndReopen(list()->Count() - 1);
+        expectWhole(rowOf(last), "posted at the end");
+        game->screenshot("heroes_site_crowded_end_" + options.shotSuffix());
+        const Hero* second = postAndReopen(1);
+        expectWhole(rowOf(second), "posted second");
+        expectWhole(0, "posted second");
+        game->screenshot("heroes_site_crowded_" + options.shotSuffix());
+    }
+};
+
+struct CrowdedArabicHeroSite : CrowdedHeroSite {
+    CrowdedArabicHeroSite() : CrowdedHeroSite({.language = "ar"}) {}
 };
 
 struct RestartedHeroSite : HeroSite {
@@ -173,4 +258,12 @@ TEST_F(WideArabicHeroSite, LooksRightOnAWideWindowInArabic) {
 
 TEST_F(HeroSite, TheFilterNamesWhatItKeepsAndAKindWithNoHeroSaysSo) {
     filterThroughEveryKind();
+}
+
+TEST_F(CrowdedHeroSite, ItsListOpensOnWholeCardsAndShowsThePostedHeroWhole) {
+    looksThroughTheList();
+}
+
+TEST_F(CrowdedArabicHeroSite, ItsListOpensOnWholeCardsAndShowsThePostedHeroWhole) {
+    looksThroughTheList();
 }
