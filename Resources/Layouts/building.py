@@ -52,7 +52,13 @@ form("buildUpgrade.xml", 860, 570, canvas("CanvasMain", column(
                paragraph("SoldierTip", "small", START, CENTRE, sample="Soldiers housed here: each tap on a red cross sends one away.",
                          w=250), gap=12, right=12),
            label("BuildingTip", "small", START, sample="The next level lets you build:", h=24, top=0, left=12, right=12),
-           shelf("ListBoxBuilding", "CanvasItem", image("CanvasImage", "gold", size=88), top=26, bottom=0),
+           # Each picture over the building's name, its count in the corner.
+           listbox("ListBoxBuilding", template("", canvas("CanvasItem", image("CanvasImage", "gold", size=52, left=10, top=4),
+                                                          label("LabelNum", "number", START, sample="12x", h=26, left=66, right=4, top=17),
+                                                          paragraph("LabelName", "tiny", CENTRE, CENTRE, sample="Crystal Storage",
+                                                                    left=3, right=3, bottom=2, h=40),
+                                                          surface="well", size=(112, 100)), w=120), horizontal=True,
+                   left=8, right=8, top=26, bottom=0),
            BINDING,
            canvas("TeamDefendCanvas", row(*(price_tag(name, amount="Label", source=source, w=170) for name, source in (
                ("MoneyCanvas", "gold"), ("CrystalCanvas", "crystal"), ("HonorCanvas", "honour"))), gap=20, w=550)),

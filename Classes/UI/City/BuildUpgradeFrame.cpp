@@ -365,14 +365,21 @@ void BuildUpgradeFrame::_showAllowances(const T_BuildLvlInfo& now) {
     // The row says what its pictures are: what the upgrade adds, or what the Keep allows as it stands.
     ui().In(kBottom).SetTextId("BuildingTip", m_next ? kNextLevelBuilds : kThisLevelBuilds);
     const std::map<int, std::string> icons = ShopIcons();
-    std::vector<std::pair<std::string, int>> allowed;
+    struct Allowance {
+        int kind;
+        int count;
+    };
+    std::vector<Allowance> allowed;
     for (const auto& [kind, count] : (m_next ? *m_next : now).Number_Of_Buildings) {
         const int before = m_next && now.Number_Of_Buildings.contains(kind) ? now.Number_Of_Buildings.at(kind) : 0;
-        if (count != before && icons.contains(kind)) allowed.emplace_back(icons.at(kind), count - before);
+        if (count != before && icons.contains(kind)) allowed.push_back({kind, count - before});
     }
-    ui().In(kBottom).FillList("ListBoxBuilding", allowed, [](Controls row, const auto& entry) {
-        row.SetImage("CanvasItem.CanvasImage", entry.first);
-        row.SetText("CanvasItem.LabelNum", Format("%dx", entry.second));
+    ui().In(kBottom).FillList("ListBoxBuilding", allowed, [&](Controls row, const Allowance& entry) {
+        row.SetImage("CanvasItem.CanvasImage", icons.at(entry.kind));
+        row.SetText("CanvasItem.LabelNum", Format("%dx", entry.count));
+        // Each picture is named, as the shop names it.
+        const T_BuildInfo* building = StaticDB::Instance()->GetBuildInfo(static_cast<uint16_t>(entry.kind));
+        row.SetText("CanvasItem.LabelName", building ? GetTextInfo(building->NameId) : std::string());
     });
 }
 

@@ -531,6 +531,39 @@ INSTANTIATE_TEST_SUITE_P(Windows, BarracksUpgrade,
                                          DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
                          [](const auto& info) { return info.param.shotSuffix(); });
 
+// The keep's upgrade window names each picture of what its next level lets the player build, under the picture and
+// clear of it, in full and in its type, in each window and language.
+class KeepUpgrade : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(KeepUpgrade, NamesWhatItsNextLevelLetsThePlayerBuild) {
+    Driver game(GetParam());
+    game.enterCity();
+    TapBuildingButton(game, *The(BuildingKind::CityCenter), "ButtomCanvas.UpgradeBtn");
+    ASSERT_TRUE(IsShown(g_pBuildUpgradeFrame));
+    auto* list = g_pBuildUpgradeFrame->ui().Find<D_ListBox>("CanvasMain.ButtomCanvas.ListBoxBuilding");
+    ASSERT_GT(list->Count(), 3);
+    std::set<std::string> names;
+    for (int row = 0; row < list->Count(); ++row) {
+        const Controls card = Controls(list->Data(row)).In("CanvasItem");
+        const std::string name = card.GetText("LabelName");
+        EXPECT_FALSE(name.empty()) << row;
+        names.insert(name);
+        const engine::Rect picture = card.Find("CanvasImage")->getWorldBoundingBox();
+        EXPECT_FALSE(card.Find("LabelName")->getWorldBoundingBox().intersects(picture)) << name;
+        EXPECT_FALSE(card.Find("LabelNum")->getWorldBoundingBox().intersects(picture)) << name;
+    }
+    EXPECT_EQ(names.size(), static_cast<size_t>(list->Count())) << "each picture its own name";
+    EXPECT_TRUE(names.contains(GetTextInfo(StaticDB::Instance()->GetBuildInfo(kWatchtower)->NameId)));
+    EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
+    EXPECT_THAT(ShrunkTexts(Driver::find(g_pBuildUpgradeFrame, "CanvasMain.ButtomCanvas")), testing::IsEmpty());
+    game.screenshot("upgrade_keep_" + GetParam().shotSuffix());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, KeepUpgrade,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });
+
 }  // namespace
 
 // Every figure of an upgrade window, its price among them, is grouped in thousands as the bars over the city write the
