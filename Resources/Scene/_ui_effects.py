@@ -22,9 +22,10 @@ def framing(effect_id, node, seconds=2.5):
     _effect(effect_id, _FRAME, node, seconds)
 
 
-def centred(effect_id, node, x=0, y=0, scale=1, depth=1, once=False):
-    """A node at (x, y) from the control's middle, y up; below the control's own pictures at a negative depth."""
-    _effect(effect_id, _ONCE if once else _LOOPING, node, x, y, scale, depth, 1, not once, 0, 1)
+def centred(effect_id, node, x=0, y=0, scale=1, depth=1, once=False, seconds=0):
+    """A node at (x, y) from the control's middle, y up; below the control's own pictures at a negative depth. With
+    `seconds` it stops by itself after that long."""
+    _effect(effect_id, _ONCE if once else _LOOPING, node, x, y, scale, depth, 1, not once and not seconds, seconds, 1)
 
 
 def _node_effect(effect_id, kind, node, x, y, scale, depth, seconds, keeps_running=False):

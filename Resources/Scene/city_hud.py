@@ -24,6 +24,10 @@ centred(25, TWINKLES, y=30)
 centred(26, TWINKLES)                # the rankings
 centred(84, TWINKLES)                # the activities
 centred(109, GLOW, scale=0.5, depth=-1)  # a hero can be exchanged
-for behind, around in ((54, 55), (95, 96), (97, 98)):  # something waits: online award, gift bag, nobility award
+for behind, around in ((54, 55), (97, 98)):  # something waits: online award, nobility award
     centred(behind, RAYS, scale=0.65, depth=-1)
     circling(around, ORBITING_GLINT)
+# A gift bag on offer draws the eye as its button comes, for a few seconds: it is an offer, and nothing waits there.
+GIFT_BAG_GLOW_SECONDS = 4
+centred(95, RAYS, scale=0.65, depth=-1, seconds=GIFT_BAG_GLOW_SECONDS)
+centred(96, TWINKLES, seconds=GIFT_BAG_GLOW_SECONDS)

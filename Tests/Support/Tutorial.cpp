@@ -226,16 +226,13 @@ void ExpectCardInItsWindow(const IGuideFrame& guide) {
                                   << frame.minY() << " to " << frame.maxX() << "," << frame.maxY();
 }
 
-// A HUD button that the veil holds back shows no glow, which would ask for a tap that it does not answer; out of the
-// veil it glows again.
+// A HUD button that the veil holds back shows no glow, which would ask for a tap that it does not answer.
 void ExpectNoGlowHeldBack(const std::string& where) {
     GameFrame* hud = GameFrame::m_pThis;
     const D_Control* gift = IsShown(hud) ? Driver::find(hud, "GiftBagCanvas") : nullptr;
     if (!gift || !gift->IsVisibleEx()) return;
-    const bool heldBack = PlayerGuide::Instance()->HoldsBack(gift->getWorldBoundingBox());
-    EXPECT_EQ(hud->IsGiftBagGlowing(), !heldBack)
-        << "the gift bag's button " << (heldBack ? "glows under the veil" : "shows no glow in the open") << " at "
-        << where;
+    if (!PlayerGuide::Instance()->HoldsBack(gift->getWorldBoundingBox())) return;
+    EXPECT_FALSE(hud->IsGiftBagGlowing()) << "the gift bag's button glows under the veil at " << where;
 }
 
 // A card that waits for a tap on itself shows the Next that moves the guide on, whether it explains a control or

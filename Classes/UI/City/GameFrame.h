@@ -129,7 +129,8 @@ public:
     // ---- Offers
 
     void ReflashGiftBag();
-    // The gift bag's button glows while it is shown and the tutorial's veil does not hold it back.
+    // The gift bag's button glows once as it comes to be shown, for as long as its lights last, and not again until it
+    // is shown anew; while the tutorial's veil holds it back it shows none, and its glow waits for the veil to lift.
     void RefreshGlows();
     bool IsGiftBagGlowing() const { return std::ranges::any_of(m_giftBagEffects, &EffectSlot::IsRunning); }
     float GetGiftBagTime() const { return m_giftBagSeconds; }
@@ -252,6 +253,8 @@ private:
     EffectSlot m_heroMapEffect;
     EffectPair m_onlineAwardEffects;
     EffectPair m_giftBagEffects;
+    bool m_giftBagShown = false;     // as last decided, whatever hid or showed the HUD's controls since
+    bool m_giftBagGlowOwed = false;  // shown and not yet glowed
     EffectPair m_nobilityAwardEffects;
     std::array<EffectSlot, 3> m_attackEffects;
 };

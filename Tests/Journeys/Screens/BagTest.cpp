@@ -438,6 +438,31 @@ TEST_F(Bag, RegionalTheLotteryDrawsForFreeThenForGems) {
     Settings().halvexEdition = false;
 }
 
+// The gift bag is an offer, not something waiting to be taken: its button glows as it comes, for a few seconds, and
+// then rests while it stays; shown anew when the display comes back, it glows once more.
+TEST_F(Bag, TheGiftBagsButtonGlowsAsItComesAndThenRests) {
+    game = std::make_unique<Driver>(m_options);
+    game->enterCity();
+    GameFrame* hud = GameFrame::Instance();
+    game->waitUntil([&] { return Driver::find(hud, "GiftBagCanvas")->IsVisibleEx(); });
+    EXPECT_TRUE(hud->IsGiftBagGlowing());
+    game->run(6);
+    EXPECT_TRUE(Driver::find(hud, "GiftBagCanvas")->IsVisibleEx());
+    EXPECT_FALSE(hud->IsGiftBagGlowing());
+    // A window opened over the city and closed again leaves it at rest.
+    tap(hud, "GiftBagCanvas");
+    ASSERT_TRUE(IsShown(GiftBagFrame::m_pThis));
+    tap(GiftBagFrame::m_pThis, "CloseImg");
+    game->run(1);
+    EXPECT_FALSE(hud->IsGiftBagGlowing());
+    game->screenshot(shot("hud_gift_bag_at_rest"));
+    // Shown anew when the display comes back, it glows once more.
+    hud->Close(false);
+    hud->Show();
+    game->run(0.5);
+    EXPECT_TRUE(hud->IsGiftBagGlowing());
+}
+
 // A first purchase raises the VIP level: its window waits while the bag's reveal is shown, which it would close.
 TEST_F(Bag, AGiftBagThatRaisesTheVipLevelIsRevealedBeforeTheLevelIsCelebrated) {
     game = std::make_unique<Driver>(m_options);  // a newcomer, with no purchase and no VIP level yet

@@ -193,6 +193,7 @@ void GameFrame::Close(bool) {
     _stopCelebrations();
     for (EffectSlot& effect : m_onlineAwardEffects) effect.Stop();
     for (EffectSlot& effect : m_giftBagEffects) effect.Stop();
+    m_giftBagShown = false;  // back in the city, the button glows as it shows again
     m_activityEffect.Stop();
     m_rankEffect.Stop();
     if (IsShow()) _closeSidePanels();

@@ -1,4 +1,6 @@
 // The city display's buttons that come and go: gifts, timed awards and the guild's territory buff.
+#include <utility>
+
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "App/TimeUtil.h"
@@ -78,15 +80,24 @@ void GameFrame::ReflashGiftBag() {
     }
     const bool show = hasGoods && offer.open && !offer.closed && offer.ToGmt(offer.startTime) < now;
     ui().SetVisible("GiftBagCanvas", show);
+    if (show && !m_giftBagShown) m_giftBagGlowOwed = true;
+    if (!show) m_giftBagGlowOwed = false;
+    m_giftBagShown = show;
     RefreshGlows();
     if (!show) CloseIfPresent(GiftBagFrame::m_pThis);
 }
 
 void GameFrame::RefreshGlows() {
     D_Control* button = ui().Find("GiftBagCanvas");
-    const bool glows = button && button->isVisible() && GlowsAllowed(button);
+    const bool shown = button && button->isVisible();
+    if (shown && !GlowsAllowed(button) && IsGiftBagGlowing()) m_giftBagGlowOwed = true;  // cut short by the veil
+    if (!shown || !GlowsAllowed(button)) {
+        for (EffectSlot& effect : m_giftBagEffects) effect.Stop();
+        return;
+    }
+    if (!std::exchange(m_giftBagGlowOwed, false)) return;
     for (size_t layer = 0; layer < m_giftBagEffects.size(); ++layer)
-        m_giftBagEffects[layer].Run(glows, kGiftBagEffects[layer], button);
+        m_giftBagEffects[layer].Restart(kGiftBagEffects[layer], button);
 }
 
 void GameFrame::_countDownGiftBag(float dt) {
