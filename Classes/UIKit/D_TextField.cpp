@@ -51,6 +51,15 @@ std::vector<std::string_view> countedCharacters(std::string_view text) {
     return characters;
 }
 
+// Where each character of the text begins, of any width: a limit of characters counts them all, as the server does,
+// so that a letter beyond 16 bits neither slips past the limit nor is cut short of it.
+std::vector<size_t> characterStarts(std::string_view text) {
+    std::vector<size_t> starts;
+    for (size_t at = 0; at < text.size(); ++at)
+        if (!isContinuation(text[at])) starts.push_back(at);
+    return starts;
+}
+
 char16_t decodeCharacter(std::string_view bytes) {
     const size_t length = countedLength(bytes.front());
     unsigned code = static_cast<unsigned char>(bytes.front());
@@ -109,10 +118,10 @@ void D_TextField::showCaret(bool show) {
 }
 
 void D_TextField::SetText(const std::string& text) {
-    const std::vector characters = countedCharacters(text);
+    const std::vector starts = characterStarts(text);
     const auto allowed = static_cast<size_t>(std::max(m_maxLength, 0));
     dropSelection(false);
-    m_text = fittedBytes(characters.size() > allowed ? std::string(text.data(), characters[allowed].data()) : text);
+    m_text = fittedBytes(starts.size() > allowed ? text.substr(0, starts[allowed]) : text);
     m_refused = false;
     m_scrollOffset = 0;
     showText();
@@ -203,7 +212,7 @@ bool D_TextField::onTextFieldInsert(TextField*, std::string_view piece) {
     if (taken.empty()) return true;
     // Once a key has been refused the box takes nothing more until something is deleted: a short character that
     // still fits must not slip in after the letters that did not, as if they had been typed.
-    if (m_refused || std::ssize(countedCharacters(m_text)) >= m_maxLength) {
+    if (m_refused || std::ssize(characterStarts(m_text)) >= m_maxLength) {
         refuseKey();
         return true;
     }

@@ -25,8 +25,8 @@ public:
     void SetText(const std::string& text);
     // The whole text; `getString` is the part in view.
     const std::string& GetText() const { return m_text; }
-    // In characters. Typing stops there, but a pasted piece is taken whole. A refused key is told in a toast, and the
-    // box then takes nothing until something is deleted.
+    // In characters of any width. Typing stops there, but a pasted piece is taken whole. A refused key is told in a
+    // toast, and the box then takes nothing until something is deleted.
     void setInputMaxLength(int length) { m_maxLength = length; }
     // In bytes, for a text that travels in a fixed field: typing and SetText stop at the last whole character that
     // fits, and a full field (one that has refused a key) shows its text in red. 0 sets no such limit.

@@ -77,6 +77,15 @@ TEST_F(EditBoxes, LengthAndDigitRules) {
     box->SetText("aç€bcde");
     EXPECT_EQ(box->GetText(), "aç€bc");
     EXPECT_EQ(m_witness.events.size(), 3u);
+
+    // A letter beyond 16 bits counts as one, as the server counts it: a sign's check that cuts a pasted text through
+    // SetText stops rather than cutting for ever.
+    box->SetNumberOnly(false);
+    box->SetText("");
+    for (int key = 0; key < 7; ++key) type("\U0001F600");
+    EXPECT_EQ(box->GetText(), "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600");
+    box->SetText("\U0001F600a\U0001F600b\U0001F600c\U0001F600");
+    EXPECT_EQ(box->GetText(), "\U0001F600a\U0001F600b\U0001F600");
 }
 
 // A text bound for a fixed field is counted in bytes and never cut inside a character; a full box shows red.
