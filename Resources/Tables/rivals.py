@@ -68,8 +68,9 @@ def post_a_hero(city, number, block, level):
 
 
 def tower_level(number):
-    """A level above the first lord's once the city is walled."""
-    return 1 + number // 3 + (1 if number >= 2 else 0)
+    """A level above the first lord's once the city is walled, and one more in the cities that the first hour raids
+    after the first, so that one barracks of footmen with a hero leaves part of them standing."""
+    return 1 + number // 3 + (1 if number >= 2 else 0) + (1 if 2 <= number <= 4 else 0)
 
 
 def rival(number, name, level):
@@ -82,7 +83,8 @@ def rival(number, name, level):
     for key in ("gold_mine", "crystal_mine"):
         city.put(key, blocks.pop(0), level, stored=hoard // 4)
     barracks = city.put("barracks", blocks.pop(0), 1 + level // 2)
-    garrison = [("footman", 1 + number)] + ([("archer", number // 2)] if number >= 3 else [])
+    # An archer or more behind the walls, from the first walled city on.
+    garrison = [("footman", 1 + number)] + ([("archer", max(1, number // 2))] if number >= 2 else [])
     for key, count in garrison:
         city.garrisons.append(E("Soldier", Building=barracks, Id=SOLDIERS[key].id, Count=count,
                                 Level=min(3, 1 + number // 4)))
@@ -96,16 +98,16 @@ def rival(number, name, level):
         city.walls(1 + number // 4)
         keg = blocks.pop(0)
         city.keg(keg)
-    # The first lords post a young hero too, so that a raider's hero alone does not win the first raid; the post keeps
-    # off the powder keg's side, where raiders land.
+    # The first lords post a young hero too, so that a raider's hero alone does not win the first raid, and those who
+    # wall their cities an older one; the post keeps off the powder keg's side, where raiders land.
     away = lambda: next(b for b in blocks if not keg or max(abs(b[0] - keg[0]), abs(b[1] - keg[1])) > 1)
     if number < 4:
         block = away()
         blocks.remove(block)
-        post_a_hero(city, number, block, 1 + number)
-    # Lords who wall their cities keep three towers at least, so that a raider's hero alone falls to them, though the
-    # footmen with her still take the city; the last of them stands off the keg's side too.
-    for i in range(towers, 3 if number >= 2 else 0):
+        post_a_hero(city, number, block, 1 + number if number < 2 else 3 * number)
+    # Lords who wall their cities keep four towers at least, so that a raider's hero alone falls to them and one barracks
+    # of footmen with her takes part of the city only; the last of them stands off the keg's side too.
+    for i in range(towers, 4 if number >= 2 else 0):
         block = away()
         blocks.remove(block)
         city.put(TOWERS[i % min(len(TOWERS), 1 + number // 3)], block, tower_level(number))

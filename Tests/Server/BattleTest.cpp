@@ -5,6 +5,7 @@
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Building.h"
 #include "Net/Messages/Dungeon.h"
+#include "Net/Messages/Hero.h"
 #include "Net/Messages/Magic.h"
 #include "Net/Messages/Role.h"
 #include "Net/Messages/Soldier.h"
@@ -12,6 +13,7 @@
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Gems.h"
+#include "Server/Features/Heroes.h"
 #include "Server/Features/Soldiers.h"
 #include "Server/Features/Tasks.h"
 #include "Server/Features/Vip.h"
@@ -82,7 +84,8 @@ TEST(BattleResult, PercentAndStarsAsTheGameCountsThem) {
         uint8_t result;
         int percent;
         int stars;
-    } cases[] = {{0x80 | 60, 60, 2}, {60, 60, 1}, {0x80 | 40, 40, 0}, {100, 100, 3}, {90, 90, 2}, {89, 89, 1}, {49, 49, 0}};
+    } cases[] = {{0x80 | 60, 60, 2}, {60, 60, 1}, {0x80 | 40, 40, 0}, {100, 100, 3},
+                 {90, 90, 2},        {89, 89, 1}, {49, 49, 0}};
     for (const auto& [result, percent, stars] : cases) {
         EXPECT_EQ(percentOf(result), percent) << int{result};
         EXPECT_EQ(starsOf(result), stars) << int{result};
@@ -113,6 +116,29 @@ TEST_F(ServerBattle, ASearchPaysAndSendsTheNextRivalInTheOrderThatTheGameNeeds) 
         if (message.id() == MSG_DBSERVER_ROLEINFO::kId) {
             EXPECT_EQ(message.as<MSG_DBSERVER_ROLEINFO>().name.view(), "Mother Gorse");
         }
+    }
+}
+
+// A rival's posted hero stands at the level that its layout gives it, as far as the hero's star allows, not at the
+// first.
+TEST_F(ServerBattle, ARivalsHeroComesAtTheLevelOfItsLayout) {
+    for (const auto& [rival, level] : {std::pair{kFirstRival, 2}, {kFirstRival + 1, 6}, {kFirstRival + 3, 12}}) {
+        setBalanceOf(Currency::Money, 1000);
+        answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = rival});
+        std::vector<Hero> sent;
+        for (const MessageBuffer& message : player.inbox) {
+            if (message.id() != MSG_RESP_HEROINFO::kId) continue;
+            const auto& page = message.as<MSG_RESP_HEROINFO>();
+            for (int i = 0; i < page.count; ++i)
+                sent.push_back({.baseId = page.heroes[i].baseId, .exp = page.heroes[i].exp});
+        }
+        ASSERT_EQ(sent.size(), 1u) << "rival " << rival - kFirstRival + 1;
+        with([&, level = level](Account& account) {
+            const Row* kind = account.world().table("Hero.xml").find("Id", sent[0].baseId);
+            ASSERT_TRUE(kind);
+            EXPECT_EQ(heroLevel(account, sent[0]), std::min(level, kind->number("MaxLvl"))) << sent[0].baseId;
+        });
+        answersTo(MSG_REQUEST_FINISHBATTLE{});
     }
 }
 
@@ -249,7 +275,8 @@ TEST_F(ServerBattle, EveryAttackPaysThePriceOfASearch) {
 }
 
 TEST_F(ServerBattle, AVisitToAnIdOfNobodyEndsAtHome) {
-    for (const int64_t target : {int64_t{12345678}, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
+    for (const int64_t target :
+         {int64_t{12345678}, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
         answersTo(MSG_REQUEST_CHOOSEPLAYER{.targetId = target});
         ASSERT_EQ(player.inbox.size(), 1u) << target;
         EXPECT_EQ(player.inbox.front().as<MSG_DBSERVER_ROLEINFO>().userId, player.userId) << target;
@@ -311,8 +338,8 @@ TEST_F(ServerBattle, ARaidPaysWhatItTookFromTheStoresItHitWonOrLost) {
     const int share = GoldShareOf(kFirstRival);
     const struct {
         const char* name;
-        bool razed;     // or else only the treasury falls, well short of a star
-        int reported;   // from the treasury
+        bool razed;    // or else only the treasury falls, well short of a star
+        int reported;  // from the treasury
         int paid;
         int stars;
     } cases[] = {
@@ -330,7 +357,8 @@ TEST_F(ServerBattle, ARaidPaysWhatItTookFromTheStoresItHitWonOrLost) {
         const int money = balanceOf(Currency::Money);
         player.send(MSG_REQUEST_BEGINBATTLE{});
         if (reported > 0)
-            player.send(MSG_REQUEST_GETBATTLERESOURCE{.count = 1, .entries = {{kRivalGoldStore, static_cast<uint32_t>(reported)}}});
+            player.send(MSG_REQUEST_GETBATTLERESOURCE{.count = 1,
+                                                      .entries = {{kRivalGoldStore, static_cast<uint32_t>(reported)}}});
         if (razed) {
             destroyAll();
         } else {
@@ -371,7 +399,8 @@ TEST_F(ServerBattle, OnlyAWonSearchPaysTheRivalsHonour) {
         player.send(MSG_REQUEST_BEGINBATTLE{});
         if (raid.won) destroyAll();
         answersTo(MSG_REQUEST_FINISHBATTLE{});
-        EXPECT_EQ(player.inbox.front().as<MSG_RESP_FINISHBATTLE>().honor, raid.honour) << raid.target << " " << raid.won;
+        EXPECT_EQ(player.inbox.front().as<MSG_RESP_FINISHBATTLE>().honor, raid.honour)
+            << raid.target << " " << raid.won;
         EXPECT_EQ(balanceOf(Currency::Honor), honour + raid.honour);
     }
 }
@@ -450,7 +479,8 @@ TEST_F(ServerBattle, ARaidLeftWhileScoutingIsNoRaidAndOneLeftOnceBegunIsLost) {
 }
 
 TEST_F(ServerBattle, ADungeonBattleComesInTheOrderThatTheGameNeeds) {
-    EXPECT_THAT(answersTo(MSG_REQUEST_ECTYPEINFO{.dungeonId = 1}), ElementsAre(4602, 1044, 1806, 1804, 1805, 1809, 1801));
+    EXPECT_THAT(answersTo(MSG_REQUEST_ECTYPEINFO{.dungeonId = 1}),
+                ElementsAre(4602, 1044, 1806, 1804, 1805, 1809, 1801));
     const auto& go = player.inbox.back().as<MSG_RESP_ECTYPEINFO>();
     EXPECT_EQ(go.dungeonId, 1);
     EXPECT_EQ(go.refused, 0);

@@ -107,6 +107,12 @@ void ActionPlayer::TargetTo(INode* node) {
     if (auto* scene = dynamic_cast<BaseScene*>(current_scene::scene()); scene && node) scene->TargetTo(node);
 }
 
+void ActionPlayer::Reveal(INode* node) {
+    if (!node || !node->concealed) return;
+    node->concealed = false;
+    node->RunFlashing();
+}
+
 void ActionPlayer::PlayCollectAction(INode* node, int value) {
     ActionListController::GetInstance()->PlayCollectAction(node, value);
 }

@@ -52,6 +52,8 @@ public:
     void SetSpeedUp(int factor);
     float GetSpeedUp() const { return m_speedFactor; }
     void TargetTo(INode* node);
+    // A node that the map hid comes into sight, flashing.
+    void Reveal(INode* node);
     void PlayCollectAction(INode* node, int value);
 
     void AddBuffer(INode* node, int skillId, int level);

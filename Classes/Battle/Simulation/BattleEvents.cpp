@@ -130,6 +130,10 @@ void marksTarget(const CBaseObject& unit) {
     if (unit.target) show(*unit.target, &ActionPlayer::TargetTo);
 }
 
+void standsRevealed(const CBaseObject& trap) {
+    show(trap, &ActionPlayer::Reveal);
+}
+
 void recordTarget(const CBaseObject& unit) {
     if (!unit.target) return;
     const uint16_t guid = unit.target->GetPrimaryID();

@@ -45,6 +45,8 @@ void placed(const CBaseObject& unit);
 void stands(const CBaseObject& unit);
 void marksTarget(const CBaseObject& unit);
 void recordTarget(const CBaseObject& unit);
+// A hidden trap that nothing set off comes into sight as the battle ends: it is what kept the city from being razed.
+void standsRevealed(const CBaseObject& trap);
 
 // Recorded before the talents that fire on entry, and completed after them.
 class HeroEntry {

@@ -152,7 +152,10 @@ void SceneBattleProcessor::Process() {
     heroesFirst ? BarrackAlert() : HeroAlert();
     m_spells.Update(m_clock);
     if (m_policy.DealDeletedObject(m_step)) AttackerNone();
-    if (hasEnded()) m_stepsSinceStop = 1;
+    if (!hasEnded()) return;
+    m_stepsSinceStop = 1;
+    // The traps count in the city's hit points, so the percent stops short of 100 while one stands.
+    for (const CBaseBuilding* trap : m_policy.GetTrapObject()) events::standsRevealed(*trap);
 }
 
 bool SceneBattleProcessor::hasEnded() {

@@ -22,7 +22,6 @@
 #include "Server/Features/Battle/Outcome.h"
 #include "Server/Features/Battle/RivalGrowth.h"
 #include "Server/Features/Best3.h"
-#include "Server/Features/Torch.h"
 #include "Server/Features/City.h"
 #include "Server/Features/Dungeons.h"
 #include "Server/Features/Gems.h"
@@ -34,6 +33,7 @@
 #include "Server/Features/Sieges.h"
 #include "Server/Features/Soldiers.h"
 #include "Server/Features/Spells.h"
+#include "Server/Features/Torch.h"
 #include "Server/Features/Vip.h"
 #include "Server/Features/Wallet.h"
 
@@ -119,7 +119,7 @@ struct RunningBattle {
     int winHonour = 0;
     uint32_t battleId = 0;
     uint16_t mode = 0;
-    bool begun = false;  // the game said that the fight began: something landed, or the scouting ran out
+    bool begun = false;               // the game said that the fight began: something landed, or the scouting ran out
     std::map<int, Target> buildings;  // by id
     std::set<int> destroyed;
     std::map<int, int> plunderedMoney;  // by building
@@ -128,11 +128,11 @@ struct RunningBattle {
     float plunderBonus = 0;
     int bonusMoney = 0;
     int bonusCrystal = 0;
-    std::map<int, int> soldiersLost;  // by kind
+    std::map<int, int> soldiersLost;                       // by kind
     std::map<std::pair<int, int>, int> soldiersTakenFrom;  // by barracks and kind
-    std::map<int, int> defendersHeld;  // the opponent's garrison, by kind
-    std::map<int, int> defendersLost;  // by kind, at most what was held
-    std::map<int, int> soldiersLaid;  // by kind, from the operation reports
+    std::map<int, int> defendersHeld;                      // the opponent's garrison, by kind
+    std::map<int, int> defendersLost;                      // by kind, at most what was held
+    std::map<int, int> soldiersLaid;                       // by kind, from the operation reports
     std::vector<int> heroesFallen;
     std::vector<int> heroesLaid;
     std::optional<uint8_t> settled;  // the outcome that a boss's feature gave
@@ -152,7 +152,8 @@ int rivalCount(World& world) {
     return static_cast<int>(world.table("Rivals.xml").rows.size());
 }
 
-// The rival that a target id names, from 1, or 0 when it names none (any id a client sends is compared, not subtracted).
+// The rival that a target id names, from 1, or 0 when it names none (any id a client sends is compared, not
+// subtracted).
 int rivalNumber(World& world, UserId targetId) {
     if (targetId <= kFirstRivalId || targetId > kFirstRivalId + rivalCount(world)) return 0;
     return static_cast<int>(targetId - kFirstRivalId);
@@ -185,7 +186,8 @@ int rivalHourlyYield(World& world, int number, const Row& rival, int mineSubType
         if (building.name != "Building") continue;
         ++buildingNumber;
         const Row* kind = world.table("Building.xml").find("Id", building.number("Id"));
-        if (!kind || kind->number("Type") != static_cast<int>(Class::Ordinary) || kind->number("SubType") != mineSubType)
+        if (!kind || kind->number("Type") != static_cast<int>(Class::Ordinary) ||
+            kind->number("SubType") != mineSubType)
             continue;
         if (const Row* level = kind->level(grownLevel(gains, buildingNumber, building.number("Level"))))
             hourly += level->number("Resource_Productivity");
@@ -200,7 +202,8 @@ RivalLosses::Loss& rivalLoss(World& world, int number) {
     const Time elapsed = world.now() - loss.at;
     if (!rival || elapsed <= 0) return loss;
     const auto remade = [&](int subType) {
-        return static_cast<int>(std::min<int64_t>(INT32_MAX, elapsed * rivalHourlyYield(world, number, *rival, subType) / kSecondsPerHour));
+        return static_cast<int>(
+            std::min<int64_t>(INT32_MAX, elapsed * rivalHourlyYield(world, number, *rival, subType) / kSecondsPerHour));
     };
     const int money = remade(kMoneyMine), crystal = remade(kCrystalMine);
     // A moment too short to make a whole unit of either is left to count towards the next.
@@ -209,6 +212,16 @@ RivalLosses::Loss& rivalLoss(World& world, int number) {
     loss.crystal = std::max(loss.crystal - crystal, 0);
     loss.at = world.now();
     return loss;
+}
+
+// The least experience that brings a hero to this level, as the game counts levels from experience.
+int experienceFor(World& world, int level) {
+    std::vector<int> thresholds;
+    for (const Row& row : world.table("HeroLevels.xml").rows)
+        if (const int threshold = row.number("Exp"); threshold != 0) thresholds.push_back(threshold);
+    std::ranges::sort(thresholds);
+    if (level <= 1 || thresholds.empty()) return 0;
+    return thresholds[std::min(static_cast<size_t>(level - 2), thresholds.size() - 1)];
 }
 
 // A rival city as it has grown on the server's clock from the table's layout.
@@ -225,7 +238,7 @@ CityView rivalView(World& world, int number) {
     for (const Row& hero : row.rows) {
         if (hero.name != "Hero") continue;
         heroAt[hero.number("Building")] = hero.number("Id");
-        view.heroes.push_back({.exp = 0,
+        view.heroes.push_back({.exp = experienceFor(world, hero.number("Level")),
                                .baseId = static_cast<uint16_t>(hero.number("BaseId")),
                                .heroId = static_cast<uint8_t>(hero.number("Id"))});
     }
@@ -247,11 +260,12 @@ CityView rivalView(World& world, int number) {
     }
     // What raiders took is missing from the mines and storages alike, in proportion to what each holds.
     const RivalLosses::Loss& loss = rivalLoss(world, number);
-    for (const auto& [lost, mine, store] : {std::tuple{loss.money, kMoneyMine, kMoneyStore},
-                                            std::tuple{loss.crystal, kCrystalMine, kCrystalStore}}) {
+    for (const auto& [lost, mine, store] :
+         {std::tuple{loss.money, kMoneyMine, kMoneyStore}, std::tuple{loss.crystal, kCrystalMine, kCrystalStore}}) {
         const auto holds = [&](const BuildingEntry& entry) {
             const Row* kind = world.table("Building.xml").find("Id", entry.baseId);
-            const int subType = kind && kind->number("Type") == static_cast<int>(Class::Ordinary) ? kind->number("SubType") : 0;
+            const int subType =
+                kind && kind->number("Type") == static_cast<int>(Class::Ordinary) ? kind->number("SubType") : 0;
             return (subType == mine || subType == store) && entry.stored > 0;
         };
         int64_t full = 0;
@@ -288,7 +302,8 @@ CityView playerView(Account& owner) {
         if (kindOf(owner, building) == BuildingKind::Barracks) barracks.push_back(id);
     for (const Row& kind : owner.world().table("Soldier.xml").rows) {
         const int soldierId = kind.number("Id");
-        view.levels.push_back({static_cast<uint16_t>(soldierId), static_cast<uint8_t>(soldierLevel(owner, soldierId) - 1)});
+        view.levels.push_back(
+            {static_cast<uint16_t>(soldierId), static_cast<uint8_t>(soldierLevel(owner, soldierId) - 1)});
         for (const int id : barracks) {
             if (const int count = housedSoldiers(owner, id, soldierId); count > 0)
                 view.garrisons[id].push_back({static_cast<uint16_t>(soldierId), static_cast<uint16_t>(count)});
@@ -359,12 +374,11 @@ void sendBattleKeys(Account& account, const RunningBattle& battle, std::optional
     constexpr int kPracticeDungeon = 0;
     constexpr uint32_t kPracticeSeed = 1;
     const bool practice = battle.kind == BattleKind::Dungeon && battle.opponent == kPracticeDungeon;
-    const auto seed = shared ? *shared
+    const auto seed = shared     ? *shared
                       : practice ? kPracticeSeed
                                  : static_cast<uint32_t>(account.world().random(1, INT32_MAX));
-    account.send(MSG_RESP_BATTLE_OPERATION{.seed = seed,
-                                           .reportMode = battle.mode,
-                                           .receiver = BattleReceiver::Battle});
+    account.send(
+        MSG_RESP_BATTLE_OPERATION{.seed = seed, .reportMode = battle.mode, .receiver = BattleReceiver::Battle});
     MSG_RESP_BATTLEBASEHERO allowed{};
     allowed.count = FillEntries(allowed.heroIds, heroesOnSites(account));
     account.send(allowed);
@@ -411,7 +425,8 @@ void attack(Account& account, const MSG_REQUEST_BATTLEPLAYER& request) {
     } else if (!rivalNumber(world, request.targetId)) {
         Account* target = request.targetId == account.id() ? nullptr : world.find(request.targetId);
         if (!target) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kNobody, "no such player");
-        if (isProtected(*target)) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kShielded, "the target is shielded");
+        if (isProtected(*target))
+            return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kShielded, "the target is shielded");
     }
     if (!pay(account, {Currency::Money, searchPrice(account)}, true))
         return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kTooPoor, "cannot pay for the attack");
@@ -427,17 +442,15 @@ void attack(Account& account, const MSG_REQUEST_BATTLEPLAYER& request) {
     }
 
     endProtection(account);
-    RunningBattle battle =
-        begin(account, search ? BattleKind::Raid : BattleKind::Revenge, view.id, view.name);
+    RunningBattle battle = begin(account, search ? BattleKind::Raid : BattleKind::Revenge, view.id, view.name);
     battle.opponentIsPlayer = view.id < kFirstRivalId;
     battle.opponentPower = view.power;
     // As the loot panel shows it: a city found by a search pays its honour, a city struck back at pays none.
     battle.winHonour = search ? view.winHonour : 0;
     battle.battleId = nextBattleId(world);
     aimAt(battle, world, view);
-    account.send(MSG_RESP_BATTLEPLAYER{.result = MSG_RESP_BATTLEPLAYER::kFound,
-                                       .targetId = view.id,
-                                       .reportId = battle.battleId});
+    account.send(MSG_RESP_BATTLEPLAYER{
+        .result = MSG_RESP_BATTLEPLAYER::kFound, .targetId = view.id, .reportId = battle.battleId});
     sendBattleKeys(account, battle);
     sendView(account, view);
     running(account) = std::move(battle);
@@ -544,7 +557,8 @@ int takeSoldier(Account& account, int soldierId, int barracksId) {
     int fullest = 0;
     int most = 0;
     for (const auto& [id, building] : buildingsOf(account)) {
-        const int count = kindOf(account, building) == BuildingKind::Barracks ? housedSoldiers(account, id, soldierId) : 0;
+        const int count =
+            kindOf(account, building) == BuildingKind::Barracks ? housedSoldiers(account, id, soldierId) : 0;
         if (count > most) most = count, fullest = id;
     }
     return most > 0 && takeSoldiers(account, fullest, soldierId, 1) ? fullest : 0;
@@ -670,8 +684,8 @@ uint8_t resultOf(const RunningBattle& battle) {
         destroyed += target.fullHp;
         centreFell = centreFell || target.centre;
     }
-    const int percent = total == 0 ? kRazed
-                                   : static_cast<int>((static_cast<double>(destroyed) / total + kRounding) * kRazed);
+    const int percent =
+        total == 0 ? kRazed : static_cast<int>((static_cast<double>(destroyed) / total + kRounding) * kRazed);
     return static_cast<uint8_t>(std::min(percent, kRazed) | (centreFell ? kCentreFell : 0));
 }
 
@@ -694,7 +708,8 @@ void spendLaidSoldiers(Account& account, RunningBattle& battle) {
 }
 
 void takeFromDefender(World& world, const RunningBattle& battle, int money, int crystal) {
-    if (const int rival = battle.kind == BattleKind::Dungeon || battle.opponentIsPlayer ? 0 : rivalNumber(world, battle.opponent)) {
+    if (const int rival =
+            battle.kind == BattleKind::Dungeon || battle.opponentIsPlayer ? 0 : rivalNumber(world, battle.opponent)) {
         RivalLosses::Loss& loss = rivalLoss(world, rival);
         loss.money += money;
         loss.crystal += crystal;
@@ -754,7 +769,8 @@ void judge(Account& account, RunningBattle& battle, const RaidJudge& judgeOfMode
         heroesFell(account, battle.heroesFallen);
     } else {
         // As the game books it: a lost fight gives back the soldiers that it cost.
-        for (const auto& [where, count] : battle.soldiersTakenFrom) returnSoldiers(account, where.first, where.second, count);
+        for (const auto& [where, count] : battle.soldiersTakenFrom)
+            returnSoldiers(account, where.first, where.second, count);
         finished.soldiersLost.clear();
     }
     battle = {};
@@ -788,7 +804,8 @@ void settle(Account& account, RunningBattle& battle) {
         answer.honor = outcome.honor;
         answer.heroClips = outcome.heroClips;
         answer.experience = outcome.experience;
-        for (const DungeonOutcome::HeroExperience& hero : outcome.heroes) experience.emplace_back(hero.heroId, hero.exp);
+        for (const DungeonOutcome::HeroExperience& hero : outcome.heroes)
+            experience.emplace_back(hero.heroId, hero.exp);
     } else {
         const int gained = percentOf(result) * kExperiencePerPercent;
         for (const int heroId : battle.heroesLaid) {
@@ -859,7 +876,8 @@ void finish(Account& account, const MSG_REQUEST_FINISHBATTLE& request) {
     // A finish without a battle, or a second one, changes nothing; the game drops the refusal unless it still shows
     // a battle, which the refusal then ends.
     if (!battle.active)
-        return account.refuse(MSG_RESP_FINISHBATTLE{.refused = MSG_RESP_FINISHBATTLE::kRefused}, "no battle is running");
+        return account.refuse(MSG_RESP_FINISHBATTLE{.refused = MSG_RESP_FINISHBATTLE::kRefused},
+                              "no battle is running");
     if (leftWhileScouting(battle)) return leaveTheCity(account, battle);
     settle(account, battle);
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "DungeonTrial.h"
+#include "Model/ChoosePlayer.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -31,6 +32,7 @@
 #include "Net/NetCenter/Dungeon.h"
 #include "Net/NetCenter/Magic.h"
 #include "Net/NetCenter/Soldier.h"
+#include "Scene/Nodes/INode.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
@@ -43,7 +45,11 @@
 #include "Server/World.h"
 #include "Support/ArmySteps.h"
 #include "Support/Driver.h"
+#include "Support/DropPoint.h"
 #include "Support/Paths.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/InterludeFrame.h"
 
 namespace {
 
@@ -230,13 +236,18 @@ void ReadyAgain(Driver& game, const Army& army) {
         900);
 }
 
+// What an army took of each dungeon or city: the most stars, and the most of it brought down, from any side.
+struct Taken {
+    std::vector<int> stars, percents;
+};
+
 // The stars of each dungeon of the first chapter for this army, or of raids on the first rivals.
-std::vector<int> Measure(const Army& army, bool raids = false) {
+Taken Measure(const Army& army, bool raids = false) {
     InNewProcess([&army] { Muster(army); });
     const std::filesystem::path written = ScratchDir() / (std::string("stars_") + army.name);
     std::filesystem::remove(written);
     InNewProcess([&] {
-        std::vector<int> stars;
+        std::vector<int> stars, percents;
         Driver game(kBalanceWindow);
         game.enterCity();
         for (int dungeon = 1; dungeon <= kDungeons; ++dungeon) {
@@ -246,6 +257,7 @@ std::vector<int> Measure(const Army& army, bool raids = false) {
             stars.push_back(
                 raids ? ::Attack(game, 0, {.name = army.name + std::string("_rival_") + std::to_string(dungeon)})
                       : Attack(game, dungeon, army));
+            percents.push_back(LastPercent());
             for (const CampSide side : kCampSides) {
                 if (!army.everySide || stars.back() == 3) break;
                 ReadyAgain(game, army);
@@ -256,9 +268,10 @@ std::vector<int> Measure(const Army& army, bool raids = false) {
                                       .from = side,
                                       .target = kFirstRivalId + dungeon})
                           : Attack(game, dungeon, army, side);
-                std::printf("%s, %s %d from %s: %d stars\n", army.name, raids ? "rival" : "dungeon", dungeon,
-                            NameOf(side).c_str(), fromTheSide);
+                std::printf("%s, %s %d from %s: %d stars, %d %%\n", army.name, raids ? "rival" : "dungeon", dungeon,
+                            NameOf(side).c_str(), fromTheSide, LastPercent());
                 stars.back() = std::max(stars.back(), fromTheSide);
+                percents.back() = std::max(percents.back(), LastPercent());
             }
             if (raids) continue;
             // A lost dungeon still opens the next, so that each is measured against the same army.
@@ -267,14 +280,17 @@ std::vector<int> Measure(const Army& army, bool raids = false) {
                     [dungeon](server::Account& account) { server::finishDungeonBattle(account, dungeon, 1, {}); });
         }
         std::FILE* out = std::fopen(written.c_str(), "w");
-        for (const int each : stars) std::fprintf(out, "%d\n", each);
+        for (size_t each = 0; each < stars.size(); ++each) std::fprintf(out, "%d %d\n", stars[each], percents[each]);
         std::fclose(out);
     });
-    std::vector<int> stars;
+    Taken taken;
     std::FILE* in = std::fopen(written.c_str(), "r");
-    for (int each = 0; in && std::fscanf(in, "%d", &each) == 1;) stars.push_back(each);
+    for (int stars = 0, percent = 0; in && std::fscanf(in, "%d %d", &stars, &percent) == 2;) {
+        taken.stars.push_back(stars);
+        taken.percents.push_back(percent);
+    }
     if (in) std::fclose(in);
-    return stars;
+    return taken;
 }
 
 // The stars of one dungeon for this army, laid at the map's middle, the dungeons before it open.
@@ -303,7 +319,7 @@ class CampaignBalance : public testing::TestWithParam<Expected> {};
 
 TEST_P(CampaignBalance, EachArmyTakesTheStarsThatTheFirstChapterMeansForIt) {
     const Expected& expected = GetParam();
-    const std::vector<int> stars = Measure(expected.army);
+    const std::vector<int> stars = Measure(expected.army).stars;
     std::printf("%-24s stars in dungeons 1-8: %s\n", expected.army.name, Written(stars).c_str());
     ASSERT_EQ(stars.size(), size_t{kDungeons});
     for (int dungeon = 1; dungeon <= kDungeons; ++dungeon) {
@@ -398,15 +414,53 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{7, {.name = "played_7", .barracks = 2, .barracksLevel = 2, .heroLevel = 7, .recruitLevel = 1}, 1, 2}),
     [](const auto& info) { return std::string(info.param.army.name); });
 
-TEST(CampaignBalanceRaids, TheFirstRivalFallsToTheFirstArmyAndTheNextKeepTheirThirdStar) {
-    const std::vector<int> stars = Measure(kHero, true);
-    std::printf("one barracks, stars in raids on rivals 1-%d: %s\n", kRivals, Written(stars).c_str());
-    ASSERT_EQ(stars.size(), size_t{kRivals});
-    EXPECT_GT(stars[0], 0) << "the first rival falls";
+// The first barracks with the first hero razes the first rival, and takes the next with two stars at most: their
+// towers, archers and posted heroes hold some of the city from every side, and a powder keg that nothing sets off keeps
+// the third star where one side lays the army so that the rest falls.
+TEST(CampaignBalanceRaids, TheFirstRivalFallsToTheFirstArmyAndTheNextHoldOut) {
+    const Taken taken = Measure(kHero, true);
+    std::printf("one barracks, stars in raids on rivals 1-%d: %s, percent %s\n", kRivals, Written(taken.stars).c_str(),
+                Written(taken.percents).c_str());
+    ASSERT_EQ(taken.stars.size(), size_t{kRivals});
+    EXPECT_EQ(taken.stars[0], 3) << "the first rival falls";
     for (int rival = 2; rival <= kRivals; ++rival) {
-        EXPECT_GT(stars[rival - 1], 0) << "rival " << rival;
-        EXPECT_LT(stars[rival - 1], 3) << "rival " << rival << " walls its city and keeps a powder keg";
+        EXPECT_GT(taken.stars[rival - 1], 0) << "rival " << rival;
+        EXPECT_LT(taken.stars[rival - 1], 3) << "rival " << rival;
     }
+    EXPECT_LT(taken.percents[2], 90) << "the third rival holds from every side";
+    EXPECT_LT(taken.percents[3], 90) << "and the fourth";
+}
+
+// The traps count in a city's hit points, and the battle stops once the last of its other buildings falls: a powder
+// keg that nothing set off keeps the razed second rival at 99 % and two stars. It comes into sight where it stood as
+// the battle stops, so that the player sees what the last percent was, and may set it off the next time.
+TEST(CampaignBalanceRaids, AKegThatNothingSetOffComesIntoSightAsTheRazedCityStopsShortOfAHundred) {
+    InNewProcess([] { Muster(kForty); });
+    InNewProcess([] {
+        Driver game(kBalanceWindow);
+        game.enterCity();
+        FillTheBarracks(game);
+        GetMainPlayer()->CheckBattle();
+        GetMainPlayer()->AttackPlayer(kFirstRivalId + 2, E_ChoosePlayerEntrance::Mailbox);
+        game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
+        game.run(1);
+        const Building* keg = nullptr;
+        for (const Building* building : std::views::values(GetChoosePlayer()->GetBuildingList()))
+            if (building->GetClass() == BuildingClass::Trap) keg = building;
+        ASSERT_TRUE(keg && keg->node);
+        EXPECT_FALSE(keg->node->isVisible()) << "a scout sees no trap";
+        const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
+        ASSERT_TRUE(drop);
+        for (int taps = 0; taps < 400 && (taps == 0 || ToLay() > 0); ++taps) game.tapAt(*drop);
+        const auto shown = [] { return Driver::text(g_pBattleFrame, "CanvasDamage.LabelDamage"); };
+        game.waitUntil([&] { return shown() == "99%" || IsShown(g_pBattleReportFrame); }, 240);
+        ASSERT_EQ(shown(), "99%") << "all but the keg falls";
+        game.run(0.2);
+        game.screenshot("raid_keg_left_standing");
+        EXPECT_TRUE(keg->node->isVisible()) << "the keg that kept the last percent stands in sight";
+        game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, 30);
+        EXPECT_EQ(Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars, 2);
+    });
 }
 
 // A hero alone, even at the level that the first chapter leaves her, takes no star from the first rivals, whose towers
@@ -416,7 +470,7 @@ TEST(CampaignBalanceRaids, ALoneHeroTakesNoStarFromTheFirstRivals) {
     constexpr Army kLoneHero{.name = "lone_hero", .filled = false, .soldiers = false};
     constexpr Army kLoneBooked{.name = "lone_booked_hero", .filled = false, .soldiers = false, .booked = true};
     for (const Army& army : {kLoneHero, kLoneBooked}) {
-        const std::vector<int> stars = Measure(army, true);
+        const std::vector<int> stars = Measure(army, true).stars;
         std::printf("%s, stars in raids on rivals 1-%d: %s\n", army.name, kRivals, Written(stars).c_str());
         ASSERT_EQ(stars.size(), size_t{kRivals});
         for (int rival = 1; rival <= kRivals; ++rival)
@@ -425,24 +479,30 @@ TEST(CampaignBalanceRaids, ALoneHeroTakesNoStarFromTheFirstRivals) {
 }
 
 // The first rivals that a search finds, raided by the armies of the first hours, each laid from the map's middle and
-// from every side of the city for the best of them: the first rival falls whole, and the next keep their third star
-// behind their walls and powder kegs from every army, the strongest that a chest brings included, while each of them
-// still wins there.
+// from every side of the city for the best of them: the first rival falls whole to every army with a hero. The next
+// hold part of their cities against one barracks of footmen with a hero, from every side for the third and the fourth,
+// while a drill, a second barracks or a recruit brings them down but for the powder keg, whose third star only an army
+// that sets it off takes. The percents are the most that any side brought down.
 struct RaidExpected {
     Army army;
     std::array<int, kRivals> least, most;
+    std::array<int, kRivals> leastPercent{}, mostPercent{100, 100, 100, 100};
 };
 
 class RaidBalance : public testing::TestWithParam<RaidExpected> {};
 
 TEST_P(RaidBalance, EachArmyTakesTheStarsThatTheFirstRivalsMeanForIt) {
     const RaidExpected& expected = GetParam();
-    const std::vector<int> stars = Measure(expected.army, true);
-    std::printf("%-24s stars in raids on rivals 1-%d: %s\n", expected.army.name, kRivals, Written(stars).c_str());
-    ASSERT_EQ(stars.size(), size_t{kRivals});
+    const Taken taken = Measure(expected.army, true);
+    std::printf("%-24s stars in raids on rivals 1-%d: %s, percent %s\n", expected.army.name, kRivals,
+                Written(taken.stars).c_str(), Written(taken.percents).c_str());
+    ASSERT_EQ(taken.stars.size(), size_t{kRivals});
     for (int rival = 1; rival <= kRivals; ++rival) {
-        EXPECT_GE(stars[rival - 1], expected.least[rival - 1]) << expected.army << ", rival " << rival;
-        EXPECT_LE(stars[rival - 1], expected.most[rival - 1]) << expected.army << ", rival " << rival;
+        const int each = rival - 1;
+        EXPECT_GE(taken.stars[each], expected.least[each]) << expected.army << ", rival " << rival;
+        EXPECT_LE(taken.stars[each], expected.most[each]) << expected.army << ", rival " << rival;
+        EXPECT_GE(taken.percents[each], expected.leastPercent[each]) << expected.army << ", rival " << rival;
+        EXPECT_LE(taken.percents[each], expected.mostPercent[each]) << expected.army << ", rival " << rival;
     }
 }
 
@@ -461,15 +521,16 @@ constexpr Army kRaiders{.name = "raiders_and_legendary",
                         .raiders = 18,
                         .everySide = true};
 
-INSTANTIATE_TEST_SUITE_P(Armies, RaidBalance,
-                         testing::Values(RaidExpected{kTwenty, {1, 0, 0, 0}, {3, 2, 2, 2}},
-                                         RaidExpected{kNewHero, {3, 1, 1, 1}, {3, 2, 2, 2}},
-                                         RaidExpected{kRaidingHero, {3, 1, 1, 1}, {3, 2, 2, 2}},
-                                         RaidExpected{kDrilled, {3, 1, 1, 1}, {3, 2, 2, 2}},
-                                         RaidExpected{kForty, {3, 1, 1, 1}, {3, 2, 2, 2}},
-                                         RaidExpected{kKeepFour, {3, 1, 1, 1}, {3, 2, 2, 2}},
-                                         RaidExpected{kLegendary, {3, 1, 1, 1}, {3, 2, 2, 2}},
-                                         RaidExpected{kRaiders, {3, 1, 1, 1}, {3, 3, 3, 3}}),
-                         [](const auto& info) { return std::string(info.param.army.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Armies, RaidBalance,
+    testing::Values(RaidExpected{kTwenty, {1, 0, 0, 0}, {3, 2, 1, 1}, {}, {100, 89, 49, 49}},
+                    RaidExpected{kNewHero, {3, 1, 1, 1}, {3, 2, 2, 2}, {100, 50, 50, 50}, {100, 99, 89, 89}},
+                    RaidExpected{kRaidingHero, {3, 1, 1, 1}, {3, 2, 2, 2}, {100, 50, 50, 50}, {100, 99, 89, 89}},
+                    RaidExpected{kDrilled, {3, 2, 2, 2}, {3, 2, 2, 2}, {100, 99, 50, 50}},
+                    RaidExpected{kForty, {3, 2, 2, 2}, {3, 2, 2, 2}, {100, 99, 99, 99}},
+                    RaidExpected{kKeepFour, {3, 2, 2, 2}, {3, 2, 2, 2}, {100, 99, 99, 99}},
+                    RaidExpected{kLegendary, {3, 2, 2, 2}, {3, 2, 2, 2}, {100, 99, 99, 99}},
+                    RaidExpected{kRaiders, {3, 2, 2, 2}, {3, 3, 3, 3}, {100, 99, 99, 99}}),
+    [](const auto& info) { return std::string(info.param.army.name); });
 
 }  // namespace

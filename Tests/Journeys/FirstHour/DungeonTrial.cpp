@@ -50,6 +50,8 @@ constexpr int kFootman = 1;
 constexpr int kGemsForAttempts = 100000;
 constexpr int kPurse = 10'000'000;  // gold and gems for the drills that the city has behind it
 
+int g_lastPercent = 0;
+
 // The spell's cell on the battle's spell bar.
 D_Control* SpellCell() {
     auto* list = BattleFrame::Instance()->ui().Find<D_ListBox>("CanvasMagic.ListBoxMagic");
@@ -133,6 +135,10 @@ void Drill(Driver& game, int level) {
 
 }  // namespace
 
+int LastPercent() {
+    return g_lastPercent;
+}
+
 std::string NameOf(std::optional<CampSide> side) {
     constexpr const char* kNames[] = {"left", "right", "above", "below"};
     return side ? kNames[static_cast<int>(*side)] : "middle";
@@ -168,9 +174,10 @@ int Attack(Driver& game, int dungeon, const Assault& assault) {
         game.screenshot(assault.name + "_" +
                         (dungeon > 0 ? "campaign_balance_" + std::to_string(dungeon) : "raid_balance") +
                         (assault.from ? "_" + NameOf(assault.from) : ""));
-    const int stars = Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars;
+    const WinFlag outcome = Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result);
+    g_lastPercent = outcome.percent;
     BackHome(game);
-    return stars;
+    return outcome.stars;
 }
 
 FightingCity FightingCity::Of(const server::Account& account) {
@@ -237,7 +244,8 @@ RaidTrial RaidOf(const FightingCity& fighting, int64_t rivalId) {
         std::vector<MessageBuffer> told;
         DriverOptions options = kBalanceWindow;
         options.editServer = [&told](server::Options& server) {
-            server.interceptRequest = [kept = std::move(server.interceptRequest), &told](std::span<const uint8_t> bytes) {
+            server.interceptRequest = [kept = std::move(server.interceptRequest),
+                                       &told](std::span<const uint8_t> bytes) {
                 if (kept && kept(bytes)) return true;
                 if (const MessageBuffer message(bytes); TellsOfTheRaidedCity(message.id())) told.push_back(message);
                 return false;

@@ -34,6 +34,8 @@ std::string NameOf(std::optional<CampSide> side);
 // Lays the whole army at one place, as a new player does, and answers the stars. A dungeon from 1, or 0 for a raid
 // on the next rival that a search finds.
 int Attack(Driver& game, int dungeon, const Assault& assault);
+// The destruction percent of the battle that `Attack` fought last.
+int LastPercent();
 
 // The dungeons before this one won once, and the campaign's attempts bought full.
 void OpenTheCampaign(Driver& game, int dungeon);
