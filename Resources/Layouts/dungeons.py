@@ -207,9 +207,12 @@ def reward(name, source, w=126):
 
 
 BOTTOM = canvas("ButtomCanvas", row(
-    # The last chapter pays "125,000" of gold and of crystal, and an elite sweep costs twice that.
-    reward("MoneyCanvas", "gold", w=136), reward("CrystalCanvas", "crystal", w=136), reward("CashCanvas", "honour"),
-    reward("HeroClipCanvas", "ui/res/hero_clip.png"), space(),
+    # The chosen dungeon's name over what it pays; the last chapter pays "125,000" of gold and of crystal, and an
+    # elite sweep costs twice that.
+    column(label("LabelName", "body", START, sample="Wolfden Stockade", h=26),
+           row(reward("MoneyCanvas", "gold", w=136), reward("CrystalCanvas", "crystal", w=136),
+               reward("CashCanvas", "honour"), reward("HeroClipCanvas", "ui/res/hero_clip.png"), gap=6, h=36),
+           gap=4, w=544), space(),
     button("CanvasAttack", "red", w=160),
     price_button("CanvasClean", caption="Label", sample="Sweep", w=170, cost_w=150),
     gap=6, left=12, right=12), surface="inset", h=92, bottom=0)
@@ -221,6 +224,9 @@ SUB_PAGE = canvas("CanvasSub",
                          size=(MAP_W, MAP_H), left=0, top=0),
                   image("ImageLineNode", "ui/res/dunge/unlock_path.png", stretch=True, size=DOT, left=0, top=0),
                   listbox("ListBoxSub", template("", w=MAP_W), horizontal=True, h=MAP_H, top=62),
+                  # Over the map's edges while more of it lies beyond them; a tap slides the map that way.
+                  icon("ImgMoreLeft", "previous", 48, touch=True, left=4, top=62 + MAP_H // 2 - 24),
+                  icon("ImgMoreRight", "following", 48, touch=True, right=4, top=62 + MAP_H // 2 - 24),
                   BOTTOM)
 
 form("DungenMain.xml", 980, 700,

@@ -60,6 +60,9 @@ constexpr const char* kTop = "CanvasMain.CanvasTop";
 constexpr const char* kSubMap = "CanvasSub.ListBoxSub";
 constexpr const char* kBottom = "CanvasSub.ButtomCanvas";
 constexpr const char* kClean = "CanvasSub.ButtomCanvas.CanvasClean";
+constexpr const char* kMoreHints[] = {"CanvasSub.ImgMoreLeft", "CanvasSub.ImgMoreRight"};
+constexpr float kHintSlack = 2;      // points of the map that may lie past an edge without an arrow
+constexpr float kSlideShare = 0.6f;  // of the view, that a tap on an arrow slides the map
 
 constexpr int kFirstClosedGroup = 22;
 constexpr int kLastClosedGroup = 25;
@@ -172,7 +175,9 @@ bool DungenMainFrame::onBackMenuClick() {
 }
 
 void DungenMainFrame::Update(float) {
-    if (IsShow()) _update();
+    if (!IsShow()) return;
+    _update();
+    _showMoreHints();
 }
 
 // ---- Set-up
@@ -188,6 +193,7 @@ void DungenMainFrame::_initUI() {
     OverShade(ui().In(kBottom).OnClick("CanvasClean", this, &DungenMainFrame::_doSweep));
     OverShade(ui().Find(kList));
     OverShade(ui().Find(kSubMap));
+    for (const char* hint : kMoreHints) OverShade(ui().OnClick(hint, this, &DungenMainFrame::_moreClick));
     for (const char* hidden : {"CanvasItemNode", "CanvasItemNodeLock", "MapBkgCanvas", "ImageLineNode"})
         ui().In("CanvasSub").SetVisible(hidden, false);
 }
@@ -421,6 +427,7 @@ void DungenMainFrame::_showSubDungen() {
     _addPaths(*cell, scale, width);
     _addNodes(*cell, scale, width);
     ui().In("CanvasSub").SetVisible("ImageLineNode", false);
+    _showMoreHints();
 }
 
 void DungenMainFrame::_addPaths(D_Canvas& map, float scale, float width) {
@@ -557,6 +564,42 @@ void DungenMainFrame::_bringIntoView(D_Control* node) {
     if (grown.maxX() > high.x - margin) shift = high.x - margin - grown.maxX();
     if (grown.minX() + shift < low.x + margin) shift = low.x + margin - grown.minX();
     if (shift != 0) list->AdjustViewOffset(list->GetViewOffset() + engine::Point(shift / unit, 0));
+    _showMoreHints();
+}
+
+bool DungenMainFrame::_atLeftEdge(const D_Control& hint) const {
+    const auto* list = ui().FindOptional<D_ListBox>(kSubMap);
+    if (!list) return false;
+    const engine::Rect at = hint.getBoundingBox(), map = list->getBoundingBox();
+    return at.minX() + at.maxX() < map.minX() + map.maxX();
+}
+
+// A tap on an arrow slides the map most of a view that way, as far as it goes.
+void DungenMainFrame::_moreClick(D_Control* hint) {
+    PlayClick();
+    auto* list = ui().FindOptional<D_ListBox>(kSubMap);
+    if (!list || !hint) return;
+    const float step = static_cast<float>(list->Width()) * kSlideShare;
+    list->AdjustViewOffset(list->GetViewOffset() + engine::Point(_atLeftEdge(*hint) ? step : -step, 0));
+    _showMoreHints();
+}
+
+// An arrow over each edge of the map beyond which more of it lies, so that a flag cut by the frame reads as a map that
+// goes on.
+void DungenMainFrame::_showMoreHints() {
+    const auto* list = ui().FindOptional<D_ListBox>(kSubMap);
+    for (const char* name : kMoreHints) {
+        D_Control* hint = ui().FindOptional(name);
+        if (!hint) continue;
+        if (!list || m_tab != E_DungenGroupTab::SubMap) {
+            hint->setVisible(false);
+            continue;
+        }
+        const float offset = list->GetViewOffset().x;
+        const float leftmost = std::min(list->GetViewMinOffset().x, list->GetViewMaxOffset().x);
+        const float rightmost = std::max(list->GetViewMinOffset().x, list->GetViewMaxOffset().x);
+        hint->setVisible(_atLeftEdge(*hint) ? offset < rightmost - kHintSlack : offset > leftmost + kHintSlack);
+    }
 }
 
 void DungenMainFrame::_showRewards(uint16_t dungeonId) {
@@ -564,6 +607,7 @@ void DungenMainFrame::_showRewards(uint16_t dungeonId) {
     ui().SetVisible(kBottom, dungeon != nullptr);
     if (!dungeon) return;
     const Controls bottom = ui().In(kBottom);
+    bottom.SetText("LabelName", dungeon->GetName());
     bottom.SetCount("MoneyCanvas.LabelNum", dungeon->Gold);
     bottom.SetCount("CrystalCanvas.LabelNum", dungeon->Crystal);
     bottom.SetCount("CashCanvas.LabelNum", dungeon->Honor);

@@ -76,6 +76,9 @@ private:
     void _selectDungen(uint16_t dungeonId, D_Control* node);
     void _showRewards(uint16_t dungeonId);
     void _bringIntoView(D_Control* node);
+    void _showMoreHints();
+    void _moreClick(D_Control* hint);
+    bool _atLeftEdge(const D_Control& hint) const;
     void _refreshSweepPrice();
     void _doAttack();
     void _doSweep();

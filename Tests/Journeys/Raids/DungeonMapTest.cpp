@@ -92,6 +92,7 @@ TEST_F(DungeonMap, ChaptersOpenOneAfterAnotherAndAChapterShowsItsDungeons) {
 
     game.tap(Node(1));
     EXPECT_TRUE(Driver::find(Map(), kBottom)->isVisible());
+    EXPECT_EQ(Driver::text(Map(), "CanvasSub.ButtomCanvas.LabelName"), "Bandit Camp") << "the chosen dungeon is named";
     EXPECT_EQ(Driver::text(Map(), "CanvasSub.ButtomCanvas.MoneyCanvas.LabelNum"), "950");
     EXPECT_EQ(Driver::text(Map(), "CanvasSub.ButtomCanvas.HeroClipCanvas.LabelNum"), "0 - 2");
     EXPECT_FALSE(Driver::find(Map(), "CanvasSub.ButtomCanvas.CanvasClean")->isVisible()) << "not won with three stars";
@@ -255,6 +256,39 @@ TEST_F(ArabicDungeonMap, ALockedDungeonSaysWhatOpensIt) {
     game.tap(Node(2));
     EXPECT_EQ(Driver::toast(), "انتصر في مخيم قطّاع الطرق لتفتح هذا الوكر.");
     game.screenshot("dungeon_locked_tapped_ar");
+}
+
+// The map is wider than its view: an arrow stands over each edge beyond which more of it lies, and a tap on one slides
+// the map that way until its far end is in view, where that arrow goes and the other stands.
+void FollowTheArrowsToTheFarEnd(Driver& game) {
+    const auto shown = [](const char* hint) { return Driver::find(Map(), hint)->IsVisibleEx(); };
+    constexpr const char* kLeft = "CanvasSub.ImgMoreLeft";
+    constexpr const char* kRight = "CanvasSub.ImgMoreRight";
+    ASSERT_NE(shown(kLeft), shown(kRight)) << "the map opens at one of its ends";
+    const char* onward = shown(kLeft) ? kLeft : kRight;
+    const char* back = onward == kLeft ? kRight : kLeft;
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Map(), kSubMap));
+    const float start = list->GetViewOffset().x;
+    game.tap(Map(), onward);
+    EXPECT_NE(list->GetViewOffset().x, start) << "a tap on the arrow slides the map";
+    EXPECT_TRUE(shown(back)) << "with the map slid, more of it lies behind";
+    for (int tap = 0; tap < 6 && shown(onward); ++tap) game.tap(Map(), onward);
+    EXPECT_FALSE(shown(onward)) << "at the far end no arrow points on";
+    EXPECT_TRUE(shown(back));
+}
+
+TEST_F(DungeonMap, ArrowsShowWhereMoreOfTheMapLies) {
+    openMap();
+    openChapter(0);
+    FollowTheArrowsToTheFarEnd(game);
+    game.screenshot("dungeon_map_far_end");
+}
+
+TEST_F(ArabicDungeonMap, ArrowsShowWhereMoreOfTheMapLies) {
+    openMap();
+    openChapter(0);
+    FollowTheArrowsToTheFarEnd(game);
+    game.screenshot("dungeon_map_far_end_ar");
 }
 
 TEST_F(ArabicDungeonMap, TheMapMirrors) {
