@@ -20,6 +20,7 @@ constexpr TextId kHonour{37006};
 constexpr TextId kLineUp{37007};
 constexpr const char* kChallengesRow = "CanvasMain.CanvsTop.CanvasTime";
 constexpr const char* kRankBlock = "CanvasMain.CanvsTop.CanvasRight";
+constexpr const char* kOpponents = "CanvasMain.CanvasEnemy";
 
 enum Steps {
     kText = 0,
@@ -74,12 +75,13 @@ void GuideFrameRacing::_doStep() {
             GetMainPlayer()->GetRacingInfo();  // the ladder opens on the answer
             PlayerGuide::Instance()->SetVisible(false, true);
             break;
-        // Each card leaves in sight both blocks that the ladder's cards speak of: the challenges left with their
-        // clock, and the rank with the honour it earns and the time to the next prize.
+        // Each card leaves in sight what the ladder's cards speak of: the first the challenges left with their clock
+        // and the sparring partners under them, the others the rank with the honour it earns and the time to the
+        // next prize as well.
         case kChallengesText:
             if (!IsShown(g_pRacingFrame)) return;
             _text(m_rightBox, kChallenges, InLadder(kChallengesRow), false,
-                  {InLadder(kChallengesRow), InLadder(kRankBlock)});
+                  {InLadder(kChallengesRow), InLadder(kOpponents)});
             break;
         case kHonourText:
             _text(m_leftBox, kHonour, InLadder(kRankBlock), false, {InLadder(kChallengesRow), InLadder(kRankBlock)});
