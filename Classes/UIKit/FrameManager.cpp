@@ -8,6 +8,8 @@
 #include "App/Globals.h"
 #include "App/TextUtil.h"
 #include "App/Tinyxml_loader.h"
+#include "Model/Player.h"
+#include "Model/Player/Battle.h"
 #include "UIKit/AnnounceFrame.h"
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_UI.h"
@@ -181,7 +183,12 @@ bool FrameManager::IsShowPop() const {
 }
 
 bool FrameManager::IsWindowUp() const {
-    return IsShowPop() || std::ranges::any_of(m_shown, [](const BaseFrame* screen) {
+    // A battle asked for and not yet answered, such as a raid's search under its interlude, is about to replace the
+    // city: what would open over the city would open over the battle.
+    if (GetMainPlayer()->GetBattleRequestInFlight() != BattleState::kNoRequest) return true;
+    // Every screen made, not only those in the shown set: the arena's line-up keeps out of it, and replaces the
+    // window open all the same.
+    return IsShowPop() || std::ranges::any_of(BaseFrame::Existing(), [](const BaseFrame* screen) {
                return screen->IsShow() && screen->IsMutex() && !IsToast(screen);
            });
 }

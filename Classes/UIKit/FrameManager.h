@@ -62,8 +62,8 @@ public:
     bool IsShowPop() const;
     // A question waits for the player's answer.
     bool IsQuestionUp() const;
-    // The city is not idle: a modal screen is up, or a window that the player or a guide opened over it (one that
-    // replaces another as it opens). What opens by itself waits for neither.
+    // The city is not idle: a modal screen is up, a window that the player or a guide opened over it (one that
+    // replaces another as it opens), or a battle asked for is on its way. What opens by itself waits for each.
     bool IsWindowUp() const;
     void CloseAllFrame();
 

@@ -17,6 +17,7 @@
 #include "UI/Shop/InternalActivityLamp.h"
 #include "UI/Shop/LuckyBinggoFrame.h"
 #include "UI/Shop/ShopFrame.h"
+#include "UIKit/FrameManager.h"
 
 namespace {
 
@@ -152,12 +153,14 @@ void Player::Server_RespActiveInfo(const MSG_RESP_ACTIVE_INFO& msg) {
     if (hud) hud->UpdateInteralActivityTipVisible();
     // The screen opens by itself with the login's first answer when something runs, and whenever the player asked;
     // not by itself over the name that the city asks for, whose form comes first. Only the login's own offer gives way
-    // to a running guide: a tap on the city's button that the guide let through opens the screen, where it was
-    // swallowed while a guide waited unseen and the button seemed dead.
+    // to a running guide, and to a window up, which it would replace (the event news, the arena's line-up): the
+    // city's offer opens it once the city is idle. A tap on the city's button that the guide let through opens the
+    // screen, where it was swallowed while a guide waited unseen and the button seemed dead.
     const bool firstOfLogin = !m_offers->activitiesShown && !m_offers->activities.empty() && !GameFrame::NameIsDue();
     if (firstOfLogin) m_offers->activitiesShown = true;
     const bool asked = InternalActivityFrame::m_pThis && InternalActivityFrame::m_pThis->TakeShowOnAnswer();
-    if (IsShown(hud) && (asked || (firstOfLogin && !StepManager::Instance()->IsGuiding())))
+    const bool idle = !StepManager::Instance()->IsGuiding() && !FrameManager::Instance()->IsWindowUp();
+    if (IsShown(hud) && (asked || (firstOfLogin && idle)))
         InternalActivityFrame::Instance()->Show(false, false);
     else
         RefreshActivities();

@@ -32,10 +32,12 @@
 #include "Support/Driver.h"
 #include "Support/InSight.h"
 #include "Support/Tutorial.h"
+#include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/DefendsiveBattleWatchFrame.h"
 #include "UI/Battle/DefensiveBattleFrame.h"
 #include "UI/Battle/HeroBattleWatchFrame.h"
+#include "UI/Battle/InterludeFrame.h"
 #include "UI/Battle/RacingSetting.h"
 #include "UI/Battle/TeamDefendFrame.h"
 #include "UI/City/GameFrame.h"
@@ -594,6 +596,59 @@ TEST_P(Guides, AGuideThatFallsDueUnderAnOpenQuestionWaitsForTheCity) {
         EXPECT_FALSE(IsShown(AlertFrame::m_pThis));
         EXPECT_FALSE(IsShown(LuckyBinggoFrame::s_pInst));
         EXPECT_FALSE(IsShown(InternalActivityFrame::m_pThis));
+    });
+}
+
+// A guide that falls due while a raid's search is on its way waits for the battle and the way home: the search
+// leaves the city, and a guide that began there would lie over the interlude and the battle after it. The guild
+// house finishes under the search fee's question, which the gems answer; the search then waits for the server.
+TEST_P(Guides, AGuideThatFallsDueWhileARaidSearchIsOnItsWayWaitsForTheCity) {
+    const DriverOptions options = WithTutorial(GetParam());
+    constexpr int kSecondsToFinish = 20;
+    PastTheFirstGuides(options, [](server::Account& account) {
+        PlaceBesideTheKeep(account,
+                           {.baseId = kGuildHouse, .level = 0, .doneAt = account.now() + kSecondsToFinish * 3});
+        server::setBalance(account, Currency::Money, 0);
+        server::setBalance(account, Currency::Credit, 100);
+    });
+    InNewProcess([&] {
+        game.emplace(options);
+        game->enterCity();
+        game->run(1);
+        game->tap(GameFrame::Instance(), "CanvasAttack.AttackCanvs");
+        game->tap(GameFrame::Instance(), "CanvasAttack.AttackCanvasPop.AttackCanvas_1");
+        game->waitUntil([] { return PayAlertFrame::Instance()->IsShowing(E_PayAlertType::AttackPlayer); });
+        game->waitUntil(
+            [] {
+                const Building* house = GetMainPlayer()->GetBuildingByBaseId(kGuildHouse);
+                return house && house->GetLvl() >= 1;
+            },
+            kSecondsToFinish * 6);
+        game->run(1);
+        EXPECT_FALSE(GuideFrameConsortia::Instance()->IsShow()) << "the guide starts under the question";
+
+        // The gems pay the fee and the search goes out; its answer is slow to come.
+        game->pauseServer(true);
+        game->tap(PayAlertFrame::m_pThis, "CanvasMain.SubMitCanvas");
+        game->run(3);
+        Steps().checkStep();
+        game->run(1);
+        shot("guild_house_during_a_search");
+        EXPECT_NE(GetMainPlayer()->GetBattleRequestInFlight(), 0) << "the search is not on its way";
+        EXPECT_FALSE(GuideFrameConsortia::Instance()->IsShow()) << "the guide starts over the search";
+        EXPECT_NE(Steps().GetCurGuideFrame(), GuideFrameConsortia::Instance());
+        game->pauseServer(false);
+        game->waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); }, 30);
+        EXPECT_FALSE(GuideFrameConsortia::Instance()->IsShow()) << "the guide starts over the battle";
+        game->run(1);
+        game->tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
+        game->waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; }, 30);
+
+        // Home again, the guide starts over the idle city.
+        game->waitUntil([] { return GuideFrameConsortia::Instance()->IsShow(); }, 30);
+        game->run(0.5);
+        shot("guild_house_after_the_search");
+        EXPECT_FALSE(IsShown(g_pBattleFrame));
     });
 }
 
