@@ -772,12 +772,11 @@ void IGuideFrame::_skipDungenBattle(D_Control*) {
 }
 
 void IGuideFrame::_centreCameraOn(INode* node) {
-    IMap* map = HomeMap();
-    if (!map || !node) return;
-    map->SetOffsetStatus(false);
-    const engine::Point at = node->getPosition();
-    map->CameraMoveTo(static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    map->SetOffsetStatus(true);
+    SelfScene* home = SceneManager::GetInstance()->GetSelfScene();
+    if (!home || !HomeMap() || !node) return;
+    // Held still before and after, as the step holds it.
+    HomeMap()->SetOffsetStatus(true);
+    home->ShowInTheOpen(node);
 }
 
 void IGuideFrame::_select(Building* building) {

@@ -270,12 +270,9 @@ void BarracksStep::_runSubStep() {
     PlayerGuide* overlay = PlayerGuide::Instance();
     switch (m_subStep) {
         case TapBarracks: {
-            if (IMap* map = HomeMap()) {
-                // A locked camera keeps its place, so the lock is lifted for the move.
-                const engine::Point at = m_node->getPosition();
-                map->SetOffsetStatus(false);
-                map->CameraMoveTo(static_cast<int>(at.x), static_cast<int>(at.y), 0);
-                map->SetOffsetStatus(true);
+            if (SelfScene* home = HomeScene(); home && HomeMap()) {
+                HomeMap()->SetOffsetStatus(true);
+                home->ShowInTheOpen(m_node);
             }
             // The circle lights the barracks as it is drawn: its node's own size is the footprint's, round the
             // ground point at its foot, where a hole of that size lit only the middle of the roof.

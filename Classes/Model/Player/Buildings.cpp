@@ -174,8 +174,7 @@ void Player::_buildingMoveEnd(Building* building, uint16_t x, uint16_t y) {
 void Player::MoveNodeByBuilding(Building* building) {
     INode* node = building ? building->node : nullptr;
     if (!node) return;
-    HomeScene()->GetMapLayer()->CameraMoveTo(static_cast<int>(node->getPositionX()),
-                                             static_cast<int>(node->getPositionY()), 0);
+    HomeScene()->ShowInTheOpen(node);
     HomeScene()->NodeMoveEnd(false);
     HomeScene()->SetSelectedStatus(nullptr, false);
     if (CheckBuildMove(building)) HomeScene()->MoveNode(node);

@@ -55,6 +55,10 @@ public:
     // Moves the camera the least way that brings a picked building clear of the city's buttons, its row of buttons
     // `rowHeight` tall along the window's foot; a camera that a guide holds still stays.
     void BringClearOfTheDisplay(const INode* node, float rowHeight);
+    // Turns the camera to what a guide, a task or an offer shows, so that it stands in the open in the middle of the
+    // window, moved as little as keeps every other place that takes a tap either wholly in the open or wholly out of
+    // the window; a camera that a guide holds still moves at once and is held again there.
+    void ShowInTheOpen(const INode* node, float seconds = 0);
 
     void AddBuilding(Building* building, bool playEffect) override;
     // After a change of level or kind.
@@ -152,8 +156,35 @@ private:
     float MapZoom() const;
     INode* GetLandmark(HomeLandmark landmark) const;
 
-    // Brings this map point to the window's middle for a building on offer.
-    void TurnToTheOffer(engine::Point point);
+    // ---- The camera
+
+    void SettleTheFirstView();
+
+    // The window's boxes of the pictures and words of the city's display and its side panels.
+    static std::vector<engine::Rect> DisplayParts();
+    // A change of the camera: the map zooms by `zoom` round the window's middle, then moves by `shift` on the window.
+    struct View {
+        float zoom = 1;
+        engine::Point shift;
+    };
+    // What a building or a site shows on the window: its pictures, and apart its speech-bubble tips, which keep their
+    // size as the map zooms.
+    struct Place {
+        engine::Rect picture;
+        std::vector<engine::Rect> tips;
+        // Its box on the window after the change, round the window's middle `centre`.
+        engine::Rect seen(const View& view, engine::Point centre) const;
+    };
+    static Place PlaceOf(const INode* node);
+    // The buildings, the sites and the offer.
+    std::vector<Place> TappablePlaces() const;
+    // How many of them show in part, cut by the window's edge or under the display.
+    int HalfHidden() const;
+    // The view that keeps the sights in the open, the first `required` of them whatever else it costs, their middle
+    // nearest the window's point `wanted`, and the fewest other places half hidden.
+    View OpenView(const std::vector<Place>& sights, engine::Point wanted, size_t required) const;
+    void MoveCamera(const View& view, float seconds);
+
     void InitBuildForm();
     INode* EndPlacing();
     void OnTestAddNodeChanged(bool free);
@@ -190,6 +221,7 @@ private:
 
     int m_piecesShown = 0;
     bool m_reshown = false;
+    bool m_firstViewToSettle = false;
     float m_birdClock = 0;
     float m_tipsZoom = 0;  // the map's zoom that the tips were last fitted to
     std::vector<SiteButton> m_siteButtons;

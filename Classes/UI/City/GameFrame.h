@@ -156,6 +156,8 @@ public:
     const std::vector<E_BtnFuncType>& GetTipBtns() const { return m_row; }
     // Whether the building's buttons stand where they stay, no longer rising into the window.
     bool IsRowSettled() const { return m_rowSettled; }
+    // The tutorial has hidden the display's buttons.
+    bool IsAllHidden() const { return m_allHidden; }
     void SetBtnFuncEffect(E_BtnFuncType button);
     void UnSetBtnFuncEffect(E_BtnFuncType button);
 

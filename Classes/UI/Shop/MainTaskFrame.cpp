@@ -322,9 +322,7 @@ void MainTaskFrame::_route() {
         case kDefenceTask:
             RequesCompleteActiveTask(kDefenceTask);
             if (SelfScene* home = HomeScene(); home && home->GetMapLayer())
-                if (INode* centre = home->GetMapLayer()->GetMapNode(0))
-                    home->GetMapLayer()->CameraMoveTo(static_cast<int>(centre->getPositionX()),
-                                                      static_cast<int>(centre->getPositionY()), 0);
+                home->ShowInTheOpen(home->GetMapLayer()->GetMapNode(0));
             return DefensiveBattleFrame::Instance()->Show();
         case kFriendsTask: return SocialFrame::Instance()->DoExpand(true);
         case kBattlePowerTask: return GameFrame::Instance()->GuideBtnTip(kBattlePowerTip);

@@ -12,7 +12,9 @@
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City/CityState.h"
 #include "Server/Features/Wallet.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/InSight.h"
 #include "UI/City/GameFrame.h"
@@ -90,9 +92,30 @@ struct CityDisplayLook : CityDisplay, testing::WithParamInterface<Window> {
     CityDisplayLook() : CityDisplay(GetParam().options) {}
 };
 
+// What takes a tap in the view, the home map's sites and the city's buildings and wilds, stands wholly in the open or
+// wholly out of the window: none shows half under the display's columns, bars and buttons.
+void ExpectWhatTakesATapInTheOpenOrAway(const GameFrame* hud, const std::string& view) {
+    const engine::Rect window({0, 0}, engine::Director::instance().getWinSize());
+    const auto expectInTheOpenOrAway = [&](const engine::Node* node, const std::string& what) {
+        if (!DrawnBox(node).intersects(window)) return;
+        EXPECT_THAT(WhatHides(node, hud), IsEmpty()) << what << " at " << view;
+    };
+    for (const int site : kSites)
+        expectInTheOpenOrAway(HomeScene()->GetMapLayer()->GetMapNode(site), "site " + std::to_string(site));
+    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList()) {
+        ASSERT_NE(building->node, nullptr) << "building " << id << " found no room on the ground";
+        expectInTheOpenOrAway(building->node,
+                              "building " + std::to_string(id) + " of kind " + std::to_string(building->GetBaseID()));
+    }
+}
+
 struct CityFirstView : CityDisplay, testing::WithParamInterface<Window> {
     CityFirstView() : CityDisplay(GetParam().options) {}
 };
+
+struct OldCityFirstView : testing::TestWithParam<Window> {};
+
+struct CityGuideView : CityFirstView {};
 
 }  // namespace
 
@@ -371,20 +394,38 @@ TEST_P(CityFirstView, ShowsTheKeepTheTreasuryAndTheCaravanClearOfTheButtons) {
 }
 
 // Whatever takes a tap at the first view, the home map's sites and the new city's buildings and wilds, stands wholly in
-// the open or wholly out of the window: none shows half under the display's columns, bars and buttons.
+// the open or wholly out of the window.
 TEST_P(CityFirstView, ShowsWhatTakesATapInTheOpenOrNotAtAll) {
-    const engine::Rect window({0, 0}, engine::Director::instance().getWinSize());
-    const auto expectInTheOpenOrAway = [&](const engine::Node* node, const std::string& what) {
-        if (!DrawnBox(node).intersects(window)) return;
-        EXPECT_THAT(WhatHides(node, hud), IsEmpty()) << what;
-    };
-    for (const int site : kSites)
-        expectInTheOpenOrAway(HomeScene()->GetMapLayer()->GetMapNode(site), "site " + std::to_string(site));
-    for (const auto& [id, building] : player->GetBuildingList()) {
-        ASSERT_NE(building->node, nullptr) << "building " << id << " found no room on the ground";
-        expectInTheOpenOrAway(building->node,
-                              "building " + std::to_string(id) + " of kind " + std::to_string(building->GetBaseID()));
-    }
+    ExpectWhatTakesATapInTheOpenOrAway(hud, "the first view");
+}
+
+// A city founded before the starting town moved down the ground keeps every building where it stands, its Guild Hall
+// among them: its first view slides on from the town until the keep, the treasury, the caravan and the Guild Hall stand
+// in the open.
+TEST_P(OldCityFirstView, ShowsItsTownAndItsGuildHallInTheOpen) {
+    constexpr int kRowsTheTownMoved = 12;
+    InNewProcess([] {
+        Driver game;
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            for (auto& [id, building] : account.state<server::city::City>().buildings)
+                if (server::city::classOf(account, building) != server::city::BuildingClass::Obstacle)
+                    building.y -= kRowsTheTownMoved;
+            PlaceBesideTheKeep(account, {.baseId = kGuildHouse, .level = 1});
+        });
+        game.run(1);
+    });
+    Driver game(GetParam().options);
+    game.enterCity();
+    GameFrame* hud = GameFrame::Instance();
+    Player* player = GetMainPlayer();
+    ASSERT_EQ(player->GetCityCenter()->GetPosY(), 51 - kRowsTheTownMoved) << "the keep stands where it stood";
+    ASSERT_NE(player->GetBuildingByBaseId(kGuildHouse), nullptr);
+    for (const INode* node :
+         {player->FindBuilding(BuildingKind::CityCenter)->node, player->FindBuilding(BuildingKind::MoneyStorage)->node,
+          HomeScene()->GetMapLayer()->GetMapNode(kCaravan), player->GetBuildingByBaseId(kGuildHouse)->node})
+        EXPECT_THAT(WhatHides(node, hud), IsEmpty());
+    game.screenshot(std::string("old_city_first_view_") + GetParam().name);
 }
 
 // The words over the buildings stay readable after the first view zooms out, in every window, and when the player
@@ -410,6 +451,52 @@ TEST_P(CityFirstView, KeepsTheWordsOverTheBuildingsReadable) {
     game.run(0.1);
     checkTips("zoomed out");
 }
+
+// Where a guide or a task turns the camera to a building, it stands in the open, and what else takes a tap in the view
+// stands in the open or out of the window.
+TEST_P(CityGuideView, ShowsWhatItTurnsToAndWhatTakesATapInTheOpenOrNotAtAll) {
+    IMap* map = HomeScene()->GetMapLayer();
+    const auto expectTheView = [&](const engine::Node* sight, const std::string& view) {
+        ASSERT_NE(sight, nullptr) << view;
+        game.run(0.5);
+        EXPECT_THAT(WhatHides(sight, hud), IsEmpty()) << view;
+        ExpectWhatTakesATapInTheOpenOrAway(hud, view);
+        game.screenshot("city_guide_view_" + view + "_" + GetParam().name);
+    };
+    // The guides' steps hold the camera still while they turn it to what they point at.
+    map->SetOffsetStatus(true);
+    const std::pair<const char*, BuildingKind> buildings[] = {{"keep", BuildingKind::CityCenter},
+                                                              {"barracks", BuildingKind::Barracks},
+                                                              {"treasury", BuildingKind::MoneyStorage},
+                                                              {"hero_site", BuildingKind::HeroSite},
+                                                              {"gold_mine", BuildingKind::MoneyMine}};
+    for (const auto& [name, kind] : buildings) {
+        const Building* building = player->FindBuilding(kind);
+        ASSERT_TRUE(building && building->node) << name;
+        HomeScene()->ShowInTheOpen(building->node);
+        expectTheView(building->node, name);
+    }
+    map->SetOffsetStatus(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CityGuideView,
+                         testing::Values(Window{"1024", {}}, Window{"1280", {.width = 1280, .height = 720}},
+                                         Window{"1600", {.width = 1600, .height = 900}},
+                                         Window{"800", {.width = 800, .height = 600}},
+                                         Window{"1024_ar", {.language = "ar"}},
+                                         Window{"1280_ar", {.width = 1280, .height = 720, .language = "ar"}},
+                                         Window{"1600_ar", {.width = 1600, .height = 900, .language = "ar"}},
+                                         Window{"800_ar", {.width = 800, .height = 600, .language = "ar"}},
+                                         Window{"1920", {.width = 1920, .height = 1080}},
+                                         Window{"1920_ar", {.width = 1920, .height = 1080, .language = "ar"}}),
+                         [](const auto& window) { return window.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(Windows, OldCityFirstView,
+                         testing::Values(Window{"1024", {}}, Window{"1280", {.width = 1280, .height = 720}},
+                                         Window{"800", {.width = 800, .height = 600}},
+                                         Window{"1024_ar", {.language = "ar"}},
+                                         Window{"1920_ar", {.width = 1920, .height = 1080, .language = "ar"}}),
+                         [](const auto& window) { return window.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Windows, CityFirstView,
                          testing::Values(Window{"1024", {}}, Window{"1280", {.width = 1280, .height = 720}},

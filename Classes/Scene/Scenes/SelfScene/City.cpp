@@ -3,6 +3,7 @@
 #include "App/Random.h"
 #include "App/Settings.h"
 #include "Engine/Director.h"
+#include "Guide/StepManager.h"
 #include "Model/Player.h"
 #include "Scene/Maps/AreaBase.h"
 #include "Scene/Maps/MapManager.h"
@@ -12,6 +13,7 @@
 #include "Scene/Scenes/SceneManager.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Scene/Scenes/WallNode.h"
+#include "UI/City/GameFrame.h"
 #include "UI/Social/ChatFrame.h"
 #include "UI/Social/SocialFrame.h"
 #include "UIKit/D_Canvas.h"
@@ -115,6 +117,30 @@ void SelfScene::ShowTheTown() {
                                 (1 / zoom);
     const engine::Point camera = town.origin + engine::Point(town.size.width, town.size.height) * 0.5f - shift;
     m_map->CameraMoveTo(static_cast<int>(camera.x), static_cast<int>(camera.y), 0);
+    m_firstViewToSettle = true;
+}
+
+// A city laid out otherwise than a new one, as an older city or one the player has built up, slides on from its town
+// until what the view takes in of its buildings and sites stands in the open or out of the window, its keep in the open
+// and its treasury and caravan too where they can be: once the display stands whole over it, as the city opens or the
+// tutorial gives the display back, unless a guide holds the camera.
+void SelfScene::SettleTheFirstView() {
+    const Building* keep = m_player ? m_player->FindBuilding(BuildingKind::CityCenter) : nullptr;
+    if (!m_map || !keep || !keep->node) return;
+    const GameFrame* hud = GameFrame::m_pThis;
+    if (!hud || !hud->IsShow() || hud->IsAllHidden() || StepManager::Instance()->IsStepRunning()) return;
+    m_firstViewToSettle = false;
+    if (m_map->IsOffsetLocked()) return;
+    const Building* treasury = m_player->FindBuilding(BuildingKind::MoneyStorage);
+    std::vector<Place> sights;
+    engine::Rect seen;
+    for (const INode* node : {keep->node, treasury ? treasury->node : nullptr, GetLandmark(HomeLandmark::Caravan)}) {
+        if (!node) continue;
+        sights.push_back(PlaceOf(node));
+        seen = Union(seen, DrawnBox(node));
+    }
+    // A view that shows nothing half hidden stays as the town framed it.
+    if (HalfHidden() > 0) MoveCamera(OpenView(sights, seen.center(), 1), 0);
 }
 
 void SelfScene::BringClearOfTheDisplay(const INode* node, float rowHeight) {
@@ -271,6 +297,7 @@ void SelfScene::OnEnterFrame(float dt) {
         std::vector<int16_t>& holds = bird->GetNodeInfo()->frameHolds;
         holds = holds.empty() ? std::vector<int16_t>{1, 3000} : std::vector<int16_t>{};
     }
+    if (m_firstViewToSettle) SettleTheFirstView();
     KeepWorldMarksClear();
     OnFrame(dt);
 }

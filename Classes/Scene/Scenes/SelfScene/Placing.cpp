@@ -67,19 +67,9 @@ bool SelfScene::TestAddBuilding(int baseId, int area, int x, int y) {
     m_placing->AddTip(m_buildForm);
     m_player->PickUpGameObject(nullptr, false);
     SetEllipseBase(m_placing, &sample);
-    if (turnTo) TurnToTheOffer(m_map->GetMapPositionByCell(area, cell.x, cell.y, true));
+    // The camera turns to the offer and its buttons, with what takes a tap round them in the open.
+    if (turnTo) ShowInTheOpen(m_placing, kCameraSeconds);
     return free;
-}
-
-// A camera that a guide holds still, or that a hold left so, would undo every step of the move and leave the offer
-// where the search found it, under the display or out of the window as often as not: it moves at once, and is held
-// again where the offer is.
-void SelfScene::TurnToTheOffer(engine::Point point) {
-    const int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
-    if (!m_map->IsOffsetLocked()) return m_map->CameraMoveTo(x, y, kCameraSeconds);
-    m_map->SetOffsetStatus(false);
-    m_map->CameraMoveTo(x, y, 0);
-    m_map->SetOffsetStatus(true);
 }
 
 // Searches in rings round the middle of the city: first for ground with a free road round the building, so that its

@@ -1,0 +1,224 @@
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Director.h"
+#include "Model/Player.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/DrawnBox.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Nodes/WorldMarks.h"
+#include "Scene/Scenes/SelfScene.h"
+#include "UI/City/GameFrame.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_Frame.h"
+#include "UIKit/D_UI.h"
+
+namespace {
+
+// What the city's buttons take along the window's edges, in design units, in either reading direction: what is to be
+// seen stands in what they leave, as the display's buttons may come back over the rest.
+constexpr float kButtonsAtTheSides = 210;
+constexpr float kButtonsAtTheTop = 110;
+constexpr float kButtonsAtTheBottom = 58;
+// The speech-bubble tips, which keep a readable size on the window however far the map zooms out.
+constexpr int kWordTips[] = {WorldMark::kTip, WorldMark::kHeroTip, WorldMark::kSandTableTip, WorldMark::kGuildTip,
+                             WorldMark::kBoardGate};
+constexpr HomeLandmark kSites[] = {HomeLandmark::MonsterCamp, HomeLandmark::SandTableGate, HomeLandmark::BulletinBoard,
+                                   HomeLandmark::TeamSite, HomeLandmark::Caravan};
+// The camera looks for its place this many steps each way round where the sights are wanted, each step this share of
+// the window: as far as two fifths of the window.
+constexpr int kSteps = 16;
+constexpr float kStepShare = 1.0f / 40;
+// Where no place at the map's zoom keeps the view clear, the camera may take one of these shares of the city's usual
+// zoom; a change of zoom weighs less than a place left half hidden, and far less than what is to be seen.
+constexpr float kZooms[] = {1.0f, 0.92f, 0.85f, 0.78f, 0.7f};
+constexpr float kScreensAcross = 2.2f;  // the city's usual zoom shows the ground's width in this many windows
+// A box keeps this far off the display's parts and the window's edge, against the rounding of its place and the sway of
+// its flags.
+constexpr float kClearance = 10;
+constexpr float kZoomCost = 2.0f;
+constexpr float kHiddenSight = 1000;
+constexpr float kWantedSight = 4;  // a sight wanted in the open but not required there
+
+bool IsWordTip(const engine::Node* child) {
+    return std::ranges::find(kWordTips, child->getTag()) != std::end(kWordTips);
+}
+
+}  // namespace
+
+SelfScene::Place SelfScene::PlaceOf(const INode* node) {
+    Place place;
+    if (node->getContentSize().width > 0) place.picture = node->getWorldBoundingBox();
+    for (const engine::Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        const engine::Rect box = DrawnBox(child);
+        if (box.size.width <= 0 || box.size.height <= 0) continue;
+        IsWordTip(child) ? place.tips.push_back(box) : void(place.picture = Union(place.picture, box));
+    }
+    return place;
+}
+
+// A tip keeps its size on the window as the map zooms, as far out as the camera draws back, and stands on its foot, the
+// middle of its lower edge, which goes with the map.
+engine::Rect SelfScene::Place::seen(const View& view, engine::Point centre) const {
+    const auto moved = [&](engine::Point point) { return centre + (point - centre) * view.zoom + view.shift; };
+    engine::Rect box;
+    if (picture.size.width > 0) box = engine::Rect(moved(picture.origin), picture.size * view.zoom);
+    for (const engine::Rect& tip : tips) {
+        const engine::Point foot(tip.center().x, tip.minY());
+        box = Union(box, engine::Rect(tip.origin + (moved(foot) - foot), tip.size));
+    }
+    return box;
+}
+
+namespace {
+
+void CollectParts(const engine::Node* node, std::vector<engine::Rect>& boxes) {
+    for (const engine::Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        if (!child->getChildren().empty()) {
+            CollectParts(child, boxes);
+        } else if (!dynamic_cast<const D_Canvas*>(child) && child->getContentSize().width > 0) {
+            const engine::Rect box = child->getWorldBoundingBox();
+            if (box.size.width > 0 && box.size.height > 0) boxes.push_back(box);
+        }
+    }
+}
+
+bool Inside(const engine::Rect& box, const engine::Rect& window) {
+    return box.minX() >= window.minX() && box.minY() >= window.minY() && box.maxX() <= window.maxX() &&
+           box.maxY() <= window.maxY();
+}
+
+}  // namespace
+
+std::vector<engine::Rect> SelfScene::DisplayParts() {
+    std::vector<engine::Rect> parts;
+    if (!GameFrame::m_pThis) return parts;
+    for (const BaseFrame* screen : GameFrame::m_pThis->GetDisplayScreens())
+        if (screen->GetFrame()) CollectParts(screen->GetFrame()->GetRoot(), parts);
+    return parts;
+}
+
+std::vector<SelfScene::Place> SelfScene::TappablePlaces() const {
+    std::vector<Place> places;
+    // A node out of the view is culled, hidden until the camera brings it in: it counts all the same.
+    const auto add = [&](const INode* node) {
+        if (node) places.push_back(PlaceOf(node));
+    };
+    for (const auto& [id, building] : m_player ? m_player->GetBuildingList() : IPlayer::Buildings{})
+        if (building) add(building->node);
+    for (const HomeLandmark site : kSites) add(GetLandmark(site));
+    if (m_placing) add(m_placing);
+    return places;
+}
+
+int SelfScene::HalfHidden() const {
+    const engine::Rect window({0, 0}, engine::Director::instance().getWinSize());
+    const std::vector<engine::Rect> display = DisplayParts();
+    int count = 0;
+    for (const Place& place : TappablePlaces()) {
+        const engine::Rect box = place.seen({}, window.center());
+        if (!box.intersects(window)) continue;
+        const bool under = std::ranges::any_of(display, [&](const engine::Rect& part) { return part.intersects(box); });
+        if (under || !Inside(box, window)) ++count;
+    }
+    return count;
+}
+
+SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Point wanted, size_t required) const {
+    const engine::Size size = engine::Director::instance().getWinSize();
+    const engine::Rect window({0, 0}, size);
+    const engine::Point centre(size.width / 2, size.height / 2);
+    const std::vector<engine::Rect> display = DisplayParts();
+    const std::vector<Place> others = TappablePlaces();
+    engine::Rect seen;
+    for (const Place& sight : sights) seen = Union(seen, sight.seen({}, centre));
+    const auto hidden = [&](const engine::Rect& drawn) {
+        const engine::Rect box(drawn.origin - engine::Point(kClearance, kClearance),
+                               engine::Size(drawn.size.width + 2 * kClearance, drawn.size.height + 2 * kClearance));
+        if (!Inside(box, window)) return true;
+        return std::ranges::any_of(display, [&](const engine::Rect& part) { return part.intersects(box); });
+    };
+    const auto moved = [&](const engine::Rect& box, const View& view) {
+        return engine::Rect(centre + (box.origin - centre) * view.zoom + view.shift, box.size * view.zoom);
+    };
+    // What is to be seen must stand in the open; then as few other places as can be show only in part, cut by the
+    // window's edge or under the display; then the zoom kept where it can be, and the least move from where the sights
+    // are wanted.
+    const float scale = D_UI::Instance()->GetScale();
+    const engine::Rect free(
+        {kButtonsAtTheSides * scale, kButtonsAtTheBottom * scale},
+        {size.width - 2 * kButtonsAtTheSides * scale, size.height - (kButtonsAtTheTop + kButtonsAtTheBottom) * scale});
+    const auto cost = [&](const View& view) {
+        float total = 0;
+        for (size_t index = 0; index < sights.size(); ++index) {
+            const engine::Rect box = sights[index].seen(view, centre);
+            if (hidden(box) || !Inside(box, free)) total += index < required ? kHiddenSight : kWantedSight;
+        }
+        for (const Place& other : others) {
+            const engine::Rect box = other.seen(view, centre);
+            if (box.intersects(window) && hidden(box)) total += 1;
+        }
+        const engine::Point away = moved(seen, view).center() - wanted;
+        return total + std::abs(std::log(view.zoom)) * kZoomCost +
+               std::hypot(away.x / size.width, away.y / size.height);
+    };
+    // The map stops at its edges: a shift past them is cut short, as the view cuts the camera's.
+    engine::Point middle = centre;
+    m_map->ScenePointToMapPoint(middle);
+    const float zoom = m_map->GetZoomScale();
+    const auto allowed = [&](View view) {
+        const float scaled = zoom * view.zoom;
+        const engine::Point offset = centre - middle * scaled;
+        const auto kept = [&](float value, float screen, int ground, float at) {
+            return std::clamp(value, std::trunc(screen - static_cast<float>(ground) * scaled) - at, -at);
+        };
+        view.shift = engine::Point(kept(view.shift.x, size.width, m_map->GetMapWidth(), offset.x),
+                                   kept(view.shift.y, size.height, m_map->GetMapHeight(), offset.y));
+        return view;
+    };
+    View best = allowed({1, wanted - seen.center()});
+    float least = cost(best);
+    // Besides the zoom of the moment, the zooms tried are shares of the city's usual one, so that a guide's steps one
+    // after another never draw the camera back further and further.
+    const float usual = size.width * kScreensAcross / static_cast<float>(m_map->GetMapWidth());
+    std::vector<float> factors{1};
+    for (const float share : kZooms) factors.push_back(usual * share / zoom);
+    for (const float factor : factors) {
+        const engine::Point start = wanted - moved(seen, {factor, {}}).center();
+        for (int row = -kSteps; row <= kSteps; ++row) {
+            for (int column = -kSteps; column <= kSteps; ++column) {
+                const engine::Point step(static_cast<float>(column) * size.width * kStepShare,
+                                         static_cast<float>(row) * size.height * kStepShare);
+                const View view = allowed({factor, start + step});
+                const float value = cost(view);
+                if (value < least) least = value, best = view;
+            }
+        }
+    }
+    return best;
+}
+
+void SelfScene::ShowInTheOpen(const INode* node, float seconds) {
+    if (!m_map || !node) return;
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const float scale = D_UI::Instance()->GetScale();
+    const engine::Point freeMiddle(window.width / 2,
+                                   (kButtonsAtTheBottom * scale + window.height - kButtonsAtTheTop * scale) / 2);
+    MoveCamera(OpenView({PlaceOf(node)}, freeMiddle, 1), seconds);
+}
+
+void SelfScene::MoveCamera(const View& view, float seconds) {
+    const engine::Size size = engine::Director::instance().getWinSize();
+    engine::Point middle(size.width / 2, size.height / 2);
+    m_map->ScenePointToMapPoint(middle);
+    const float zoom = m_map->GetZoomScale() * view.zoom;
+    const engine::Point camera = middle - view.shift * (1 / zoom);
+    const bool held = m_map->IsOffsetLocked();
+    // A camera held still, as a guide holds it, would undo a move: it moves at once and is held again there.
+    if (held) m_map->SetOffsetStatus(false);
+    if (view.zoom != 1) m_map->SetZoomScale(zoom, 0);
+    m_map->CameraMoveTo(static_cast<int>(camera.x), static_cast<int>(camera.y), held ? 0 : seconds);
+    if (held) m_map->SetOffsetStatus(true);
+}
