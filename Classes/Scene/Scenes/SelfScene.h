@@ -57,8 +57,9 @@ public:
     void BringClearOfTheDisplay(const INode* node, float rowHeight);
     // Turns the camera to what a guide, a task or an offer shows, so that it stands in the open in the middle of the
     // window, moved as little as keeps every other place that takes a tap either wholly in the open or wholly out of
-    // the window; a camera that a guide holds still moves at once and is held again there.
-    void ShowInTheOpen(const INode* node, float seconds = 0);
+    // the window, zooming out a little where that helps and `zooms` allows it; a camera that a guide holds still moves
+    // at once and is held again there.
+    void ShowInTheOpen(const INode* node, float seconds = 0, bool zooms = true);
 
     void AddBuilding(Building* building, bool playEffect) override;
     // After a change of level or kind.
@@ -144,6 +145,8 @@ protected:
     void OnEnterFrame(float dt);
     void PlayUpdateAction(INode* node);
     Cell FindCellPos(int baseId) const;
+    // The first place of the same search that `accept` takes.
+    Cell FindCellPos(int baseId, const std::function<bool(Cell)>& accept) const;
 
     PlayerBase* m_player = nullptr;
     bool m_moveValid = true;
@@ -182,10 +185,13 @@ private:
     int HalfHidden() const;
     // The view that keeps the sights in the open, the first `required` of them whatever else it costs, their middle
     // nearest the window's point `wanted`, and the fewest other places half hidden.
-    View OpenView(const std::vector<Place>& sights, engine::Point wanted, size_t required) const;
+    View OpenView(const std::vector<Place>& sights, engine::Point wanted, size_t required, bool zooms) const;
     void MoveCamera(const View& view, float seconds);
 
     void InitBuildForm();
+    // Moves the offer on from `cell` to free ground where its buttons stand clear of its neighbours; whether the place
+    // it stands on is free.
+    bool KeepTheButtonsClear(int baseId, int area, Cell& cell);
     INode* EndPlacing();
     void OnTestAddNodeChanged(bool free);
     void OnBtnBuilding_OkClick(D_Control*) { DoBuildingCreate(); }

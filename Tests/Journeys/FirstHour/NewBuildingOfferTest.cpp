@@ -17,6 +17,7 @@
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City/CityState.h"
+#include "Server/Features/Wallet.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/InSight.h"
@@ -217,6 +218,57 @@ TEST_P(NewBuildingOffer, ItsButtonsStandOverTheTipsBesideIt) {
         EXPECT_FALSE(DrawnBox(words).intersects(buttons)) << "the keep's tip lies on the offer's buttons";
     }
     game.screenshot("firsthour_new_building_by_a_tip_" + GetParam().shotSuffix());
+}
+
+// The buttons of a building on offer stand clear of its neighbours: a Treasury offered after a Spell Workshop was built
+// beside the town had its cancel button on the workshop, and the workshop's on the Crystal Spring.
+TEST_P(NewBuildingOffer, ItsButtonsStandClearOfItsNeighbours) {
+    Driver game(GetParam());
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::city::changeBuilding(account, KeepOf(account))->level = 4;
+        setBalance(account, Currency::Money, 10'000);
+        setBalance(account, Currency::Crystal, 10'000);
+    });
+    game.run(1);
+    const auto neighbourUnder = [](const INode* site) -> std::string {
+        std::vector<std::pair<std::string, INode*>> others;
+        for (const auto& [id, building] : GetMainPlayer()->GetBuildingList())
+            if (building->node && building->node != site)
+                others.emplace_back("building " + std::to_string(id), building->node);
+        for (int landmark = 0; landmark <= 5; ++landmark)
+            if (INode* node = HomeScene()->GetMapLayer()->GetMapNode(landmark))
+                others.emplace_back("site " + std::to_string(landmark), node);
+        for (const engine::Node* child : site->getChildren())
+            if (const auto* form = dynamic_cast<const D_Canvas*>(child))
+                for (const char* button : {"btn_ok", "btn_cancel"})
+                    if (const D_Control* control = form->GetControl(button))
+                        for (const auto& [name, node] : others)
+                            if (PictureOf(node).intersects(control->getWorldBoundingBox()))
+                                return std::string(button) + " on " + name;
+        return {};
+    };
+    for (const uint16_t kind : {kSpellRoom, uint16_t{6}, kHeroAltar, kArena}) {
+        SCOPED_TRACE(kind);
+        const size_t before = GetMainPlayer()->GetBuildingList().size();
+        GetMainPlayer()->CreateBuilding(kind);
+        game.run(0.5);
+        INode* site = HomeScene()->GetTestAddNode();
+        ASSERT_TRUE(site);
+        EXPECT_EQ(neighbourUnder(site), "");
+        game.screenshot("firsthour_offer_clear_" + std::to_string(kind) + "_" + GetParam().shotSuffix());
+        // Each is built where it was offered, and the next is offered beside it.
+        for (const engine::Node* child : site->getChildren())
+            if (const auto* form = dynamic_cast<const D_Canvas*>(child))
+                if (D_Control* ok = form->GetControl("btn_ok")) game.tap(ok);
+        game.waitUntil([&] { return GetMainPlayer()->GetBuildingList().size() == before + 1; });
+        game.waitUntil(
+            [] {
+                return std::ranges::all_of(GetMainPlayer()->GetBuildingList(),
+                                           [](const auto& entry) { return entry.second->IsIdle(); });
+            },
+            600);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, NewBuildingOffer,

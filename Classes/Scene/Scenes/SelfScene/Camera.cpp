@@ -126,7 +126,8 @@ int SelfScene::HalfHidden() const {
     return count;
 }
 
-SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Point wanted, size_t required) const {
+SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Point wanted, size_t required,
+                                    bool zooms) const {
     const engine::Size size = engine::Director::instance().getWinSize();
     const engine::Rect window({0, 0}, size);
     const engine::Point centre(size.width / 2, size.height / 2);
@@ -184,7 +185,8 @@ SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Po
     // after another never draw the camera back further and further.
     const float usual = size.width * kScreensAcross / static_cast<float>(m_map->GetMapWidth());
     std::vector<float> factors{1};
-    for (const float share : kZooms) factors.push_back(usual * share / zoom);
+    if (zooms)
+        for (const float share : kZooms) factors.push_back(usual * share / zoom);
     for (const float factor : factors) {
         const engine::Point start = wanted - moved(seen, {factor, {}}).center();
         for (int row = -kSteps; row <= kSteps; ++row) {
@@ -200,13 +202,13 @@ SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Po
     return best;
 }
 
-void SelfScene::ShowInTheOpen(const INode* node, float seconds) {
+void SelfScene::ShowInTheOpen(const INode* node, float seconds, bool zooms) {
     if (!m_map || !node) return;
     const engine::Size window = engine::Director::instance().getWinSize();
     const float scale = D_UI::Instance()->GetScale();
     const engine::Point freeMiddle(window.width / 2,
                                    (kButtonsAtTheBottom * scale + window.height - kButtonsAtTheTop * scale) / 2);
-    MoveCamera(OpenView({PlaceOf(node)}, freeMiddle, 1), seconds);
+    MoveCamera(OpenView({PlaceOf(node)}, freeMiddle, 1, zooms), seconds);
 }
 
 void SelfScene::MoveCamera(const View& view, float seconds) {

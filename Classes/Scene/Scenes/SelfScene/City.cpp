@@ -140,7 +140,7 @@ void SelfScene::SettleTheFirstView() {
         seen = Union(seen, DrawnBox(node));
     }
     // A view that shows nothing half hidden stays as the town framed it.
-    if (HalfHidden() > 0) MoveCamera(OpenView(sights, seen.center(), 1), 0);
+    if (HalfHidden() > 0) MoveCamera(OpenView(sights, seen.center(), 1, true), 0);
 }
 
 void SelfScene::BringClearOfTheDisplay(const INode* node, float rowHeight) {

@@ -1,6 +1,9 @@
+#include <functional>
+
 #include "App/Settings.h"
 #include "Data/Records/Building.h"
 #include "Data/StaticDB.h"
+#include "Engine/Sprite.h"
 #include "Guide/GuidePayment.h"
 #include "Guide/StepManager.h"
 #include "Model/Player.h"
@@ -65,16 +68,22 @@ bool SelfScene::TestAddBuilding(int baseId, int area, int x, int y) {
     InitBuildForm();
     OnTestAddNodeChanged(free);
     m_placing->AddTip(m_buildForm);
+    if (turnTo && free) free = KeepTheButtonsClear(baseId, area, cell);
     m_player->PickUpGameObject(nullptr, false);
     SetEllipseBase(m_placing, &sample);
-    // The camera turns to the offer and its buttons, with what takes a tap round them in the open.
-    if (turnTo) ShowInTheOpen(m_placing, kCameraSeconds);
+    // The camera turns to the offer and its buttons, with what takes a tap round them in the open; it keeps its zoom,
+    // which the player chose.
+    if (turnTo) ShowInTheOpen(m_placing, kCameraSeconds, false);
     return free;
 }
 
 // Searches in rings round the middle of the city: first for ground with a free road round the building, so that its
 // name, its timer and its neighbours' labels stay apart, then for ground where it only fits.
 Cell SelfScene::FindCellPos(int baseId) const {
+    return FindCellPos(baseId, {});
+}
+
+Cell SelfScene::FindCellPos(int baseId, const std::function<bool(Cell)>& accept) const {
     const T_BuildInfo* info = StaticDB::Instance()->GetBuildInfo(static_cast<uint16_t>(baseId));
     const int size = info->Lattice1 + 2 * info->Lattice2;
     const auto fits = [&](int left, int top, int room) {
@@ -95,13 +104,48 @@ Cell SelfScene::FindCellPos(int baseId) const {
             for (int dy = radius; dy >= -radius; dy -= kStep) {
                 for (int dx = radius; dx >= -radius; dx -= kStep) {
                     const bool onRing = std::abs(dx) == radius || std::abs(dy) == radius;
-                    if (onRing && fits(middle.x + dx, middle.y + dy, room))
-                        return {middle.x + dx + info->Lattice2, middle.y + dy + info->Lattice2};
+                    if (!onRing || !fits(middle.x + dx, middle.y + dy, room)) continue;
+                    const Cell cell{middle.x + dx + info->Lattice2, middle.y + dy + info->Lattice2};
+                    if (!accept || accept(cell)) return cell;
                 }
             }
         }
     }
     return kAnywhere;
+}
+
+// An offer's buttons stand out each side of it: on free ground that has a neighbour close beside, the cancel button
+// stood on the neighbour's picture, as a Treasury's on the Spell Workshop. The offer moves on to the next free ground
+// where both buttons stand clear of every other building and site, where there is one.
+bool SelfScene::KeepTheButtonsClear(int baseId, int area, Cell& cell) {
+    std::vector<engine::Rect> buttons;
+    for (const char* name : {"btn_ok", "btn_cancel"})
+        if (const D_Control* button = m_buildForm->GetControl(name)) buttons.push_back(button->getWorldBoundingBox());
+    std::vector<engine::Rect> pictures;
+    const auto addPicture = [&](INode* node) {
+        const engine::Sprite* picture = node && node != m_placing ? node->GetTextureBase() : nullptr;
+        if (picture && picture->isVisible()) pictures.push_back(picture->getWorldBoundingBox());
+    };
+    for (const auto& [id, building] : m_player->GetBuildingList())
+        if (building) addPicture(building->node);
+    for (const HomeLandmark site : {HomeLandmark::MonsterCamp, HomeLandmark::SandTableGate, HomeLandmark::BulletinBoard,
+                                    HomeLandmark::TeamSite, HomeLandmark::Caravan})
+        addPicture(GetLandmark(site));
+    // A place's buttons lie where the offer's lie, moved as the place is on the window.
+    const engine::Point from = m_map->GetScenePoint(cell.x, cell.y);
+    const auto clearAt = [&](Cell place) {
+        const engine::Point shift = m_map->GetScenePoint(place.x, place.y) - from;
+        return std::ranges::none_of(buttons, [&](const engine::Rect& button) {
+            const engine::Rect moved(button.origin + shift, button.size);
+            return std::ranges::any_of(pictures,
+                                       [&](const engine::Rect& picture) { return picture.intersects(moved); });
+        });
+    };
+    if (clearAt(cell)) return true;
+    const Cell clear = FindCellPos(baseId, clearAt);
+    if (clear.x == kAnywhere.x) return true;
+    cell = clear;
+    return m_map->TestAddNodeToCell(area, cell.x, cell.y, m_placing, nullptr, false);
 }
 
 D_Control* SelfScene::GetPlacingOkButton() const {
