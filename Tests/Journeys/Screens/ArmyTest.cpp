@@ -204,8 +204,10 @@ TEST_F(Army, AnOrderForAFullBarracksWaitsAndTheFormSaysWhy) {
     game->run(60);
     EXPECT_EQ(Queued(barracksId), waiting);
     EXPECT_EQ(Housed(barracksId, kFootman), housed);
+    // Each barracks houses its own soldiers: the wait is this barracks', whatever room another has.
     EXPECT_EQ(Driver::text(barracks, "CanvasMain.CanvasTop.LabelTip"),
-              "Tap to train one, hold to train many. Orders past the housing wait until soldiers leave it for battle.");
+              "Tap to train one, hold to train many. Orders past this barracks' housing wait until its soldiers leave "
+              "for battle.");
     // Its clock stands, and the form shows it waiting rather than times that never move; finishing at once would
     // need housing for the whole queue, and the grey button says so.
     const Controls total(Driver::find(barracks, "CanvasMain.CanvasTop.CanvasTotal"));
@@ -214,7 +216,7 @@ TEST_F(Army, AnOrderForAFullBarracksWaitsAndTheFormSaysWhy) {
     EXPECT_EQ(Controls(static_cast<D_Control*>(queue->Data(0))).GetText("ItemCanvas.ProCreateLabel"), "Waiting");
     EXPECT_EQ(total.GetText("LabelTotalNum"), "Waiting for room");
     EXPECT_TRUE(total.Find("LabelSpeedWhy")->IsVisibleEx());
-    EXPECT_EQ(total.GetText("LabelSpeedWhy"), "Needs housing for the whole queue.");
+    EXPECT_EQ(total.GetText("LabelSpeedWhy"), "Needs room in this barracks for the whole queue.");
     game->tap(barracks, "CanvasMain.CanvasTop.CanvasTotal.CanvasSpeed");
     EXPECT_EQ(Driver::toast(), "Make room in the barracks first.");
     EXPECT_FALSE(IsShown(PayAlertFrame::Instance()));
