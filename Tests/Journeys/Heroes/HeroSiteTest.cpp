@@ -125,7 +125,7 @@ struct WideArabicHeroSite : HeroSite {
 };
 
 struct CrowdedHeroSite : HeroSite {
-    explicit CrowdedHeroSite(DriverOptions options = {})
+    explicit CrowdedHeroSite(DriverOptions options = {.width = 1280, .height = 720})
         : HeroSite(std::move(options), FirstLife::Here, RaiseACrowdedSite) {}
 
     D_ListBox* list() { return Screen()->ui().Find<D_ListBox>("CanvasMain.ListBoxCanvs.HeroListBox"); }
