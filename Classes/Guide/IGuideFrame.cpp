@@ -326,6 +326,24 @@ bool IGuideFrame::IsPlayShow() {
     return std::ranges::none_of(covering, [](const BaseFrame* screen) { return IsShown(screen); });
 }
 
+namespace {
+
+// What the city shows of the building picked on its map: its name and its row of buttons; empty while none is picked.
+engine::Rect PickedBuildingRow() {
+    if (!IsShown(GameFrame::m_pThis)) return {};
+    const D_Control* row = GameFrame::m_pThis->ui().FindOptional("ButtomCanvas");
+    engine::Rect box;
+    if (!row || !row->IsVisibleEx()) return box;
+    for (const engine::Node* child : row->getChildren()) {
+        const auto* part = dynamic_cast<const D_Control*>(child);
+        if (!part || !part->IsVisibleEx() || part->getWorldBoundingBox().isEmpty()) continue;
+        box = box.isEmpty() ? part->getWorldBoundingBox() : Around(box, part->getWorldBoundingBox());
+    }
+    return box;
+}
+
+}  // namespace
+
 D_Control* GuideTarget(std::string_view guide, const Controls& screen, std::string_view path) {
     if (!screen) return nullptr;
     D_Control* target = screen.FindOptional(path);
@@ -544,7 +562,12 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
         // Mirrored for a language read from the right.
         const float x =
             g_Lang == kLangArabic ? screen.width - m_curBox->Width() - kCentreBoxX * scale : kCentreBoxX * scale;
-        m_curBox->setPosition(x, kCentreBoxY * scale);
+        float y = kCentreBoxY * scale;
+        // Above a picked building's name and buttons, which the card would hide at its place.
+        const engine::Rect row = PickedBuildingRow();
+        if (!row.isEmpty() && engine::Rect(x, y, m_curBox->Width(), m_curBox->Height()).intersects(row))
+            y = row.maxY() + kCardGap * scale;
+        m_curBox->setPosition(x, y);
     }
     Controls(m_curBox).SetTextId("ContentCanvs.TxtLabel", text);
     m_curBox->setVisible(true);
