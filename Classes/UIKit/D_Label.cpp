@@ -22,6 +22,16 @@ constexpr int kFadeOutTag = 1;
 constexpr int kFadeInTag = 2;
 constexpr float kShrinkStep = 0.02f;
 constexpr uint8_t kLanguagesWithoutSpaces[] = {1, 6, 7, 9, 10};
+constexpr std::string_view kArabicPercent = "\u066A";
+
+// What a label draws of its text: in Arabic a percent is written with the Arabic sign, whoever wrote the figure (a
+// text of the tables, a format of a screen), so that one page never mixes the two. The text itself stays as given.
+std::string drawnText(const std::string& text) {
+    if (!IsArial() || text.find('%') == std::string::npos) return text;
+    std::string drawn;
+    for (const char c : text) c == '%' ? drawn += kArabicPercent : drawn += c;
+    return drawn;
+}
 
 std::optional<std::string> findBitmapFont(const std::string& name) {
     const D_UI* ui = D_UI::Instance();
@@ -98,7 +108,7 @@ void D_Label::SetText(const std::string& text, bool force) {
     } else if (IsBmpFont()) {
         SetBmpFont(m_bmpFontName, true);
     } else if (m_ttfNode) {
-        m_ttfNode->setString(m_text);
+        m_ttfNode->setString(drawnText(m_text));
     } else if (!m_text.empty()) {
         makeTtfNode();
     }
@@ -122,8 +132,8 @@ engine::Size D_Label::ttfDimensions() const {
 
 void D_Label::makeTtfNode() {
     const float size = std::min(m_fontSize, getContentSize().height);
-    const auto node = engine::makeRef<D_CustomLabelTTF>(m_text, engine::Label::kDefaultFont, size, ttfDimensions(),
-                                                        m_horizontal, m_vertical);
+    const auto node = engine::makeRef<D_CustomLabelTTF>(drawnText(m_text), engine::Label::kDefaultFont, size,
+                                                        ttfDimensions(), m_horizontal, m_vertical);
     node->setColor(m_ttfColor);
     m_ttfNode = node;
     attachTextNode(node);

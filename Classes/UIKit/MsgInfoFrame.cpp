@@ -123,11 +123,6 @@ float Covered(const engine::Rect& at, const std::vector<Kept>& kept) {
     return covered;
 }
 
-float SecondsToRead(const std::string& text) {
-    const auto letters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
-    return std::clamp(1 + static_cast<float>(letters) / kReadLettersPerSecond, kReadSecondsLeast, kReadSecondsMost);
-}
-
 // How far a line's plate reaches above and below the line's foot: its own height, or further where its words run
 // over it, as words of two lines do, with room round them.
 struct Reach {
@@ -145,6 +140,13 @@ Reach ReachOf(const D_Label& line) {
 bool StillShowing(const D_Label* line) {
     const engine::Node* words = line->GetTextNode();
     return words && words->isVisible() && words->getOpacity() > 0;
+}
+
+}  // namespace
+
+float SecondsToRead(const std::string& text) {
+    const auto letters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+    return std::clamp(1 + static_cast<float>(letters) / kReadLettersPerSecond, kReadSecondsLeast, kReadSecondsMost);
 }
 
 void PutPlateBehind(D_Label* line, float hold) {
@@ -168,8 +170,6 @@ void PutPlateBehind(D_Label* line, float hold) {
     // It stays whole while the words are still clear, then fades with their last half.
     plate->runAction(sequence({delay(hold + kFadeSeconds / 2), fadeOut(kFadeSeconds / 2)}));
 }
-
-}  // namespace
 
 MsgInfoFrame* MsgInfoFrame::m_pThis = nullptr;
 

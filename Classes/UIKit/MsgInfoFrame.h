@@ -47,7 +47,7 @@ private:
     // Moves the toasts off what they would cover; `anew` for words just said, else only when covering.
     void _keepClear(bool anew);
 
-    std::deque<D_Label*> m_lines;  // oldest first
+    std::deque<D_Label*> m_lines;                // oldest first
     std::map<const D_Label*, int64_t> m_saidAt;  // microseconds of the game's clock
     engine::Color3 m_lineColor;
     D_Label* m_pBulletinLabel = nullptr;
@@ -58,11 +58,16 @@ private:
 };
 
 void Toast(TextId text);
+
+// How long words are held before they fade: long enough to read them, as a toast is.
+float SecondsToRead(const std::string& text);
+// The toasts' dark plate behind a label's words, whole for `hold` seconds and fading with the words after, so that
+// they can be read over whatever lies under them.
+void PutPlateBehind(D_Label* line, float hold);
 void showTipInfo(const std::string& text);
 
 // The text with its placeholders filled, as Format fills them: Toast(kNeedsLevel, level).
 template <class... Args>
-    requires(sizeof...(Args) > 0)
-void Toast(TextId text, const Args&... args) {
+requires(sizeof...(Args) > 0) void Toast(TextId text, const Args&... args) {
     showTipInfo(Format(GetTextInfo(text), args...));
 }

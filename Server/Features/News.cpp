@@ -46,7 +46,9 @@ const std::vector<NewsItem>& news() {
          {"Always", "دائمًا"},
          {"Build your city, train your heroes and join a guild. The events of each week appear here.",
           "ابنِ مدينتك ودرّب أبطالك وانضم إلى رابطة. تظهر هنا أحداث كل أسبوع."},
-         {"A welcome gift waits in the reward centre.", "هدية ترحيب بانتظارك في مركز المكافآت."}, nullptr},
+         {"Once the Trading Post stands, a gift waits every day in Rewards, under Daily Login.",
+          "متى قامت دار التجارة، تنتظرك هدية كل يوم في المكافآت، تحت الدخول اليومي."},
+         nullptr},
         {-kWeek, -1, TaskId::GemShop, 2, 0, {"Last Week's Sale", "تخفيضات الأسبوع الماضي"},
          {"Last week", "الأسبوع الماضي"}, {"Over.", "انتهت."}, {"None.", "لا شيء."}, nullptr},
     };

@@ -41,6 +41,20 @@ TEST_F(Labels, ALineShrinksInStepsToFitAndIsPlacedByItsAlignment) {
     EXPECT_EQ(label->GetTextNode()->getScale(), 1);
 }
 
+// In Arabic every percent a label draws is the Arabic sign, whether a table's text or a screen's format wrote it; the
+// label's text stays as it was given, and other languages draw it as written.
+TEST_F(Labels, InArabicAPercentIsDrawnWithTheArabicSign) {
+    auto* label = engine::make<D_Label>(200, 40);
+    label->SetFontSize(20);
+    for (const auto& [language, drawn] :
+         {std::pair{kLangArabic, "+5.2\u066A / 160\u066A"}, std::pair{kLangEnglish, "+5.2% / 160%"}}) {
+        g_Lang = language;
+        label->SetText("+5.2% / 160%", true);
+        EXPECT_EQ(label->GetText(), "+5.2% / 160%");
+        EXPECT_EQ(dynamic_cast<const engine::Label*>(label->GetTextNode())->getString(), drawn);
+    }
+}
+
 // Wrapped words on a plate of their own stay off its edges, whether they wrap short of its sides or shrink to its
 // height: three lines in a box for two.
 TEST_F(Labels, WrappedWordsOnAGroundOfTheirOwnKeepClearOfItsEdges) {

@@ -296,6 +296,10 @@ TEST_F(CityDisplay, CelebrationsWaitForAPopUpAndThenPlayOnceEach) {
     EXPECT_TRUE(caption.minX() >= 0 && caption.maxX() <= D_UI::GetScreenSize().width);
     game.screenshot("city_display_achievement");
     game.waitUntil([&] { return !visible("ImageAchievementPlay"); }, 1.5);
+    // The words stay whole, on a toast's dark plate, after the icon has flown: long enough to be read.
+    EXPECT_TRUE(visible("AchievementPlayLabel"));
+    EXPECT_EQ(Driver::find(hud, "AchievementPlayLabel")->getOpacity(), 255);
+    EXPECT_NE(Driver::find(hud, "AchievementPlayLabel")->getChildByTag(1), nullptr) << "no plate behind the words";
     EXPECT_TRUE(visible("ImageNobilityIconPlay"));
     game.run(2.2);
     EXPECT_FALSE(visible("ImageAchievementPlay") || visible("ImageNobilityIconPlay"));

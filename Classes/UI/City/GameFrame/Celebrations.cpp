@@ -15,6 +15,7 @@
 #include "UIKit/D_Label.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/MsgInfoFrame.h"
 
 using namespace city_hud;
 using namespace engine::actions;
@@ -25,6 +26,7 @@ constexpr int kRaysEffect = 13;
 constexpr TextId kAchievementReached{174150};  // "Achievement reached: %s"
 constexpr float kCaptionGap = 8;               // between the icon, as it first shows, and its caption
 constexpr SoundId kSoundFanfare = 801;
+constexpr float kCaptionFadeIn = 0.3f, kCaptionFadeOut = 3;  // seconds, as a toast's words fade
 
 void ShowShareCard(HalvexShowType kind, int id) {
     NobilityUpLevelFrame::Instance()->Show(kind, id);
@@ -99,15 +101,19 @@ void GameFrame::_nameAchievement(const std::string& name) {
     auto* caption = ui().Find<D_Label>(kAchievementCaption);
     const D_Control* icon = ui().Find(kAchievementFlyer);
     if (!caption || !icon) return;
-    caption->SetText(Format(GetTextInfo(kAchievementReached), name.c_str()));
+    const std::string text = Format(GetTextInfo(kAchievementReached), name.c_str());
+    caption->SetText(text);
     const engine::Size screen = D_UI::GetScreenSize();
     caption->stopAllActions();
     caption->setVisible(true);
     // Below the icon as it first shows, at its full size.
     caption->setPosition(
         {(screen.width - caption->Width()) / 2, icon->getBoundingBox().minY() - caption->Height() - kCaptionGap});
+    // Held and plated as a toast is, so that it is read before it fades.
+    const float hold = SecondsToRead(text);
+    PutPlateBehind(caption, hold);
     caption->setOpacity(0);
-    caption->runAction(sequence({fadeIn(0.5f), delay(0.5f), fadeOut(1), hide()}));
+    caption->runAction(sequence({fadeIn(kCaptionFadeIn), delay(hold), fadeOut(kCaptionFadeOut), hide()}));
 }
 
 void GameFrame::_flyIcon(D_Control* icon, engine::Point target, std::function<void()> onArrival) {
