@@ -20,15 +20,17 @@ def unit_cell():
                                icon("ImgDead", "skull", 44, top=18), touch=True, size=(UNIT[0] - 4, UNIT[1])), w=UNIT[0])
 
 
-# The dark disc that sweeps off a spell's card while its kind cools down.
+# The dark disc that sweeps off a spell's card while its kind cools down, dark enough to read at a glance over any
+# spell's picture, and the seconds left over it.
 COOL_DOWN = picture("ui/res/battle/spell_cool_down.png",
-                    Svg(SPELL - 8, SPELL - 8, flat(disc((SPELL - 8) / 2, (SPELL - 8) / 2, (SPELL - 8) / 2), INK, 0.62)))
+                    Svg(SPELL - 8, SPELL - 8, flat(disc((SPELL - 8) / 2, (SPELL - 8) / 2, (SPELL - 8) / 2), INK, 0.76)))
 
 
 def spell_cell():
     return template("", skinned(None, medallion, "purple", size=SPELL), icon("ImgMagic", None, 52),
                     icon("ImageSelected", "ui/res/heroTower/ring.png", SPELL),
-                    Control("TimerImage", "CDTimer", Image=f"{{1,{COOL_DOWN}}}", size=SPELL - 8), w=SPELL + 8, touch=True)
+                    Control("TimerImage", "CDTimer", Image=f"{{1,{COOL_DOWN}}}", size=SPELL - 8),
+                    label("LabelCD", "number", font_size=28, sample="20", size=(SPELL - 16, 40)), w=SPELL + 8, touch=True)
 
 
 LOOT_ROW = 36

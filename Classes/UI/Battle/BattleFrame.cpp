@@ -1,6 +1,9 @@
 // The battle HUD: its set-up for each game state, the lists, the selection and the laying of units and spells.
 #include "UI/Battle/BattleFrame.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "App/AudioManager.h"
 #include "App/CmdMgr.h"
 #include "App/Format.h"
@@ -61,6 +64,8 @@ constexpr int kLeagueKindOut = 2;
 constexpr int kEmptyCell = -1;
 constexpr int kSoldierHead = 0;
 constexpr int kHeroHead = 1;
+constexpr const char* kCoolDownSeconds = "LabelCD";
+constexpr float kCoolDownRounding = 0.001f;  // seconds: a sweep just begun still reads its whole length
 // The card's frame covers the edge of the head it holds: the hero's level keeps this far inside, and shrinks when the
 // words of the level are longer than what is left.
 constexpr float kCardFrame = 6.0f;
@@ -407,12 +412,14 @@ D_Control* BattleFrame::_appendSpell(int id, const std::string& icon, int kind) 
     cell.SetVisible("ImageSelected", false);
     cell.SetVisible("CDTimer", false);
     cell.SetTag("CDTimer", id);
+    cell.SetVisible(kCoolDownSeconds, false);
     return row;
 }
 
 void BattleFrame::_initMagic() {
     using enum E_Game_State;
     if (auto* list = ui().Find<D_ListBox>(kSpellList)) list->RemoveAll();
+    m_coolDowns.clear();
     m_spellPool.clear();
     m_guildSpellPool.clear();
     m_buffPool.clear();
@@ -782,14 +789,34 @@ void BattleFrame::MagicPlayBegin(int magicId) {
         cell->SetTouchEnable(false);
         if (auto* timer = view.Find<D_TimerImage>("CDTimer"))
             timer->RunCDTime(seconds, this, &BattleFrame::_coolDownEnded);
+        m_coolDowns[id] = seconds;
+        view.SetVisible(kCoolDownSeconds, true);
     }
+    _showCoolDowns();
 }
 
 void BattleFrame::_coolDownEnded(D_Control* timer) {
     if (!timer) return;
     timer->setVisible(false);
+    m_coolDowns.erase(timer->getTag());
     const auto found = m_spellCells.find(timer->getTag());
-    if (found != m_spellCells.end()) found->second->SetTouchEnable(true);
+    if (found == m_spellCells.end()) return;
+    found->second->SetTouchEnable(true);
+    Controls(found->second).SetVisible(kCoolDownSeconds, false);
+}
+
+// The seconds left of each card's cool-down, whole and rounded up, over its sweep: a card that takes no touch says
+// when it will.
+void BattleFrame::_showCoolDowns() {
+    for (const auto& [id, seconds] : m_coolDowns) {
+        const auto cell = m_spellCells.find(id);
+        if (cell == m_spellCells.end()) continue;
+        const Controls view(cell->second);
+        const auto* timer = view.FindOptional<D_TimerImage>("CDTimer");
+        if (!timer) continue;
+        const int left = static_cast<int>(std::ceil(timer->getPercentage() / 100 * seconds - kCoolDownRounding));
+        view.SetText(kCoolDownSeconds, Format("%d", std::max(left, 1)));
+    }
 }
 
 void BattleFrame::MagicPlayEnd() {

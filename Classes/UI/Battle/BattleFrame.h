@@ -158,6 +158,7 @@ private:
     void _stopLoot();
     void _warnOfFullStores();
     void _fitLootPanel();
+    void _showCoolDowns();
     void _gain(int sum, bool money);
     void _btnClick(D_Control* sender);
     void _endClicked();
@@ -180,6 +181,7 @@ private:
     std::map<uint16_t, uint16_t> m_guildSpellPool;
     std::map<int, const T_BuffInfo*> m_buffPool;
     std::map<int, D_Control*> m_spellCells;
+    std::map<int, float> m_coolDowns;  // magic id -> seconds of the cool-down its card is sweeping through
     std::map<int, D_Control*> m_buffCells;
     float m_plunderBonus = 0;
     int m_takenMoney = 0;

@@ -197,6 +197,7 @@ void BattleFrame::Update(float dt) {
         _showCountDown();
         return;
     }
+    _showCoolDowns();
     if (IsShown(GuideFrameBattle::m_pThis) || m_status == FinishRequested || m_status == Ended) return;
     _updateBosses();
     _updateFortified();

@@ -263,6 +263,11 @@ D_Control* SpellCell(int magicId) {
     return nullptr;
 }
 
+// The seconds that a cooling spell's card says are left.
+int SecondsLeft(D_Control* cell) {
+    return std::stoi(Controls(cell).GetText("LabelCD"));
+}
+
 MagicNodeInfo* Firebird() {
     return MagicPlayer::GetInstance()->GetMagicNodeInfo(kFirebird, 1);
 }
@@ -449,13 +454,20 @@ TEST_P(RivalRaid, EverySpellTheWorkshopBottlesIsCastAndTheOtherCoolsDownMeanwhil
         D_Control* cell = static_cast<D_Control*>(card->getParent());
         EXPECT_FALSE(cell->IsTouchEnable()) << second << " cools down";
         EXPECT_TRUE(Controls(cell).Find("CDTimer")->IsVisibleEx());
-        game->screenshot("raid_spell_cooling_" + std::to_string(second) + "_" + Size(GetParam()));
         const T_MagicInfo* kind = StaticDB::Instance()->GetMagicInfo(static_cast<uint16_t>(first));
         ASSERT_TRUE(kind);
-        game->run(kind->CoexistCD);
+        // The card says when it will take a touch again: the seconds left, counting down.
+        const int soon = SecondsLeft(cell);
+        EXPECT_GE(soon, kind->CoexistCD - 2);
+        EXPECT_LE(soon, kind->CoexistCD);
+        game->run(5);
+        EXPECT_EQ(SecondsLeft(cell), soon - 5);
+        game->screenshot("raid_spell_cooling_" + std::to_string(second) + "_" + Size(GetParam()));
+        game->run(kind->CoexistCD - 5);
         ASSERT_TRUE(SpellCell(second));
         EXPECT_TRUE(cell->IsTouchEnable()) << second << " may be cast once its kind has cooled down";
         EXPECT_FALSE(Controls(cell).Find("CDTimer")->IsVisibleEx());
+        EXPECT_FALSE(Controls(cell).Find("LabelCD")->IsVisibleEx());
         game->tap(SpellCell(second));
         game->tapAt(target);
         game->run(1);
