@@ -21,7 +21,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 constexpr int kReportId = 42;
-constexpr int kKeep = 1, kMine = 4, kFootman = 1;
+constexpr int kKeep = 1, kMine = 4, kKeg = 30, kFootman = 1;
 
 // A battle whose HUD shows the fight, so that it is recorded.
 class RecordedGround : public Battleground {
@@ -102,11 +102,8 @@ protected:
 TEST_F(Replays, AFileIsItsHeadItsRecordsAndItsFoot) {
     recorder.GameVideoBegin(E_Game_State::AttackPlayer);
     Tick(0);
-    recorder.AddGameObjectData(MSG_BATTLE_INIT_SINGLE{.level = 2,
-                                                      .kindAndSide = MSG_BATTLE_INIT_SINGLE::kPlayerCast,
-                                                      .staticId = 3,
-                                                      .x = 0x1234,
-                                                      .y = 0x0506});
+    recorder.AddGameObjectData(MSG_BATTLE_INIT_SINGLE{
+        .level = 2, .kindAndSide = MSG_BATTLE_INIT_SINGLE::kPlayerCast, .staticId = 3, .x = 0x1234, .y = 0x0506});
     Tick(2);
     MSG_BATTLE_SECTION_SINGLE& blow = *recorder.AddGameObjectSection(&Unit(5));
     blow.target = 1;
@@ -138,16 +135,16 @@ TEST_F(Replays, FullRecordsAreCutAtTheirCapacityAndAtAFrameDistanceOfAByte) {
     std::vector<std::pair<int, int>> records;  // tag and length
     for (size_t at = 12; at < file.size();) {
         const uint8_t tag = file[at++];
-        const int length = tag == video_tag::kFoot ? 6
+        const int length = tag == video_tag::kFoot     ? 6
                            : tag & video_tag::kPartial ? file[at] + 256 * file[at + 1]
                                                        : 928;
         at += (tag & video_tag::kPartial ? 2 : 0) + length;
         records.emplace_back(tag, length);
     }
     // The section of frame 0 ends early, as frame 300 lies too far from it.
-    EXPECT_THAT(records, testing::ElementsAre(std::pair(0x10, 928), std::pair(0x21, 32 + 36),
-                                              std::pair(0x11, 40 + 3 * 24), std::pair(0x21, 32 + 36),
-                                              std::pair(0xF0, 6)));
+    EXPECT_THAT(records,
+                testing::ElementsAre(std::pair(0x10, 928), std::pair(0x21, 32 + 36), std::pair(0x11, 40 + 3 * 24),
+                                     std::pair(0x21, 32 + 36), std::pair(0xF0, 6)));
 
     ASSERT_TRUE(VideoFileManager::ReadRecords(file));
     const auto& frames = recorder.GetFrames();
@@ -183,8 +180,33 @@ TEST_F(Replays, ARaidIsRecordedAndReadBackWithWhatItShowed) {
     EXPECT_GT(recorder.GetEndFrame(), recorder.GetFrames().rbegin()->first);
 }
 
+// A keg that nothing set off keeps the city from being razed; the replay shows it where it stood from the frame the
+// battle stopped, and only it: the one that went off is gone.
+TEST_F(Replays, ATrapThatNeverWentOffComesIntoSightAsTheReplayEnds) {
+    RecordedGround raid;
+    raid.build(kKeep, {40, 40});
+    const uint16_t sprung = raid.build(kKeg, {21, 24}).GetPrimaryID();
+    const uint16_t unsprung = raid.build(kKeg, {70, 70}).GetPrimaryID();
+    raid.start();
+    for (int index = 0; index < 6; ++index) raid.drop(kFootman, {20 + index, 20});
+    ASSERT_GT(raid.runUntil([&] { return raid.hasEnded(); }), 0);
+
+    ASSERT_TRUE(VideoFileManager::ReadRecords(Uploaded()));
+    std::map<uint16_t, int> revealedAt;  // by the guid of what came into sight, its frame
+    for (const auto& [frame, video] : recorder.GetFrames()) {
+        for (const auto& command : video.commands)
+            if (command.kind == MSG_BATTLE_REPLAY_COMMAND_SINGLE::kReveal) revealedAt.emplace(command.guid, frame);
+    }
+    ASSERT_EQ(revealedAt.size(), 1u) << "sprung " << sprung;
+    ASSERT_TRUE(revealedAt.contains(unsprung));
+    // The battle hands on its result nine steps after it stopped; the replay plays on past that.
+    EXPECT_LT(revealedAt[unsprung], recorder.GetEndFrame());
+    EXPECT_GE(revealedAt[unsprung], recorder.GetEndFrame() - 12);
+}
+
 TEST_F(Replays, NothingIsRecordedWithoutAReportOrWithTheSwitchOff) {
-    for (const auto& [report, switches] : {std::pair{0, RoleOption::kBattlesRecorded}, std::pair{kReportId, int16_t{0}}}) {
+    for (const auto& [report, switches] :
+         {std::pair{0, RoleOption::kBattlesRecorded}, std::pair{kReportId, int16_t{0}}}) {
         GetMainPlayer()->_setCurReportId(report);
         GetMainPlayer()->SetOptionBits(switches);
         recorder.GameVideoBegin(E_Game_State::AttackPlayer);
@@ -234,7 +256,8 @@ TEST_F(Replays, AFileOfTwoHundredThousandBytesPacksIntoThreeChunks) {
     EXPECT_FALSE(VideoFileManager::Inflate({reinterpret_cast<const uint8_t*>(cut.data()), cut.size()}, inflated));
     std::string garbled = packed;
     garbled[20] = static_cast<char>(garbled[20] ^ 0x55);
-    EXPECT_FALSE(VideoFileManager::Inflate({reinterpret_cast<const uint8_t*>(garbled.data()), garbled.size()}, inflated));
+    EXPECT_FALSE(
+        VideoFileManager::Inflate({reinterpret_cast<const uint8_t*>(garbled.data()), garbled.size()}, inflated));
 }
 
 TEST_F(Replays, ADamagedFileIsRefusedAndTheRecorderReset) {

@@ -254,7 +254,8 @@ void GameBattlePlayer::playInit(const MSG_BATTLE_INIT_SINGLE& entry, int frame) 
                 const std::vector<point>& road = SceneArenaRoad::Instance()->GetArenaRoad(entry.value);
                 const int size = static_cast<int>(road.size());
                 if (ownSide) {
-                    for (int at = kArenaRoadStart; at < size; ++at) actions().AddMovePoint(node, road[at].x, road[at].y);
+                    for (int at = kArenaRoadStart; at < size; ++at)
+                        actions().AddMovePoint(node, road[at].x, road[at].y);
                 } else {
                     for (int at = size - 1 - kArenaRoadStart; at >= 0; --at)
                         actions().AddMovePoint(node, road[at].x, road[at].y);
@@ -431,6 +432,7 @@ void GameBattlePlayer::CommandVideo(const MSG_BATTLE_REPLAY_COMMAND_SINGLE& entr
                 actions().Attack(node, target, Cell{b6, b7}, 0, false, 0, entry.flags, false, HitKind::Normal);
             break;
         }
+        case Command::kReveal: actions().Reveal(node); break;
         case Command::kPlace:
             placeAt(b4, b5);
             if (b6 != Command::kNoCell) walkTo({b4, b5}, {b6, b7}, false, true);

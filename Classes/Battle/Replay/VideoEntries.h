@@ -93,6 +93,7 @@ struct [[gnu::packed]] MSG_BATTLE_REPLAY_COMMAND_SINGLE {
         kShell = 4,   // the target's guid, its cell; `flags` are the attack's
         kPlace = 5,   // as kWalk
         kHurtAs = 6,  // plus the hit kind; as kHurt
+        kReveal = 9,  // a hidden trap that nothing set off comes into sight as the battle stops; no bytes
     };
     static constexpr int8_t kNoCell = -128;
 

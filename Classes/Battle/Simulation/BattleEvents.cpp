@@ -132,6 +132,8 @@ void marksTarget(const CBaseObject& unit) {
 
 void standsRevealed(const CBaseObject& trap) {
     show(trap, &ActionPlayer::Reveal);
+    // The replay shows it too, where it stood, until the replay ends.
+    recordCommand(trap, 0, Command::kReveal);
 }
 
 void recordTarget(const CBaseObject& unit) {
