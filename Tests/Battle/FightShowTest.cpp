@@ -202,6 +202,24 @@ TEST_F(FightShow, EveryKindOfBuildingIsPlunderedAndFallsCleanly) {
     EXPECT_EQ(nodeCount(), 6 + 6 + 5);  // a trap leaves no rubble
 }
 
+// The battle stops at the blow that counts the last building gone, while its arrow is still in the air: the building
+// falls then, so that the result never shows over a city still standing; one that the battle left standing stays.
+TEST_F(FightShow, ABuildingCountedDestroyedFallsAsTheBattleStopsThoughTheShotIsInFlight) {
+    INode* felled = building(1, 200, 0);
+    INode* standing = building(4, 200, 250);
+    strike(soldier(kArcher, -200, 0), felled, 5000);
+    strike(soldier(kArcher, -200, 250), standing, 300);
+    run(0.1f);
+    ASSERT_FALSE(felled->dead) << "the shot has not landed yet";
+    player->SettleFallen();
+    EXPECT_TRUE(felled->dead);
+    EXPECT_FALSE(standing->dead);
+    run(2);
+    EXPECT_TRUE(felled->dead);
+    EXPECT_FALSE(standing->dead);
+    EXPECT_EQ(shownHp(standing), 700);
+}
+
 // ---- With lists of the test's own
 
 class ActionLists : public Showground {

@@ -54,6 +54,9 @@ public:
     void TargetTo(INode* node);
     // A node that the map hid comes into sight, flashing.
     void Reveal(INode* node);
+    // As a battle stops, every building whose hit points it has counted gone falls at once, though the blow that felled
+    // it is still on its way: the result and the city behind it tell the same story.
+    void SettleFallen();
     void PlayCollectAction(INode* node, int value);
 
     void AddBuffer(INode* node, int skillId, int level);

@@ -218,6 +218,17 @@ void ActionPlayer::NodeDead(INode* node, bool fromBar) {
     ReviveNode(node, kShowOnly, hp);
 }
 
+void ActionPlayer::SettleFallen() {
+    std::vector<engine::Ref<INode>> fallen;
+    for (const auto& [node, unit] : m_hpData) {
+        if (node && !node->dead && unit.hp < 1 && unit.pendingDeaths > 0 && BuildingOf(node)) fallen.push_back(node);
+    }
+    for (INode* node : fallen) {
+        if (HpData* unit = hpDataOf(node); unit && unit->bars) unit->bars->SetHp(0);
+        NodeDead(node, false);
+    }
+}
+
 void ActionPlayer::showDeath(INode* node, bool ownSide) {
     if (IScene* scene = current_scene::scene()) scene->RemoveBase(node);
     Lists().PlayDeadAction(node);

@@ -203,8 +203,9 @@ void GameBattlePlayer::VideoPlay() {
             ArenaFrame::Instance()->SetProgress(0, m_enemyHp);
         }
     }
-    // The battle ended as its last blows were struck: the replay plays on until they have landed, so that it ends on
-    // the ruins that the battle left.
+    // The battle ended as its last blows were struck: what it counted destroyed falls as the end frame plays, and the
+    // replay plays on while those blows land, so that it ends on the ruins that the battle left.
+    if (f == m_endFrame && !isArena()) actions().SettleFallen();
     if (f < (m_endFrame == kNoEndFrame ? f + 1 : m_endFrame + kFramesToLand)) {
         m_frame = static_cast<uint16_t>(f + 1);
         return;

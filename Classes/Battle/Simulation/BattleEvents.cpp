@@ -136,6 +136,10 @@ void standsRevealed(const CBaseObject& trap) {
     recordCommand(trap, 0, Command::kReveal);
 }
 
+void battleStops() {
+    ActionPlayer::GetInstance()->SettleFallen();
+}
+
 void recordTarget(const CBaseObject& unit) {
     if (!unit.target) return;
     const uint16_t guid = unit.target->GetPrimaryID();

@@ -47,6 +47,8 @@ void marksTarget(const CBaseObject& unit);
 void recordTarget(const CBaseObject& unit);
 // A hidden trap that nothing set off comes into sight as the battle ends: it is what kept the city from being razed.
 void standsRevealed(const CBaseObject& trap);
+// The buildings that the battle has counted destroyed fall where they stand, whatever blows are still on their way.
+void battleStops();
 
 // Recorded before the talents that fire on entry, and completed after them.
 class HeroEntry {

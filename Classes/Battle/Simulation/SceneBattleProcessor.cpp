@@ -156,6 +156,7 @@ void SceneBattleProcessor::Process() {
     m_stepsSinceStop = 1;
     // The traps count in the city's hit points, so the percent stops short of 100 while one stands.
     for (const CBaseBuilding* trap : m_policy.GetTrapObject()) events::standsRevealed(*trap);
+    events::battleStops();
 }
 
 bool SceneBattleProcessor::hasEnded() {
