@@ -16,6 +16,12 @@ class ShippedTest(unittest.TestCase):
     def test_no_source_refers_to_something_that_does_not_exist(self):
         self.assertEqual(Path(f"{RESOURCES}.state/dangling.txt").read_text().splitlines(), [])
 
+    def test_the_gift_shops_chest_rests_still_between_its_openings(self):
+        # Its frames loop as long as the shop stands: a resting chest that changed from frame to frame would glow at
+        # the player, and redraw the city, all the time.
+        resting = {(RESOURCES / f"ui/res/main/bx_{index:02}.png").read_bytes() for index in range(7)}
+        self.assertEqual(len(resting), 1)
+
     def test_every_picture_that_the_code_names_exists(self):
         named = {name for path in CODE.rglob("*") if path.suffix in (".cpp", ".h")
                  for name in re.findall(r'"((?:ui|icon|map)/[\w/.-]+\.(?:png|jpg|ccz))"', path.read_text())}
