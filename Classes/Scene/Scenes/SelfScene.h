@@ -175,6 +175,7 @@ private:
     struct Place {
         engine::Rect picture;
         std::vector<engine::Rect> tips;
+        float weight = 1;  // of its showing only in part
         // Its box on the window after the change, round the window's middle `centre`.
         engine::Rect seen(const View& view, engine::Point centre) const;
     };

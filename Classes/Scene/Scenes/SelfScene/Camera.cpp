@@ -38,7 +38,8 @@ constexpr float kScreensAcross = 2.2f;  // the city's usual zoom shows the groun
 constexpr float kClearance = 10;
 constexpr float kZoomCost = 2.0f;
 constexpr float kHiddenSight = 1000;
-constexpr float kWantedSight = 4;  // a sight wanted in the open but not required there
+constexpr float kWantedSight = 4;
+constexpr float kWildWeight = 0.6f;  // a sight wanted in the open but not required there
 
 bool IsWordTip(const engine::Node* child) {
     return std::ranges::find(kWordTips, child->getTag()) != std::end(kWordTips);
@@ -103,13 +104,16 @@ std::vector<engine::Rect> SelfScene::DisplayParts() {
 std::vector<SelfScene::Place> SelfScene::TappablePlaces() const {
     std::vector<Place> places;
     // A node out of the view is culled, hidden until the camera brings it in: it counts all the same.
-    const auto add = [&](const INode* node) {
-        if (node) places.push_back(PlaceOf(node));
+    const auto add = [&](const INode* node, float weight) {
+        if (!node) return;
+        places.push_back(PlaceOf(node));
+        places.back().weight = weight;
     };
+    // A tree or a rock half hidden matters less than a building or a site.
     for (const auto& [id, building] : m_player ? m_player->GetBuildingList() : IPlayer::Buildings{})
-        if (building) add(building->node);
-    for (const HomeLandmark site : kSites) add(GetLandmark(site));
-    if (m_placing) add(m_placing);
+        if (building) add(building->node, building->GetClass() == BuildingClass::Obstacle ? kWildWeight : 1);
+    for (const HomeLandmark site : kSites) add(GetLandmark(site), 1);
+    if (m_placing) add(m_placing, 1);
     return places;
 }
 
@@ -159,7 +163,7 @@ SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Po
         }
         for (const Place& other : others) {
             const engine::Rect box = other.seen(view, centre);
-            if (box.intersects(window) && hidden(box)) total += 1;
+            if (box.intersects(window) && hidden(box)) total += other.weight;
         }
         const engine::Point away = moved(seen, view).center() - wanted;
         return total + std::abs(std::log(view.zoom)) * kZoomCost +
