@@ -68,6 +68,8 @@ public:
     void GoShowSepcialItemLottery(const MSG_RESP_SPECIALITEMLOTTERY& msg);
     void GoShowSTEventItem(const MSG_RESP_GETCURRENTEVENT& msg);
     void GoShowItems(const std::vector<ItemInfo>& items, GetRewardShowType kind, FormBase* owner);
+    // The window that the reveal returns to stays drawn beneath it.
+    const BaseFrame* DrawnOver() const override { return m_owner; }
     // What a claim gave: its items (gems among them, as item 3001) and its resources; the owner, the screen of the
     // claim, shows again once the reveal closes.
     void GoShowGiven(const std::vector<ItemInfo>& items, const std::vector<ResInfo>& resources, FormBase* owner);

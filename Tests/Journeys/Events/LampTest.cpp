@@ -1,5 +1,6 @@
-// The lamp of wishes, reached from the activities: gems bought earn wishes, one wish and then ten are made and revealed,
-// the log lists every wish, the tip tells the gems still needed for the next, and the tiers reached are taken once.
+// The lamp of wishes, reached from the activities: gems bought earn wishes, one wish and then ten are made and
+// revealed, the log lists every wish, the tip tells the gems still needed for the next, and the tiers reached are taken
+// once.
 #include <gmock/gmock.h>
 
 #include "Data/Records/Building.h"
@@ -9,16 +10,17 @@
 #include "Server/Features/Activities.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "Support/InSight.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/GetRewardFrame.h"
 #include "UI/Shop/InternalActivityFrame.h"
 #include "UI/Shop/InternalActivityLamp.h"
 #include "UI/Shop/ItemInfoAlertFrame.h"
 #include "UI/Shop/LuckyBinggoFrame.h"
-#include "UIKit/D_ScrollLabel.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/D_ScrollLabel.h"
 
 namespace {
 
@@ -67,7 +69,8 @@ TEST_P(LampOfWishes, WishOnceAndTenTimesSeeTheLogAndTakeTheTiersReached) {
     const std::string lamp = arabic ? "مصباح الأمنيات" : "Lamp of Wishes";
     D_Control* row = nullptr;
     for (int index = 0; list && index < list->Count(); ++index)
-        if (Controls(list->Data(index)).GetText("CanvasItem.LabelTitle") == lamp) row = Controls(list->Data(index)).Find("CanvasItem");
+        if (Controls(list->Data(index)).GetText("CanvasItem.LabelTitle") == lamp)
+            row = Controls(list->Data(index)).Find("CanvasItem");
     ASSERT_TRUE(row);
     EXPECT_TRUE(Controls(row).Find("CanvasTip")->isVisible()) << "wishes wait";
     game.tap(row);
@@ -136,7 +139,8 @@ LuckyBinggoFrame* Bingo() {
 // The cell of the 6 x 6 grid: the border holds the line rewards, the inside the stamps.
 D_Control* CellAt(int row, int column) {
     auto* card = dynamic_cast<D_ListBox*>(Driver::find(Bingo(), kCard));
-    return card && row < card->Count() ? Controls(card->Data(row)).Find("CanvasItem_" + std::to_string(column + 1)) : nullptr;
+    return card && row < card->Count() ? Controls(card->Data(row)).Find("CanvasItem_" + std::to_string(column + 1))
+                                       : nullptr;
 }
 
 class BingoCard : public testing::TestWithParam<DriverOptions> {};
@@ -148,7 +152,8 @@ TEST_P(BingoCard, StampARowAndTakeTheLineRewardAtItsEnd) {
     InNewProcess([&] {
         Driver game(options);
         game.enterCity();
-        game.withAccount([](server::Account& account) { PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1}); });
+        game.withAccount(
+            [](server::Account& account) { PlaceBesideTheKeep(account, {.baseId = kItemHouse, .level = 1}); });
         game.run(1);
     });
     Driver game(options);
@@ -184,7 +189,8 @@ TEST_P(BingoCard, StampARowAndTakeTheLineRewardAtItsEnd) {
     const auto textBottom = [rules] { return rules->GetInnerLabel()->GetTextNode()->getWorldBoundingBox().minY(); };
     const float before = textBottom();
     game.screenshot("bingo_rules_" + options.shotSuffix());
-    game.drag({box.minX() + box.size.width / 2, box.minY() + box.size.height * 0.2f}, {box.minX() + box.size.width / 2, box.maxY() - box.size.height * 0.1f});
+    game.drag({box.minX() + box.size.width / 2, box.minY() + box.size.height * 0.2f},
+              {box.minX() + box.size.width / 2, box.maxY() - box.size.height * 0.1f});
     EXPECT_GT(textBottom(), before + 10) << "the rules do not scroll";
     EXPECT_FALSE(textBottom() < box.minY() - 1) << "the rules' end stays out of view";
     game.screenshot("bingo_rules_end_" + options.shotSuffix());
@@ -213,7 +219,9 @@ TEST_P(BingoCard, StampARowAndTakeTheLineRewardAtItsEnd) {
         for (int c = 0; c < 4; ++c) stamps[r][c] = state.grid[r][c];
     for (int p = 0; p < 20; ++p) taken[p] = state.linesTaken[p];
     for (int position = 0; position < 20; ++position)
-        EXPECT_EQ(LuckyBinggoFrame::GetGiftSlostStatus(position, stamps, taken), position == 6 || position == 19 ? 1 : 0) << position;
+        EXPECT_EQ(LuckyBinggoFrame::GetGiftSlostStatus(position, stamps, taken),
+                  position == 6 || position == 19 ? 1 : 0)
+            << position;
     game.screenshot("bingo_row_" + options.shotSuffix());
 
     // A locked line shows what its pack holds; the open one is taken and revealed.
@@ -225,6 +233,8 @@ TEST_P(BingoCard, StampARowAndTakeTheLineRewardAtItsEnd) {
     game.tap(CellAt(1, 5));
     game.waitUntil([] { return IsShown(GetRewardFrame::m_pThis); });
     game.waitUntil([] { return GetRewardFrame::m_pThis->GetState() == GetRewardFrame::State::AllShown; }, 60);
+    // The card stays drawn under the reveal of what its row gave.
+    ExpectDrawnBeneath(game, Bingo(), GetRewardFrame::m_pThis);
     game.tap(GetRewardFrame::m_pThis, "ExitBtn");
     game.waitUntil([] { return IsShown(Bingo()); });
     game.run(0.5);
