@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "App/TextUtil.h"
 #include "Data/Records/Equipment.h"
 #include "Data/StaticDB.h"
 #include "Model/CItemMgr.h"
@@ -109,5 +110,5 @@ void D_ShopItemCanvas::showPrice(const Offer& offer) {
     label->SetHorizontalAlignment(offer.sold ? D_TextAlignmentH::Center : D_TextAlignmentH::Left);
     label->SetBmpFont(tooDear ? "font_1.fnt" : "font_2.fnt");
     label->SetColor(PriceColor(!tooDear));
-    label->SetText(offer.sold ? GetTextInfo(kSoldOut) : std::to_string(offer.price));
+    label->SetText(offer.sold ? GetTextInfo(kSoldOut) : FormatCount(offer.price));
 }

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "App/Globals.h"
+#include "App/TextUtil.h"
 #include "Data/Records/Equipment.h"
 #include "Data/Records/Hero.h"
 #include "Data/Records/Item.h"
@@ -249,7 +250,7 @@ TEST_F(Cells, AShopCellShowsWhatThePlayerCanPay) {
     for (const auto& [held, color] : {std::pair{price - 1, engine::Color3(255, 0, 0)}, {price, engine::kWhite}}) {
         GetMainPlayer()->SetEquipClip(held);
         cell->SetItemIndex(D_ShopItemCanvas::kJewelExchange, 0, D_ShopItemCanvas::kAll);
-        EXPECT_EQ(label->GetText(), std::to_string(price));
+        EXPECT_EQ(label->GetText(), FormatCount(price)) << "grouped as the item's own window writes it";
         EXPECT_EQ(label->GetColor(), color);
     }
 
