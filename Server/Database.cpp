@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <json/reader.h>
 #include <json/writer.h>
+#include <pthread.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -47,6 +48,22 @@ std::string toText(const Json::Value& value) {
     return Json::writeString(kStyle, value);
 }
 
+// A process that forks while a checkpoint is inside SQLite would leave the child SQLite's own locks held by a thread
+// that the child does not have, and the child's first database would wait on them for ever. A fork waits for the
+// checkpoint of the moment to end, and none begins until it is made.
+std::mutex& checkpointsRunning() {
+    static std::mutex running;
+    return running;
+}
+
+void holdCheckpointsOverForks() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const auto release = [] { checkpointsRunning().unlock(); };
+        pthread_atfork([] { checkpointsRunning().lock(); }, release, release);
+    });
+}
+
 }  // namespace
 
 Database::Database(std::filesystem::path file, int checkpointPages)
@@ -73,6 +90,7 @@ Database::Database(std::filesystem::path file, int checkpointPages)
             return SQLITE_OK;
         },
         this);
+    holdCheckpointsOverForks();
     m_checkpoints = std::thread(&Database::keepCheckpointing, this);
 }
 
@@ -141,6 +159,7 @@ void Database::keepCheckpointing() {
 
 // What fails here is still in the log, and the next checkpoint tries again.
 void Database::checkpoint() {
+    const std::lock_guard running(checkpointsRunning());
     int pages = 0;
     int copied = 0;
     int result = sqlite3_wal_checkpoint_v2(m_checkpointer.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, &copied);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <random>
 
@@ -331,6 +332,34 @@ TEST(ServerDatabase, KeepsItsLogShortThoughTheWritingNeverPauses) {
     for (const Database::Record& record : Database(file).readAll())
         last.at(record.owner) = record.value["written"].asInt();
     EXPECT_THAT(last, ElementsAre(2996, 2997, 2998, 2999, 2993, 2994, 2995));
+}
+
+// A process that forks while its server writes (as the journeys that fight a battle in a game of its own do) leaves
+// the child no lock of the checkpoints' thread, which the child does not have: the child opens a database of its own.
+TEST(ServerDatabase, AProcessForkedWhileCheckpointsRunOpensADatabaseOfItsOwn) {
+    constexpr int kForks = 150;
+    constexpr unsigned kChildSeconds = 10;  // a child that opens and writes a small database takes milliseconds
+    Database database(ScratchDir() / "forking/accounts.db", 1);  // a checkpoint after every write
+    int stuck = 0;
+    for (int fork = 0; fork < kForks; ++fork) {
+        Database::Record record{fork % 5, "count", Json::Value(Json::objectValue)};
+        record.value["written"] = fork;
+        database.write({&record, 1});
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(kChildSeconds);
+            {
+                Database own(ScratchDir() / ("forked" + std::to_string(fork)) / "accounts.db", 1);
+                own.write({&record, 1});
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        stuck += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    }
+    EXPECT_EQ(stuck, 0) << "children whose database never opened";
 }
 
 struct Nested {
