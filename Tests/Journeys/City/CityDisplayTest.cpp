@@ -88,6 +88,20 @@ struct Window {
     DriverOptions options;
 };
 
+// Every window a player may open the city in, from 800x600 to 1920x1080, in both languages.
+const Window kEveryWindow[] = {
+    {"1024", {}},
+    {"1280", {.width = 1280, .height = 720}},
+    {"1600", {.width = 1600, .height = 900}},
+    {"800", {.width = 800, .height = 600}},
+    {"1024_ar", {.language = "ar"}},
+    {"1280_ar", {.width = 1280, .height = 720, .language = "ar"}},
+    {"1600_ar", {.width = 1600, .height = 900, .language = "ar"}},
+    {"800_ar", {.width = 800, .height = 600, .language = "ar"}},
+    {"1920", {.width = 1920, .height = 1080}},
+    {"1920_ar", {.width = 1920, .height = 1080, .language = "ar"}},
+};
+
 struct CityDisplayLook : CityDisplay, testing::WithParamInterface<Window> {
     CityDisplayLook() : CityDisplay(GetParam().options) {}
 };
@@ -483,16 +497,7 @@ TEST_P(CityGuideView, ShowsWhatItTurnsToAndWhatTakesATapInTheOpenOrNotAtAll) {
     map->SetOffsetStatus(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, CityGuideView,
-                         testing::Values(Window{"1024", {}}, Window{"1280", {.width = 1280, .height = 720}},
-                                         Window{"1600", {.width = 1600, .height = 900}},
-                                         Window{"800", {.width = 800, .height = 600}},
-                                         Window{"1024_ar", {.language = "ar"}},
-                                         Window{"1280_ar", {.width = 1280, .height = 720, .language = "ar"}},
-                                         Window{"1600_ar", {.width = 1600, .height = 900, .language = "ar"}},
-                                         Window{"800_ar", {.width = 800, .height = 600, .language = "ar"}},
-                                         Window{"1920", {.width = 1920, .height = 1080}},
-                                         Window{"1920_ar", {.width = 1920, .height = 1080, .language = "ar"}}),
+INSTANTIATE_TEST_SUITE_P(Windows, CityGuideView, testing::ValuesIn(kEveryWindow),
                          [](const auto& window) { return window.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Windows, OldCityFirstView,
@@ -502,14 +507,5 @@ INSTANTIATE_TEST_SUITE_P(Windows, OldCityFirstView,
                                          Window{"1920_ar", {.width = 1920, .height = 1080, .language = "ar"}}),
                          [](const auto& window) { return window.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(Windows, CityFirstView,
-                         testing::Values(Window{"1024", {}}, Window{"1280", {.width = 1280, .height = 720}},
-                                         Window{"1600", {.width = 1600, .height = 900}},
-                                         Window{"800", {.width = 800, .height = 600}},
-                                         Window{"1024_ar", {.language = "ar"}},
-                                         Window{"1280_ar", {.width = 1280, .height = 720, .language = "ar"}},
-                                         Window{"1600_ar", {.width = 1600, .height = 900, .language = "ar"}},
-                                         Window{"800_ar", {.width = 800, .height = 600, .language = "ar"}},
-                                         Window{"1920", {.width = 1920, .height = 1080}},
-                                         Window{"1920_ar", {.width = 1920, .height = 1080, .language = "ar"}}),
+INSTANTIATE_TEST_SUITE_P(Windows, CityFirstView, testing::ValuesIn(kEveryWindow),
                          [](const auto& window) { return window.param.name; });

@@ -26,7 +26,6 @@
 #include "Scene/Nodes/WorldMarks.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/Battle/TeamDefendFrame.h"
-#include "UI/City/GameFrame.h"
 #include "UIKit/ColorUtils.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Frame.h"
@@ -384,18 +383,6 @@ float SelfScene::MapZoom() const {
 
 namespace {
 
-// The pictures and words of the city's display, and of the panels beside it, that a tip must not lie on or under.
-void CollectDisplay(const engine::Node* node, std::vector<engine::Rect>& boxes) {
-    for (const engine::Node* child : node->getChildren()) {
-        if (!child->isVisible()) continue;
-        if (!child->getChildren().empty()) {
-            CollectDisplay(child, boxes);
-        } else if (!dynamic_cast<const D_Canvas*>(child) && child->getContentSize().width > 0) {
-            boxes.push_back(child->getWorldBoundingBox());
-        }
-    }
-}
-
 // What a tip and the pictures and words that it holds draw, in its own units.
 engine::Rect DrawnInItself(const engine::Node& tip) {
     engine::Rect drawn({0, 0}, tip.getContentSize());
@@ -431,11 +418,8 @@ void SelfScene::KeepWorldMarksClear() {
     };
     gather(kMapSizedMarks, false);
     gather(kWordTips, true);
-    std::vector<engine::Rect> taken;
-    if (GameFrame::m_pThis) {
-        for (const BaseFrame* screen : GameFrame::m_pThis->GetDisplayScreens())
-            if (screen->GetFrame()) CollectDisplay(screen->GetFrame()->GetRoot(), taken);
-    }
+    // The pictures and words of the city's display, and of the panels beside it, that a tip must not lie on or under.
+    std::vector<engine::Rect> taken = DisplayParts();
     // The buttons of a building on offer stand over every mark, as the display does: a mark that would lie on them
     // slides aside or folds away, and takes none of their taps.
     if (m_placing && m_buildForm && m_buildForm->getParent()) {
