@@ -1,6 +1,7 @@
 #include "UI/City/PropRoomFrame.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "App/Format.h"
@@ -9,6 +10,7 @@
 #include "Data/Records/Building.h"
 #include "Data/Records/Magic.h"
 #include "Data/StaticDB.h"
+#include "Engine/UserDefault.h"
 #include "Model/Gates.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/GameObjectManager.h"
@@ -53,6 +55,37 @@ constexpr const char* kLockedBottle = "ui/res/magic/magic_bottle_lock.png";
 // A fraction shows as a percent; a gain smaller than this is no gain.
 constexpr double kNudge = 0.00001;
 constexpr double kLeastGain = 0.005;
+
+// The spells last used in battle outlast the game itself, as "owner:id,id,...", most recent first: a restock after the
+// game starts again still knows what to bottle.
+constexpr const char* kUseRecordsKey = "spell_use_records";
+
+struct StoredUses {
+    int64_t owner = 0;
+    std::vector<int> spells;
+};
+
+StoredUses LoadUses() {
+    const std::string saved = engine::UserDefault::instance().getString(kUseRecordsKey);
+    const char* end = saved.data() + saved.size();
+    StoredUses uses;
+    auto read = std::from_chars(saved.data(), end, uses.owner);
+    if (read.ec != std::errc() || read.ptr == end || *read.ptr != ':') return {};
+    // Each spell follows the ':' or a ','.
+    for (const char* at = read.ptr; at != end && at + 1 != end; at = read.ptr) {
+        int spell = 0;
+        read = std::from_chars(at + 1, end, spell);
+        if (read.ec != std::errc() || (read.ptr != end && *read.ptr != ',')) return {};
+        uses.spells.push_back(spell);
+    }
+    return uses;
+}
+
+void SaveUses(int64_t owner, const std::vector<int>& spells) {
+    std::string saved = Format("%lld:", static_cast<long long>(owner));
+    for (size_t i = 0; i < spells.size(); ++i) saved += Format(i == 0 ? "%d" : ",%d", spells[i]);
+    engine::UserDefault::instance().setString(kUseRecordsKey, saved);
+}
 
 // A button inside a cell that takes taps of its own comes first.
 D_Control* OverCell(D_Control* button) {
@@ -179,13 +212,16 @@ bool PropRoomFrame::onBackMenuClick() {
     return FormBase::onBackMenuClick();
 }
 
+// The records kept on this device belong to whoever used them; before a login nobody's are dropped.
 void PropRoomFrame::_checkUseRecords() {
     const int64_t player = Me().GetUserId();
     if (player == m_owner) return;
-    m_useRecords.clear();
     m_slots = 1;
     m_room = nullptr;
     m_owner = player;
+    StoredUses stored = LoadUses();
+    m_useRecords = stored.owner == player ? std::move(stored.spells) : std::vector<int>{};
+    if (player != 0 && stored.owner != player) SaveUses(player, m_useRecords);
 }
 
 // ---- Set-up
@@ -464,6 +500,7 @@ void PropRoomFrame::RecordUseMagic(int magicId) {
     if (!room || room->GetLvl() == 0 || !spell || room->GetLvl() < spell->BuildLevel) return;
     std::erase(m_useRecords, magicId);
     m_useRecords.insert(m_useRecords.begin(), magicId);
+    SaveUses(m_owner, m_useRecords);
 }
 
 void PropRoomFrame::FastMagicSupply() {

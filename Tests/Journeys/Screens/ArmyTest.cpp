@@ -474,3 +474,25 @@ TEST_F(Army, TheWorkshopOfANewPlayerCountsItsOwnBottles) {
     game->tap(spell(1));
     game->waitUntil([] { return GetMainPlayer()->GetMagicKindsHeld() == 2; }, 5);
 }
+
+// The spells used last are kept on the device, so that the workshop's restock still offers them once the game starts
+// again; another player's login on the device drops them.
+TEST(SpellRestock, OffersTheSpellsUsedLastAfterTheGameStartsAgain) {
+    constexpr int kArrowStorm = 4;
+    InNewProcess([] { BuildTheArmyYards({}); });
+    InNewProcess([] {
+        Driver game;
+        game.enterCity();
+        PropRoomFrame::Instance()->RecordUseMagic(kArrowStorm);
+    });
+    Driver game;
+    game.enterCity();
+    const Building* workshop = The(BuildingKind::PropsHouse);
+    ASSERT_TRUE(workshop);
+    TapBuildingButton(game, *workshop, "ButtomCanvas.MagicSupplyBtn");
+    game.waitUntil([] { return IsShown(PayAlertFrame::m_pThis); }, 5);
+    EXPECT_TRUE(PayAlertFrame::Instance()->IsShowing(E_PayAlertType::ConfirmMagicProps));
+    game.tap(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+    game.waitUntil([] { return GetMainPlayer()->GetSpellState().props == std::vector{kArrowStorm}; }, 5);
+    EXPECT_EQ(PropRoomFrame::Instance()->GetUseRecords(), std::vector{kArrowStorm});
+}
