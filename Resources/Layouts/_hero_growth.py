@@ -42,20 +42,30 @@ def requirement(source, name):
     return row(icon(None, source, 30), label(name, "number", START, sample="42000", w=110), gap=6, w=150, h=34)
 
 
+def named_requirement(caption, source, name, width=390):
+    """A requirement with the words of what it asks before its icon: a price to pay, or a figure only to have."""
+    return row(label(caption, "body", START, sample="Campaign stars to have", w=width - 160), requirement(source, name),
+               gap=8, w=width, h=34)
+
+
 def promotion_terms(name="TermCanvs", button_name="UpgradeCanvs", **place):
-    """What the next star asks: money, honour and dungeon stars, and the button that promotes."""
+    """What the next star asks: gold to pay, honour and dungeon stars to have, each with its words on a dark plate where
+    a met need's yellow reads, and the button that promotes."""
     return canvas(name, label("Consume", "heading", START, h=30, top=0, left=10, right=10),
-                  row(requirement("gold", "MoneyLabel"), requirement("honour", "HonorLabel"), requirement("star", "StarLabel"),
-                      gap=10, h=34, top=36, left=10, right=10),
-                  button(button_name, "gold", ground="BkgImg", w=200, h=56, bottom=4), **place)
+                  backed("card", column(named_requirement("MoneyName", "gold", "MoneyLabel"),
+                                        named_requirement("HonorName", "honour", "HonorLabel"),
+                                        named_requirement("StarName", "star", "StarLabel"), gap=6),
+                         pad=10, w=440, h=136, top=36),
+                  button(button_name, "gold", ground="BkgImg", w=200, h=56, bottom=0), **place)
 
 
 PROMOTION = canvas("HeroPromotionCanvs",
                    panel("InfoCanvs",
                          custom("HeroCanvs", "HeroHeadBig.xml", size=(180, 230), left=0, top=20),
                          comparison(left=200, right=0, top=0, h=300),
-                         promotion_terms(left=200, right=0, bottom=0, h=150)),
-                   top=72, bottom=0)
+                         promotion_terms(left=200, right=0, bottom=0, h=240)),
+                   # The tabs are hidden on this page, so it starts under the title.
+                   top=0, bottom=0)
 
 
 # ---- The rune board

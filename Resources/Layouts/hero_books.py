@@ -3,7 +3,7 @@
 from forge import skin
 from forge import ui as forge_ui
 from forge.ui import *
-from Layouts._hero_growth import TAB_WIDTH, growth_tab, requirement, tab_bar
+from Layouts._hero_growth import TAB_WIDTH, growth_tab, named_requirement, tab_bar
 
 HEAD = 100
 
@@ -57,12 +57,6 @@ INFO = panel("InfoCanvs",
                        h=136, left=10, right=10, top=120),
              button("UpgradeCanvs", "green", caption="Label", ground="BkgImg", w=200, h=56, bottom=0),
              w=480, left=0, top=0, bottom=0)
-
-def named_requirement(caption, source, name):
-    """A requirement with the words of what it asks before its icon: a price to pay, or a figure only to have."""
-    return row(label(caption, "body", START, sample="Campaign stars to have", w=230), requirement(source, name), gap=8, w=390,
-               h=34)
-
 
 PROMOTION = inset("PromotionCanvs",
                   label("Consume", "heading", START, h=30, top=10, left=10, right=10),

@@ -23,7 +23,7 @@ RESOURCE = canvas("ResCanvs", image("ImgBkg", WELL, stretch=True), image("ImgIco
 cell("GetRewardCell.xml", 120, 140, ITEM, HERO, RESOURCE, label("LabelName", "caption", sample="Pouch of Gold", font_size=16, h=34, bottom=0))
 
 
-def exit_button(name="ExitBtn", colour="red", **place):
+def exit_button(name="ExitBtn", colour="green", **place):
     return button(name, colour, sample="OK", **{"w": 220, "h": 64, **place})
 
 
@@ -49,9 +49,9 @@ layout("GetReward.xml",
        canvas("ShopExitCa", row(button("BuyBtn", "gold", price(source="gem", w=110, left=20), label("TimesLabel", "caption", sample="x1", w=60, right=14),
                                        caption=None, w=240, h=64),
                                 exit_button(), gap=40), size=(560, 70), bottom=40),
-       canvas("UseExitCa", row(button("ContinueBtn", "green", sample="Use another (3)", w=260, h=64), exit_button(), gap=40),
+       canvas("UseExitCa", row(button("ContinueBtn", "blue", sample="Use another (3)", w=260, h=64), exit_button(), gap=40),
               size=(560, 70), bottom=40),
-       canvas("MultGiftExitCa", row(button("BtnOnce", "green", sample="Open one", w=200, h=64),
+       canvas("MultGiftExitCa", row(button("BtnOnce", "blue", sample="Open one", w=200, h=64),
                                     button("BtnMult", "gold", sample="Open 10", w=200, h=64), exit_button(), gap=24),
               size=(700, 70), bottom=40),
        shade(zOrder=99, Touch=0), INFO)

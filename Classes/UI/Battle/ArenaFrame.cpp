@@ -42,6 +42,7 @@
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -63,6 +64,20 @@ constexpr TextId kFight{102502};
 // window, though the arena itself keeps its sides.
 const char* OwnSide() {
     return IsArial() ? "CanvasWinFlag.CanvasRight" : "CanvasWinFlag.CanvasLeft";
+}
+// The result's rank reads from its word to its figure and the places climbed: from the right in Arabic. The arena's
+// form keeps its sides for both languages, so this row turns by itself, each word kept against its neighbour.
+void ReadRankFromTheRight(const Controls& rank) {
+    for (const char* part : {"LabelTitle", "LabelRank", "CanvasUp"}) rank.Mirror(part);
+    // The arrow and the places climbed, which have no names to be found by.
+    if (D_Control* climbed = rank.Find("CanvasUp")) {
+        for (engine::Node* part : climbed->getChildren())
+            if (auto* control = dynamic_cast<D_Control*>(part))
+                control->setPositionX(climbed->Width() - control->Width() - control->getPositionX());
+    }
+    for (const char* figure : {"LabelRank", "CanvasUp.LabelNum"})
+        if (auto* label = rank.Find<D_Label>(figure)) label->SetHorizontalAlignment(D_TextAlignmentH::Right);
+    if (auto* word = rank.Find<D_Label>("LabelTitle")) word->SetHorizontalAlignment(D_TextAlignmentH::Left);
 }
 const char* TheirSide() {
     return IsArial() ? "CanvasWinFlag.CanvasLeft" : "CanvasWinFlag.CanvasRight";
@@ -195,6 +210,7 @@ void ArenaFrame::_initUI() {
     // Shares go through the regional edition's messengers only.
     ui().SetVisible(kSharePanel, false);
     ui().SetVisible("CanvasWinFlag.CanvasCenter.LabelTip", false);
+    if (IsArial()) ReadRankFromTheRight(ui().In("CanvasWinFlag.CanvasCenter.CanvasRank"));
 }
 
 void ArenaFrame::_setText() {

@@ -75,20 +75,20 @@ void GuideFrameRacing::_doStep() {
             GetMainPlayer()->GetRacingInfo();  // the ladder opens on the answer
             PlayerGuide::Instance()->SetVisible(false, true);
             break;
-        // Each card leaves in sight what the ladder's cards speak of: the first the challenges left with their clock
-        // and the sparring partners under them, the others the rank with the honour it earns and the time to the
-        // next prize as well.
+        // Each card leaves in sight the challenges left with their clock and the sparring partners under them, over the
+        // empty log: a card over the partners would cut their names at its edge. The second points at the rank with
+        // the honour it earns and the time to the next prize, the third at the line-up's button beside them.
         case kChallengesText:
             if (!IsShown(g_pRacingFrame)) return;
             _text(m_rightBox, kChallenges, InLadder(kChallengesRow), false,
                   {InLadder(kChallengesRow), InLadder(kOpponents)});
             break;
         case kHonourText:
-            _text(m_leftBox, kHonour, InLadder(kRankBlock), false, {InLadder(kChallengesRow), InLadder(kRankBlock)});
+            _text(m_rightBox, kHonour, InLadder(kRankBlock), false, {InLadder(kChallengesRow), InLadder(kOpponents)});
             break;
         case kLineUpHand:
-            _text(m_leftBox, kLineUp, InLadder("CanvasMain.CanvsTop.CanvasRight.CanvasSet"), true,
-                  {InLadder(kChallengesRow), InLadder(kRankBlock)});
+            _text(m_rightBox, kLineUp, InLadder("CanvasMain.CanvsTop.CanvasRight.CanvasSet"), true,
+                  {InLadder(kChallengesRow), InLadder(kOpponents)});
             break;
         default:
             CloseIfPresent(g_pRacingFrame, false);

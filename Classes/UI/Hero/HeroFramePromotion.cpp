@@ -24,6 +24,10 @@ constexpr TextId kLife{1001};
 constexpr TextId kAttackSpeed{34120};
 constexpr TextId kMoveSpeed{34034};
 constexpr TextId kConsume{34122};
+// What each requirement asks: a price to pay, or a figure only to have.
+constexpr TextId kGoldName{173918};
+constexpr TextId kHonourName{173919};
+constexpr TextId kCampaignStars{173917};
 constexpr TextId kPromote{1805};
 constexpr TextId kUnmet{31229};
 
@@ -57,6 +61,9 @@ void HeroFrame::_promotionSetText() {
     atr.SetTextId("MoveSpeedCanvs.Label", kMoveSpeed);
     const Controls terms = ui().In(kTerms);
     terms.SetTextId("Consume", kConsume);
+    terms.SetTextId("MoneyName", kGoldName);
+    terms.SetTextId("HonorName", kHonourName);
+    terms.SetTextId("StarName", kCampaignStars);
     terms.SetTextId("UpgradeCanvs.Label", kPromote);
 }
 
@@ -157,7 +164,9 @@ void HeroFrame::_promotionClick() {
     const T_HeroInfo& info = *m_curHero->GetHeroInfo();
     const int heroId = static_cast<int>(m_curHero->GetID());
     if (GetMainPlayer()->GetMoney() < info.NeedGold)
-        return PayAlertFrame::DoPay(E_PayInfoType::Money, info.NeedGold, E_PayAlertType::UpgradeHeroStar, {heroId}, this);
+        return PayAlertFrame::DoPay(E_PayInfoType::Money, info.NeedGold, E_PayAlertType::UpgradeHeroStar, {heroId},
+                                    this);
     RequestUpgradeHeroStar(heroId);
-    if (auto* head = ui().FindOptional<D_HeroHeadItem>(kHead)) m_promotionTapEffect.Restart(kPromoteBurst, head->GetHeroIcon());
+    if (auto* head = ui().FindOptional<D_HeroHeadItem>(kHead))
+        m_promotionTapEffect.Restart(kPromoteBurst, head->GetHeroIcon());
 }

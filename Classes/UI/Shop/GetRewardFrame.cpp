@@ -83,8 +83,9 @@ constexpr const char* kShopExit = "ShopExitCa";
 constexpr const char* kUseExit = "UseExitCa";
 constexpr const char* kMultExit = "MultGiftExitCa";
 constexpr const char* kInfo = "ItemInfoAlert";
-constexpr const char* kBlueButton = "ui/res/button/btn_245_77.png";
-constexpr const char* kRedButton = "ui/res/button/btn_red_245_77.png";
+// The button that ends a reveal or moves on to the next confirms, so it is green as every other OK, where red would
+// read as a refusal; a draw, a pack or several packs to open again stand beside it in colours of their own.
+constexpr const char* kOkButton = "ui/res/button/btn_245_77.png";
 
 const std::map<int, const char*> kResourceIcons{
     {1, "ui/res/money.png"},      {2, "ui/res/crystal.png"},          {3, "ui/res/main/main_honor.png"},
@@ -519,9 +520,9 @@ void GetRewardFrame::_flyAllItemsEnd() {
     };
     if (!m_queue.empty()) {
         const bool special = m_queue.front().kind == GetRewardShowType::SpecialDraw;
-        return exitAs(special ? kBlueButton : kRedButton, special ? kNextSpecial : kOk);
+        return exitAs(kOkButton, special ? kNextSpecial : kOk);
     }
-    ui().SetImage("ExitBtn.ImgBkg", kRedButton);
+    ui().SetImage("ExitBtn.ImgBkg", kOkButton);
     ui().SetTextId("ExitBtn.Label", kOk);
     const T_ItemSettings& prices = StaticDB::Instance()->GetItemSettings();
     const bool packsLeft = m_set.packId != 0 && m_set.packsLeft > 0;
@@ -537,12 +538,12 @@ void GetRewardFrame::_flyAllItemsEnd() {
             return;
         }
         case GetRewardShowType::Pack:
-            if (!packsLeft) return exitAs(kRedButton, kOk);
+            if (!packsLeft) return exitAs(kOkButton, kOk);
             ui().SetVisible(kUseExit, true);
             ui().In(kUseExit).SetText("ContinueBtn.Label", Format(GetTextInfo(kUseAnother), m_set.packsLeft));
             return;
         case GetRewardShowType::PackInBulk: {
-            if (!packsLeft) return exitAs(kRedButton, kOk);
+            if (!packsLeft) return exitAs(kOkButton, kOk);
             ui().SetVisible(kMultExit, true);
             const Controls buttons = ui().In(kMultExit);
             buttons.SetTextId("BtnOnce.Label", kOpenOne);
@@ -551,7 +552,7 @@ void GetRewardFrame::_flyAllItemsEnd() {
             buttons.SetTag("BtnMult", most);
             return;
         }
-        default: return exitAs(kRedButton, kOk);
+        default: return exitAs(kOkButton, kOk);
     }
 }
 

@@ -2,6 +2,9 @@
 // frames both keeps and the heroes, the result names the outcome, and the log offers no replay where none is kept.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "App/GameLogic.h"
 #include "Battle/Replay/GameBattlePlayer.h"
 #include "Battle/Simulation/CBaseSoldier.h"
@@ -187,6 +190,13 @@ void WinAFight(const DriverOptions& options) {
         Driver::centerOf(Driver::find(g_pArenaFrame, own)).x > Driver::centerOf(Driver::find(g_pArenaFrame, theirs)).x,
         options.language == "ar");
     EXPECT_EQ(List(g_pArenaFrame, (own + ".ListBoxBattle").c_str())->Count(), 1) << "the hero sent in";
+    // The rank reads as every other row does: its word, then its figure and the places climbed.
+    const std::string rank = "CanvasWinFlag.CanvasCenter.CanvasRank.";
+    std::vector<float> reading;
+    for (const char* part : {"LabelTitle", "LabelRank", "CanvasUp"})
+        reading.push_back(Driver::centerOf(Driver::find(g_pArenaFrame, rank + part)).x);
+    if (options.language == "ar") std::ranges::reverse(reading);
+    EXPECT_TRUE(std::ranges::is_sorted(reading)) << "the rank read against its language";
 
     game.tap(g_pArenaFrame, "CanvasWinFlag.CanvasReportExit");
     game.waitUntil([] { return IsShown(g_pRacingFrame); });
@@ -292,7 +302,8 @@ TEST_P(RaidReplayAfterArenaFight, PlaysTheRaidAndLeadsBackToTheMail) {
         game.run(1);
         game.screenshot("firsthour_raid_replay_report_" + options.shotSuffix());
         game.tap(g_pBattleReportFrame, "ExitBtn");
-        game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home && IsShown(g_pEmailFrame); });
+        game.waitUntil(
+            [] { return GameLogic::Instance()->GetState() == E_Game_State::Home && IsShown(g_pEmailFrame); });
         game.run(0.5);
         EXPECT_FALSE(IsShown(g_pRacingFrame)) << "Exit leads back to the mail";
         game.screenshot("firsthour_raid_replay_back_" + options.shotSuffix());

@@ -273,6 +273,13 @@ TEST_F(HeroGrowth, APromotionShowsTheNextStarAndRaisesTheHero) {
     EXPECT_EQ(Driver::text(Screen(), "HeroPromotionCanvs.InfoCanvs.AtrCanvs.GradeCanvs.NewNum"), "10/20");
     EXPECT_EQ(Driver::text(Screen(), std::string(kTerms) + ".MoneyLabel"), "1,500");
     EXPECT_EQ(Driver::text(Screen(), std::string(kTerms) + ".StarLabel"), "6");
+    // Each requirement says what it asks, as the book form's do: the gold a price, honour and stars figures to have.
+    for (const auto& [name, text] : {std::pair{".MoneyName", 173918}, {".HonorName", 173919}, {".StarName", 173917}})
+        EXPECT_EQ(Driver::text(Screen(), std::string(kTerms) + name), GetTextInfo(TextId{text})) << name;
+    // With the tabs hidden, the comparison starts under the title, where the tabs' row stood empty.
+    const engine::Rect tabs = Driver::find(Screen(), "CanvasTab_1")->getWorldBoundingBox();
+    EXPECT_GT(Driver::find(Screen(), "HeroPromotionCanvs.InfoCanvs.AtrCanvs")->getWorldBoundingBox().maxY(),
+              tabs.minY());
 
     game->tap(Screen(), std::string(kTerms) + ".UpgradeCanvs");
     game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.promoted)->GetBaseID() == 212; });

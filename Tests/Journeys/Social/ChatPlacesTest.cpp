@@ -7,6 +7,7 @@
 
 #include "App/Format.h"
 #include "ChatSteps.h"
+#include "Engine/TextField.h"
 #include "Engine/Utf8.h"
 #include "Net/Messages/Chat.h"
 #include "Support/Driver.h"
@@ -182,6 +183,55 @@ TEST_P(ChatPlaces, ALineTypedPastItsFieldStopsAtAWholeLetterAndSaysSo) {
     EXPECT_FALSE(typed.ends_with("!"));
     EXPECT_TRUE(box->GetTextField()->IsFull());
     EXPECT_EQ(game.text(MsgInfoFrame::Instance(), "MsgInfoCanvas.TipLabel_1"), GetTextInfo(174400));
+}
+
+// Quick typing brings several letters, and a correction, between two frames: the window hands them all over before the
+// next frame, each to the box in turn, and the box takes every one in its order.
+TEST_P(ChatPlaces, LettersThatComeSeveralInOneFrameAreAllTakenInTheirOrder) {
+    Driver game(GetParam());
+    chat::Arrive(game, "Ada");
+    ChatFrame* chat = ChatFrame::Instance();
+    const std::string edit = "CanvasMain.CanvasTop.CanvasEditChat.EditChat_1";
+    game.tap(chat, edit);
+    const std::string line = "\u0645\u0631\u062D\u0628\u0627 Ashwarden\u060C \u0647\u0644 \u0646\u063A\u0632\u0648?";
+    const std::u32string letters = engine::decodeUtf8(line);
+    engine::TextField* field = engine::TextField::focused();
+    ASSERT_TRUE(field);
+    for (size_t at = 0; at < letters.size(); ++at) {
+        // A letter of the wrong key, taken back at once, in the same frame as the letters around it.
+        if (at == 3) {
+            field->insertText("\u0632");
+            field->deleteBackward();
+        }
+        field->insertText(engine::encodeUtf8(std::u32string(1, letters[at])));
+        if (at % 6 == 5) game.frame();
+    }
+    game.frame();
+    const auto* box = dynamic_cast<const D_EditBox*>(Driver::find(chat, edit));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetText(), line);
+    EXPECT_FALSE(box->GetTextField()->IsFull());
+    game.screenshot("chat_typed_quickly_" + GetParam().shotSuffix());
+}
+
+// An empty private or friends tab sends the player to the names of either chat that he can read, the guild's as well
+// as the world's, whose lines need a bound account.
+TEST_P(ChatPlaces, AnEmptyPrivateOrFriendsTabSaysWhereToTapAName) {
+    Driver game(GetParam());
+    chat::Arrive(game, "Ada");
+    for (const auto& [tab, list, text] : {std::tuple{ChatTabPrivate, "ListBoxPrivateChat", 161701},
+                                          std::tuple{ChatTabFriends, "ListBoxFriend", 161702}}) {
+        chat::OpenTab(game, tab);
+        const auto* lines = dynamic_cast<const D_ListBox*>(
+            Driver::find(ChatFrame::m_pThis, std::string("CanvasMain.CanvasChat.") + list));
+        ASSERT_TRUE(lines) << list;
+        EXPECT_EQ(lines->Count(), 0);
+        const D_Label* words = lines->GetEmptyLine();
+        ASSERT_TRUE(words) << list;
+        EXPECT_TRUE(words->IsVisibleEx()) << list;
+        EXPECT_EQ(words->GetText(), GetTextInfo(TextId{text}));
+        game.screenshot(Format("chat_empty_%d_", tab) + GetParam().shotSuffix());
+    }
 }
 
 TEST_P(ChatPlaces, EscFoldsThePanelBeforeItAsksToLeave) {
