@@ -22,7 +22,16 @@ using enumITEM_TYPEID = uint8_t;  // an E_ItemKind
 
 enum class PROPS_SHOP_TYPE { Item = 11, Best3 = 12, Crystal = 14 };
 
-enum class ERROR_MULT_OPENGIFT { None, NoPacks, NotInBulk, HeroSlotsFull, BagFull, StackFull, BagAtLargest, EquipmentBagFull };
+enum class ERROR_MULT_OPENGIFT {
+    None,
+    NoPacks,
+    NotInBulk,
+    HeroSlotsFull,
+    BagFull,
+    StackFull,
+    BagAtLargest,
+    EquipmentBagFull
+};
 
 enum class ItemUseError {
     None = 0,
@@ -141,11 +150,17 @@ public:
     int CheckBatchSoldItem(uint16_t itemId, bool tellWhenFull) const;
 
     void UseOneItem(int target, uint16_t itemId);
-    void BatchUseItem(uint16_t itemId, uint16_t count, ItemUseKind kind = ItemUseKind::Batch) const;
+    // Items whose gold or crystal the store cannot hold ask first, naming what would be left behind.
+    void BatchUseItem(uint16_t itemId, uint16_t count, ItemUseKind kind = ItemUseKind::Batch,
+                      bool pastStoreAccepted = false) const;
+    // The gold or crystal of `count` of this item beyond the room in its store; 0 for every other item.
+    static int64_t GoodsPastStore(uint16_t itemId, int count);
     void SellItem(uint16_t itemId, uint16_t count) const;
     void RespUseItemInfo(const MSG_RESP_USE_ITEM_INFO& msg) const;
 
     void SetItemAwaitingConfirm(uint16_t itemId) { m_awaitingConfirm = itemId; }
+    // True when a question about the gold or crystal that would be left behind came instead of the use.
+    static bool AskBeforeFillingPastStore(uint16_t itemId, int count, ItemUseKind kind, int target);
     // `params` are (target, item) or (target, item, unasked, count, kind). True when the owner should come back.
     bool ConfirmUseFromAlert(const std::vector<int>& params);
     // Withdraws the question about this item, or with 0 about any. False when it is about another.

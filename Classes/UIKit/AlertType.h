@@ -94,4 +94,5 @@ enum class E_AlertType {
     RenameGuild = 89,
     FreeText = 90,
     OpenPacksPastStores = 91,
+    UseItemPastStore = 92,
 };

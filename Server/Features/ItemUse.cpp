@@ -134,6 +134,8 @@ bool consume(Account& account, ItemInfo items, ItemUseKind kind, int target) {
         if (!unpack(account, items, *contents)) return false;
     } else {
         if (!applyEffect(account, *item, items.count, target)) return false;
+        // The new balance first: the answer's "Use another" is offered only while the store has room.
+        announceBalances(account);
         account.send(MSG_RESP_USE_ITEM_INFO{.used = items, .kind = kind});
     }
     return takeItem(account, items.itemId, items.count);

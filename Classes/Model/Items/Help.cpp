@@ -98,6 +98,9 @@ void CItemMgr::AlertUseItem(const std::vector<int>& params, FormBase* owner) {
     if (params.size() < 2) return;
     if (const ItemUseError error = CheckUseItemValid(static_cast<uint16_t>(params[1])); error != ItemUseError::None)
         return AlertUseItemError(error, owner);
+    if (params.size() == 2 || (params.size() == 3 && params[2] == 1)) {
+        if (AskBeforeFillingPastStore(static_cast<uint16_t>(params[1]), 1, ItemUseKind::One, params[0])) return;
+    }
     const bool unasked = params.size() > 2 && params[2] == 1;
     if (!unasked) return AlertFrame::Instance()->Show(E_AlertType::UseItem, params, owner);
     if (ConfirmUseFromAlert(params)) ReturnTo(owner);

@@ -196,7 +196,27 @@ void CItemMgr::UseOneItem(int target, uint16_t itemId) {
     RequestUseItem(target, static_cast<int>(ItemUseKind::One), one);
 }
 
-void CItemMgr::BatchUseItem(uint16_t itemId, uint16_t count, ItemUseKind kind) const {
+int64_t CItemMgr::GoodsPastStore(uint16_t itemId, int count) {
+    const T_ItemInfo* item = GetItemDBInfo(itemId);
+    const ItemEffect effect = EffectOf(item);
+    if (!IsOneOf(effect, ItemEffect::Money, ItemEffect::Crystal)) return 0;
+    const Store* store = FindBy(kStores, effect, &Store::effect);
+    return std::max<int64_t>(0, int64_t{count} * item->Data - std::max<int64_t>(0, store->room(*GetMainPlayer())));
+}
+
+bool CItemMgr::AskBeforeFillingPastStore(uint16_t itemId, int count, ItemUseKind kind, int target) {
+    const int64_t lost = GoodsPastStore(itemId, count);
+    if (lost <= 0) return false;
+    const std::vector<int> params{itemId, count, static_cast<int>(std::min<int64_t>(lost, INT32_MAX)),
+                                  static_cast<int>(kind), target};
+    // The window it was used from stays beneath the question.
+    AlertFrame::Instance()->Show(E_AlertType::UseItemPastStore, params, nullptr, false);
+    return true;
+}
+
+void CItemMgr::BatchUseItem(uint16_t itemId, uint16_t count, ItemUseKind kind, bool pastStoreAccepted) const {
+    if (!pastStoreAccepted && kind == ItemUseKind::Batch && AskBeforeFillingPastStore(itemId, count, kind, count))
+        return;
     const ItemInfo items[] = {{itemId, count}};
     RequestUseItem(count, static_cast<int>(kind), items);
 }

@@ -151,6 +151,15 @@ bool AlertFrame::_confirmCity(FormBase* owner) {
         case UseItem:
             if (CItemMgr::Instance()->ConfirmUseFromAlert(std::vector(m_params))) ReturnTo(owner);
             break;
+        case UseItemPastStore:
+            if (m_params.size() != 5) break;
+            if (static_cast<ItemUseKind>(_param(3)) == ItemUseKind::Batch) {
+                CItemMgr::Instance()->BatchUseItem(static_cast<uint16_t>(_param(0)), static_cast<uint16_t>(_param(1)),
+                                                   ItemUseKind::Batch, true);
+            } else {
+                CItemMgr::Instance()->ConfirmUseFromAlert({_param(4), _param(0)});
+            }
+            break;
         default: return false;
     }
     return true;

@@ -97,6 +97,7 @@ constexpr AlertRow kRows[] = {
     {EquipmentProperty, 1517},                  {ForgeWithGems, 1674},
     {ActivateShrine, 1821},                     {RenameGuild, 10313},
     {FreeText},                                 {OpenPacksPastStores, 173770, kNotice, 0, 173773},
+    {UseItemPastStore, 174640, kNotice, 0, 174642},
 };
 // clang-format on
 
@@ -116,6 +117,14 @@ std::string PacksPastStoresQuestion(int itemId, int count, int gold, int crystal
         return Format(GetTextInfo(TextId{173770}), count, name, Grouped{gold}, Grouped{crystal});
     if (gold > 0) return Format(GetTextInfo(TextId{173771}), count, name, Grouped{gold});
     return Format(GetTextInfo(TextId{173772}), count, name, Grouped{crystal});
+}
+
+// What using the items would leave behind, named before they are used.
+std::string UseItemPastStoreQuestion(int itemId, int count, int lost) {
+    const T_ItemInfo* item = StaticDB::Instance()->GetItemDBInfo(itemId);
+    if (!item || lost <= 0) return "";
+    const TextId question = ItemEffect{item->ItemType} == ItemEffect::Crystal ? TextId{174641} : TextId{174640};
+    return Format(GetTextInfo(question), count, GetTextInfo(item->NameId), Grouped{lost});
 }
 
 std::string JewelName(int jewelId) {
@@ -166,6 +175,7 @@ std::string AlertFrame::_message(TextId id) const {
         case UseItem: return count >= 1 ? UseItemQuestion(id, _param(1)) : "";
         case OpenPacksPastStores:
             return count == 4 ? PacksPastStoresQuestion(_param(0), _param(1), _param(2), _param(3)) : "";
+        case UseItemPastStore: return count == 5 ? UseItemPastStoreQuestion(_param(0), _param(1), _param(2)) : "";
         case CheckLuckyBingo: return Format(text, player.GetLuckbingoStampCount());
         case EquipmentProperty: return count == 1 ? text + JewelName(_param(0)) : "";
         default: return text;

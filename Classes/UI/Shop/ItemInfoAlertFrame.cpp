@@ -9,6 +9,7 @@
 #include "Model/CItemMgr.h"
 #include "Net/Messages/Item.h"
 #include "UI/City/BagFrame.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_ItemCanvas.h"
@@ -137,7 +138,8 @@ void ItemInfoAlertFrame::_doContinueEvt() {
         return bag.AlertUseItemError(error, BagFrame::Instance());
     }
     FunctionHelp::WantToDo(FHELP_TYPE::AlertUseItem, {-1, m_itemId, 1}, nullptr);
-    enableContinueBtn(false);
+    // A question about what the store cannot hold may come first; closing it leaves the button as it was.
+    if (!IsShown(AlertFrame::m_pThis)) enableContinueBtn(false);
 }
 
 void ItemInfoAlertFrame::_doSubMitEvt() {

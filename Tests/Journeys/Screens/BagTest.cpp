@@ -15,6 +15,7 @@
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Bag.h"
+#include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Vip.h"
 #include "Server/Features/Wallet.h"
@@ -377,6 +378,75 @@ TEST_F(Bag, PacksOpenSeveralAtOnceAndARewardTellsWhatItIs) {
     ASSERT_TRUE(Driver::find(reward, "UseExitCa")->IsVisibleEx());  // one left cannot be opened in bulk
     tap(reward, "UseExitCa.ExitBtn");
     game->waitUntil([&] { return IsShown(bag) && !reward->IsShow(); });
+}
+
+// Gold that the Treasury cannot hold is named before an item is used, one or several at once, and from the result's
+// "Use another"; closing the question uses nothing, and a Treasury with room asks nothing more.
+TEST_F(Bag, GoldPastTheTreasuryIsNamedBeforeAPouchIsUsed) {
+    constexpr int kPouchGold = 2000;
+    enter({.language = "ar"});
+    const auto roomFor = [&](int room) {
+        game->withAccount([room](server::Account& account) {
+            server::setBalance(account, Currency::Money, server::storageCapacity(account, Currency::Money) - room);
+        });
+        game->run(1);
+    };
+    roomFor(2500);
+    openBag();
+    select(kGoldPouch);
+    AlertFrame* alert = AlertFrame::Instance();
+    const auto question = [&](int count, int lost) {
+        return Format(GetTextInfo(TextId{174640}), count, std::string("كيس ذهب"), Grouped{lost});
+    };
+
+    // Several at once, from the bag's count dialog.
+    tap(bag, "Body.InfoCanvas.GoCanvas");
+    ASSERT_TRUE(bag->ui().Find("CanvasPop.CanvasMain")->isVisible());
+    tap(bag, "CanvasPop.CanvasMain.plusBtn");
+    tap(bag, "CanvasPop.CanvasMain.ComfirmBtn");
+    game->waitUntil([&] { return alert->IsShowing(E_AlertType::UseItemPastStore); });
+    EXPECT_EQ(Driver::text(alert, "CanvasMain.TipLabel"), question(2, 2 * kPouchGold - 2500));
+    EXPECT_EQ(Driver::text(alert, "CanvasMain.SubMitCanvas.Label"), "استخدم رغم ذلك");
+    game->screenshot(shot("bag_pouch_past_store"));
+    tap(alert, "CloseImg");
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kGoldPouch), 30);
+
+    roomFor(500);
+    tap(bag, "Body.InfoCanvas.GoCanvas");
+    tap(bag, "CanvasPop.CanvasMain.ComfirmBtn");
+    game->waitUntil([&] { return alert->IsShowing(E_AlertType::UseItemPastStore); });
+    EXPECT_EQ(Driver::text(alert, "CanvasMain.TipLabel"), question(1, kPouchGold - 500));
+    tap(alert, "CanvasMain.SubMitCanvas");
+    game->waitUntil([] { return CItemMgr::Instance()->GetItemNumByID(kGoldPouch) == 29; });
+    EXPECT_EQ(GetMainPlayer()->GetMoney(), GetMainPlayer()->GetMaxMoney());
+
+    // With the Treasury full, "Use another" is not offered; with room for part, it asks first.
+    ItemInfoAlertFrame* result = ItemInfoAlertFrame::m_pThis;
+    game->waitUntil([&] { return IsShown(result); });
+    EXPECT_FALSE(Driver::find(result, "CanvasInfo.ContinueBtn")->isVisible());
+    tap(result, "CanvasInfo.ComfirmBtn");
+    // Room enough: the pouch is used at once.
+    roomFor(5000);
+    game->waitUntil([&] { return IsShown(bag); });
+    select(kGoldPouch);
+    tap(bag, "Body.InfoCanvas.GoCanvas");
+    tap(bag, "CanvasPop.CanvasMain.ComfirmBtn");
+    game->waitUntil([&] { return IsShown(result) && CItemMgr::Instance()->GetItemNumByID(kGoldPouch) == 28; });
+    EXPECT_FALSE(alert->IsShowing(E_AlertType::UseItemPastStore));
+    roomFor(700);
+    // The result was written while the Treasury had room; by the next use it has less, and that use asks.
+    ASSERT_TRUE(Driver::find(result, "CanvasInfo.ContinueBtn")->isVisible());
+    tap(result, "CanvasInfo.ContinueBtn");
+    game->waitUntil([&] { return alert->IsShowing(E_AlertType::UseItemPastStore); });
+    EXPECT_EQ(Driver::text(alert, "CanvasMain.TipLabel"), question(1, kPouchGold - 700));
+    tap(alert, "CloseImg");
+    EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kGoldPouch), 28);
+    EXPECT_TRUE(Driver::find(result, "CanvasInfo.ContinueBtn")->IsTouchEnable());
+
+    roomFor(5000);
+    tap(result, "CanvasInfo.ContinueBtn");
+    game->waitUntil([] { return CItemMgr::Instance()->GetItemNumByID(kGoldPouch) == 27; });
+    EXPECT_FALSE(alert->IsShowing(E_AlertType::UseItemPastStore));
 }
 
 TEST_F(Bag, TheNameScrollRenames) {
