@@ -155,6 +155,9 @@ public:
                       bool pastStoreAccepted = false) const;
     // The gold or crystal of `count` of this item beyond the room in its store; 0 for every other item.
     static int64_t GoodsPastStore(uint16_t itemId, int count);
+    // The gold (1) or crystal (2) that `used` of this item put in its store, against the room the store had when the
+    // use was asked for; nothing for every other item.
+    std::optional<std::pair<int, int64_t>> StoredByUse(uint16_t itemId, int used) const;
     void SellItem(uint16_t itemId, uint16_t count) const;
     void RespUseItemInfo(const MSG_RESP_USE_ITEM_INFO& msg) const;
 
@@ -217,6 +220,7 @@ public:
     static bool judgeHeroIsFull(int slotsNeeded, FormBase* owner);
 
 private:
+    void _noteRoomAtUse(uint16_t itemId) const;
     static constexpr uint16_t kBountyRefreshItem = 53;
     static constexpr uint16_t kBountyCooldownItem = 54;
 
@@ -254,6 +258,8 @@ private:
     std::map<uint16_t, T_ItemLimitInfo> m_limits{{kBountyRefreshItem, {.perDay = 1}},
                                                  {kBountyCooldownItem, {.perDay = 3}}};
     uint16_t m_awaitingConfirm = 0;
+    // The item last used, and the room its store had then.
+    mutable std::pair<uint16_t, int64_t> m_roomAtUse{0, 0};
 
     std::map<PROPS_SHOP_TYPE, Shop> m_shops{
         {PROPS_SHOP_TYPE::Item, {}}, {PROPS_SHOP_TYPE::Best3, {}}, {PROPS_SHOP_TYPE::Crystal, {}}};

@@ -21,6 +21,8 @@ namespace {
 
 constexpr TextId kCannotSellIntoFull{34568};
 constexpr uint8_t kUsedInBulk = 1;  // "shop_unsing_limit"
+constexpr int kGainGold = 1;        // the result's gain kinds
+constexpr int kGainCrystal = 2;
 
 constexpr int kTalentRollItems[] = {51, 91};
 // These are used from a screen that wants to come back: attempts, cool-downs and hero slots.
@@ -193,6 +195,7 @@ int CItemMgr::CheckBatchSoldItem(uint16_t itemId, bool tellWhenFull) const {
 void CItemMgr::UseOneItem(int target, uint16_t itemId) {
     const ItemInfo one[] = {{itemId, 1}};
     if (IsBatchOpenGift(itemId)) return BatchOpenGift(itemId, 1);
+    _noteRoomAtUse(itemId);
     RequestUseItem(target, static_cast<int>(ItemUseKind::One), one);
 }
 
@@ -202,6 +205,20 @@ int64_t CItemMgr::GoodsPastStore(uint16_t itemId, int count) {
     if (!IsOneOf(effect, ItemEffect::Money, ItemEffect::Crystal)) return 0;
     const Store* store = FindBy(kStores, effect, &Store::effect);
     return std::max<int64_t>(0, int64_t{count} * item->Data - std::max<int64_t>(0, store->room(*GetMainPlayer())));
+}
+
+std::optional<std::pair<int, int64_t>> CItemMgr::StoredByUse(uint16_t itemId, int used) const {
+    const T_ItemInfo* item = GetItemDBInfo(itemId);
+    const ItemEffect effect = EffectOf(item);
+    if (!IsOneOf(effect, ItemEffect::Money, ItemEffect::Crystal)) return std::nullopt;
+    const int kind = effect == ItemEffect::Money ? kGainGold : kGainCrystal;
+    const int64_t gain = int64_t{used} * item->Data;
+    return std::pair{kind, m_roomAtUse.first == itemId ? std::min(gain, m_roomAtUse.second) : gain};
+}
+
+void CItemMgr::_noteRoomAtUse(uint16_t itemId) const {
+    const Store* store = FindBy(kStores, EffectOf(GetItemDBInfo(itemId)), &Store::effect);
+    m_roomAtUse = {itemId, store ? std::max<int64_t>(0, store->room(*GetMainPlayer())) : 0};
 }
 
 bool CItemMgr::AskBeforeFillingPastStore(uint16_t itemId, int count, ItemUseKind kind, int target) {
@@ -218,6 +235,7 @@ void CItemMgr::BatchUseItem(uint16_t itemId, uint16_t count, ItemUseKind kind, b
     if (!pastStoreAccepted && kind == ItemUseKind::Batch && AskBeforeFillingPastStore(itemId, count, kind, count))
         return;
     const ItemInfo items[] = {{itemId, count}};
+    _noteRoomAtUse(itemId);
     RequestUseItem(count, static_cast<int>(kind), items);
 }
 

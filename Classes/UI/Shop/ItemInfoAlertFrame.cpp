@@ -101,11 +101,14 @@ void ItemInfoAlertFrame::showUseItemInfo(const MSG_RESP_USE_ITEM_INFO& msg) {
     switch (msg.kind) {
         case ItemUseKind::One:
         case ItemUseKind::Batch: {
-            const std::string& text = item->GetText();
-            const std::string tip =
-                text.find("%d") != std::string::npos ? Format(text, Grouped{used * item->Data}) : text;
-            info.SetText("TipLabel", tip.substr(0, kLongestDescription));
             CItemMgr& bag = *CItemMgr::Instance();
+            // Gold and crystal say what the store took, as a sale does; other items say what they give.
+            const std::string& text = item->GetText();
+            const auto stored = bag.StoredByUse(m_itemId, msg.used.count);
+            const std::string tip = stored ? Format(GetTextInfo(kGainTexts.at(stored->first)), Grouped{stored->second})
+                                    : text.find("%d") != std::string::npos ? Format(text, Grouped{used * item->Data})
+                                                                           : text;
+            info.SetText("TipLabel", tip.substr(0, kLongestDescription));
             const int left = bag.GetItemNumByID(m_itemId) - msg.used.count;
             const bool again = left >= 1 && bag.CheckUseItemValid(m_itemId) == ItemUseError::None;
             info.SetVisible("ContinueBtn", again);

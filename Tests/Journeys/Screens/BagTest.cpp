@@ -423,6 +423,9 @@ TEST_F(Bag, GoldPastTheTreasuryIsNamedBeforeAPouchIsUsed) {
     // With the Treasury full, "Use another" is not offered; with room for part, it asks first.
     ItemInfoAlertFrame* result = ItemInfoAlertFrame::m_pThis;
     game->waitUntil([&] { return IsShown(result); });
+    // The result says what the Treasury took, not what the pouch holds.
+    const auto got = [](int gold) { return Format(GetTextInfo(TextId{42081}), Grouped{gold}); };
+    EXPECT_EQ(Driver::text(result, "CanvasInfo.TipLabel"), got(500));
     EXPECT_FALSE(Driver::find(result, "CanvasInfo.ContinueBtn")->isVisible());
     tap(result, "CanvasInfo.ComfirmBtn");
     // Room enough: the pouch is used at once.
@@ -433,6 +436,8 @@ TEST_F(Bag, GoldPastTheTreasuryIsNamedBeforeAPouchIsUsed) {
     tap(bag, "CanvasPop.CanvasMain.ComfirmBtn");
     game->waitUntil([&] { return IsShown(result) && CItemMgr::Instance()->GetItemNumByID(kGoldPouch) == 28; });
     EXPECT_FALSE(alert->IsShowing(E_AlertType::UseItemPastStore));
+    EXPECT_EQ(Driver::text(result, "CanvasInfo.TipLabel"), got(kPouchGold));
+    game->screenshot(shot("bag_pouch_used"));
     roomFor(700);
     // The result was written while the Treasury had room; by the next use it has less, and that use asks.
     ASSERT_TRUE(Driver::find(result, "CanvasInfo.ContinueBtn")->isVisible());
