@@ -49,6 +49,7 @@
 namespace {
 
 constexpr TextId kTitle{40061};
+constexpr TextId kNothingYet{174643};
 constexpr TextId kTabLabels[] = {42022, 42023, 42024, 41115, 60123};
 constexpr TextId kEmptyTab{34548};
 constexpr TextId kSellsFor{42027};
@@ -275,6 +276,7 @@ void BagFrame::_initUI() {
 void BagFrame::_setText() {
     FormBase::_setText();
     SetTitle(kTitle);
+    ui().SetTextId("Body.EmptyLabel", kNothingYet);
     for (int index = 0; index < std::ssize(kTabLabels); ++index)
         ui().In(TabPath(index)).SetTextId("Label", kTabLabels[index]);
     const Controls info = ui().In(kInfo);
@@ -353,6 +355,7 @@ void BagFrame::selectOneTypeItem(bool keepOffset) {
     if (list && m_scrollToEnd) list->GotoLastItem();
     m_scrollToEnd = false;
     ui().In(kInfo).SetVisible("", !m_items.empty());
+    ui().SetVisible("Body.EmptyLabel", m_items.empty());
     _confirmSelectItem();
 }
 

@@ -454,6 +454,28 @@ TEST_F(Bag, GoldPastTheTreasuryIsNamedBeforeAPouchIsUsed) {
     EXPECT_FALSE(alert->IsShowing(E_AlertType::UseItemPastStore));
 }
 
+// The bag is the Trading Post's, and says so; an empty one says what will fill it where an item's details would be.
+class EmptyBag : public Bag, public testing::WithParamInterface<DriverOptions> {};
+
+TEST_P(EmptyBag, SaysWhatWillFillIt) {
+    enter(GetParam());
+    game->withAccount([](server::Account& account) {
+        for (const int itemId : {kGoldPouch, kTome, kNameScroll, kSettlersPack, kBuildersPack})
+            EXPECT_TRUE(server::takeItem(account, itemId, server::itemCount(account, itemId)));
+    });
+    game->run(1);
+    openBag();
+    EXPECT_EQ(Driver::text(bag, "TitleLabel"), GetParam().language == "ar" ? "دار التجارة" : "Trading Post");
+    EXPECT_FALSE(Driver::find(bag, "Body.InfoCanvas")->isVisible());
+    EXPECT_TRUE(Driver::find(bag, "Body.EmptyLabel")->IsVisibleEx());
+    EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
+    game->screenshot(shot("bag_empty"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EmptyBag,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720}, DriverOptions{.language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });
+
 TEST_F(Bag, TheNameScrollRenames) {
     enter();
     openBag();
