@@ -46,7 +46,7 @@ ALLOWED = {
 # By the Keep's level: what one store holds, and how long and how dear a usual job is.
 STORE = (12000, 20000, 35000, 60000, 120000, 250000, 500000, 1000000)
 JOB_SECONDS = (5, 15, 45, 180, 600, 1800, 1 * HOUR, 3 * HOUR)
-POWER_STEP, STEEPER_FROM, POWER_GROWTH = 10, 3, 1.4
+POWER_STEP, STEEPER_FROM, POWER_GROWTH = 10, 3, 1.5
 KEEP_STANDING = 126
 JOB_PRICE = (200, 600, 1800, 5000, 14000, 36000, 90000, 220000)
 # Where the Keep leaves the usual rule, by its level: the fifth fits the two stores that a city of the fourth holds,
@@ -157,11 +157,11 @@ def duties(building, level):
 def fighting_power(building, stage):
     """What a building adds to battle power. Up to the keep's third level it grows with the level; from there on
     faster, so that the later levels of a city, which take days, weigh as much as the first hours' many small steps.
-    Defences weigh three times as much, and the keep, which takes the longest jobs, twice. The keep also carries the
+    Defences weigh three times as much, and so does the keep, which takes the longest jobs. The keep also carries the
     standing that a city has from its first day, as much as a first hour's recruit, since the wisp that every city
     begins with is worth nothing until it is fed."""
     power = POWER_STEP * stage * max(1, stage / STEEPER_FROM) ** POWER_GROWTH
-    weight = 3 if building.kind in ATTACK_SOUNDS else 2 if building.kind == Kind.CENTRE else 1
+    weight = 3 if building.kind in ATTACK_SOUNDS or building.kind == Kind.CENTRE else 1
     return round(power) * weight + (KEEP_STANDING if building.kind == Kind.CENTRE else 0)
 
 

@@ -142,7 +142,9 @@ def power_factors(line, star, awakened):
     # in battle power as well, feeding it would make the total fall while the fed hero grows.
     if line.key in FODDER:
         return dict(SkillLv_Type=0, Lv_Type=0, Lv_Kind=100, Quality_Kind=100, Quality_Type=1, Speed_Type=0)
-    return dict(SkillLv_Type=200 if awakened else 60, Lv_Type=30 if awakened else 2 * (11 + star), Lv_Kind=100, Quality_Kind=100,
+    # A hero's levels weigh about as much as the city's buildings of the same hours, so that a player who looks in
+    # less often still opens the first gates within the first hour and a half.
+    return dict(SkillLv_Type=200 if awakened else 60, Lv_Type=45 if awakened else 3 * (11 + star), Lv_Kind=100, Quality_Kind=100,
                 Quality_Type=round(STRENGTH[line.quality] ** 1.35, 2), Speed_Type=1)
 
 

@@ -83,8 +83,8 @@ TEST_F(Records, AHerosFiguresGrowWithItsLevel) {
     const auto figures = [](const Hero* of) {
         return std::array{of->GetAttack(), of->GetDefend(), of->GetMaxHP(), of->GetPower()};
     };
-    EXPECT_THAT(figures(hero(kFirstHero, 1)), testing::ElementsAre(110, 500, 1500, 85));
-    EXPECT_THAT(figures(hero(kFirstHero, 10)), testing::ElementsAre(182, 545, 2445, 310));
+    EXPECT_THAT(figures(hero(kFirstHero, 1)), testing::ElementsAre(110, 500, 1500, 97));
+    EXPECT_THAT(figures(hero(kFirstHero, 10)), testing::ElementsAre(182, 545, 2445, 430));
     EXPECT_EQ(hero(kFodder, 1)->GetPower(), 0) << "a wisp is worth what it gives when fed, and counts for nothing";
 
     EXPECT_FALSE(hero(kFirstHero, 9)->IsCanPromotion());

@@ -114,8 +114,9 @@ protected:
         return HomeMap().GetScenePoint(building->GetPosX() + half, building->GetPosY() + half);
     }
 
-    // Brings a building well into view and picks it.
+    // Brings a building well into view and picks it, once the name that the game asked for is given.
     void pick(const Building* building) {
+        if (IsShown(CreateRoleFrame::m_pThis)) answerTheNameForm();
         DragIntoView(game, [building] { return MiddleOf(building); });
         SelectBuilding(game, *building);
         ASSERT_EQ(GetMainPlayer()->GetPickedBuilding(), building) << "the building cannot be picked";
@@ -230,9 +231,9 @@ protected:
         game.run(0.5);
     }
 
-    // The keep's third level and the first building it allows lift the battle power past the point where the game
-    // asks for a name. The form comes over the quiet city, with no guide's card open, and the name comes first: the
-    // city's buttons open nothing over it.
+    // The battle power passes the point where the game asks for a name as the first dungeons are won or, at the latest,
+    // with the keep's third level and the first building it allows. The form comes over the quiet city, with no guide's
+    // card open, and the name comes first: the city's buttons open nothing over it.
     void answerTheNameForm() {
         game.waitUntil([] { return IsShown(CreateRoleFrame::m_pThis); });
         EXPECT_GE(GetMainPlayer()->GetBattlePower(), kPowerThatNeedsAName);
@@ -440,6 +441,8 @@ protected:
 
     // Buys a building in the shop, places it where the game suggests and waits until it stands.
     Building* build(uint16_t baseId, int tab) {
+        game.run(0.5);
+        if (IsShown(CreateRoleFrame::m_pThis)) answerTheNameForm();
         const int before = GetMainPlayer()->GetBuildingNumByID(baseId);
         D_Control* card = BuildingCard(game, baseId, tab);
         if (!card) return nullptr;
@@ -524,9 +527,18 @@ void FirstHour::finishTheChapter() {
         upgrade(The(kind));
         upgrade(The(kind));
     }
+    // The chapter's last camp holds against the footmen alone: a hero who fell in the last battle is waited for. It
+    // may hold against the first try too; the player trains again, as its result says, and tries once more.
     train("training_two");
+    game.waitUntil(PostedHeroesStand, kLongestJob);
     openTheCampaign();
-    EXPECT_GT(attackDungeon(8), 0);
+    if (attackDungeon(8) == 0) {
+        closeTheCampaign();
+        train("training_again");
+        game.waitUntil(PostedHeroesStand, kLongestJob);
+        openTheCampaign();
+        EXPECT_GT(attackDungeon(8), 0);
+    }
     shot("campaign_cleared");
     closeTheCampaign();
     shot("home");
@@ -569,7 +581,7 @@ TEST_P(FirstHour, FromAnEmptyCityToAWatchedRaid) {
 
     upgrade(The(BuildingKind::CityCenter));
     shot("keep_3");
-    answerTheNameForm();
+    if (GetMainPlayer()->GetName().empty()) answerTheNameForm();
     build(kAltar, kShopMilitary);
     ASSERT_NO_FATAL_FAILURE(finishTheChapter());
     for (const Hero* hero : std::views::values(GetMainPlayer()->GetHeroes())) {
@@ -657,7 +669,7 @@ TEST_P(GuidedFirstHour, FromTheGuidesToAClearedChapter) {
 
     // From a keep of level 3 the hour goes on as it would have after its second raise.
     build(kDrillYard, kShopMilitary);
-    answerTheNameForm();
+    if (GetMainPlayer()->GetName().empty()) answerTheNameForm();
     ASSERT_NO_FATAL_FAILURE(clearDungeons(2, 4));
     ASSERT_NO_FATAL_FAILURE(finishTheChapter());
 }

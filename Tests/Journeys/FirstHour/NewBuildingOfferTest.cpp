@@ -250,6 +250,9 @@ TEST_P(NewBuildingOffer, ItsButtonsStandClearOfItsNeighbours) {
     };
     for (const uint16_t kind : {kSpellRoom, uint16_t{6}, kHeroAltar, kArena}) {
         SCOPED_TRACE(kind);
+        // The first building that stands in a city of this keep lifts the power past the point of asking for a name.
+        game.run(0.5);
+        if (IsShown(CreateRoleFrame::m_pThis)) game.giveName("Ada");
         const size_t before = GetMainPlayer()->GetBuildingList().size();
         GetMainPlayer()->CreateBuilding(kind);
         game.run(0.5);

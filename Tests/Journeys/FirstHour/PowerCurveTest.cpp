@@ -7,9 +7,10 @@
 // an attempt is there, and raids twice an hour. Its battles are the game's own, fought by the real game on an account
 // that holds the player's city of that moment: it wins a dungeon only when its army does, and tries a lost one again
 // once the army has grown. The first day is an hour and a half of play; each later day two sessions of half an hour,
-// the jobs running on while the player is away. Three such players are measured: one who never spends the gems that a
-// new account starts with, one who spends them at the hour on the hall's draw of three, with the day's free draw, and
-// one who pays with them what gold the keep's next level lacks, as the players whom we watched did. The curve and each
+// the jobs running on while the player is away. Four such players are measured: one who never spends the gems that a
+// new account starts with, one who spends them at the hour on the hall's draw of three, with the day's free draw, one
+// who pays with them what gold the keep's next level lacks, as the players whom we watched did, and one who never
+// spends them and looks in only every fourth minute, as a player who reads every window does. The curve and each
 // battle are printed, so that a change of the tables shows what it does to them.
 #include <gmock/gmock.h>
 
@@ -46,6 +47,7 @@ constexpr int kFirstHero = 211, kFodder = 503, kRecruit = 231;
 constexpr int kFootman = 1;
 constexpr Time kBattleEvery = 4 * kMinute;  // as the attempts come back
 constexpr Time kLookEvery = 2 * kMinute;    // a player does not start each job the moment it can be paid
+constexpr Time kUnhurried = 4 * kMinute;    // as often as a player who reads every window looks in
 constexpr Time kBattleTakes = 2 * kMinute;  // to scout, lay the army, watch it fight and read the report
 constexpr Time kClaimEvery = 10 * kMinute;
 constexpr Time kCollectEvery = 10 * kMinute;  // as a look over the city finds a mine's bubble
@@ -79,7 +81,13 @@ bool AllowsAnother(const Account& account, int baseId) {
 // of three at the hour, or pays with them whatever gold the keep's next level still lacks, as each spend offers.
 enum class StartingGems { Kept, OnTheHallsDraw, OnTheKeepsShortfall };
 
-class PowerCurve : public AccountTest, public testing::WithParamInterface<StartingGems> {
+// A player: what it does with the starting gems, and how often it looks in to collect and spend.
+struct Habits {
+    StartingGems gems = StartingGems::Kept;
+    Time lookEvery = kLookEvery;
+};
+
+class PowerCurve : public AccountTest, public testing::WithParamInterface<Habits> {
 protected:
     // What a battle's outcome depends on: the room in the barracks, and the line and level of each hero that marches.
     struct Army {
@@ -113,10 +121,10 @@ protected:
         pass(kMinute);
         m_played += kMinute;
         if (!m_firstGateAt && power() >= kFirstGate) m_firstGateAt = m_played;
-        if (m_played < m_busyUntil || m_played % kLookEvery != 0) return;
+        if (m_played < m_busyUntil || m_played % GetParam().lookEvery != 0) return;
         if (m_played % kCollectEvery == 0) collect();
         if (m_played % kClaimEvery == 0) claim();
-        if (GetParam() == StartingGems::OnTheHallsDraw && !m_drawn && m_played >= kStartingGemsSpentAt) recruit();
+        if (GetParam().gems == StartingGems::OnTheHallsDraw && !m_drawn && m_played >= kStartingGemsSpentAt) recruit();
         post();
         promote();
         build();
@@ -308,7 +316,7 @@ protected:
 
     // Whether gems pay what the keep's next level still lacks, as the spend offers it, marking the request so.
     bool topsUp(Job& job) {
-        if (GetParam() != StartingGems::OnTheKeepsShortfall || !keepJob(job)) return false;
+        if (GetParam().gems != StartingGems::OnTheKeepsShortfall || !keepJob(job)) return false;
         const int shortfall = job.price - balanceOf(job.currency);
         if (gemsForResource(shortfall) > balanceOf(Currency::Credit)) return false;
         job.request.useGems = 1;
@@ -531,10 +539,12 @@ TEST_P(PowerCurve, AnOrdinaryPlayerOpensTheFirstGatesInTheFirstHoursAndTheExpedi
 }
 
 INSTANTIATE_TEST_SUITE_P(Gems, PowerCurve,
-                         testing::Values(StartingGems::Kept, StartingGems::OnTheHallsDraw,
-                                         StartingGems::OnTheKeepsShortfall),
+                         testing::Values(Habits{StartingGems::Kept}, Habits{StartingGems::OnTheHallsDraw},
+                                         Habits{StartingGems::OnTheKeepsShortfall},
+                                         Habits{StartingGems::Kept, kUnhurried}),
                          [](const auto& info) {
-                             switch (info.param) {
+                             if (info.param.lookEvery == kUnhurried) return "NeverSpendingTheStartingGemsUnhurried";
+                             switch (info.param.gems) {
                                  case StartingGems::OnTheHallsDraw: return "SpendingTheStartingGemsOnTheHallsDraw";
                                  case StartingGems::OnTheKeepsShortfall:
                                      return "PayingTheKeepsShortfallWithTheStartingGems";
