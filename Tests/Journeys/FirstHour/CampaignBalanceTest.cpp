@@ -23,6 +23,7 @@
 
 #include "DungeonTrial.h"
 #include "Model/ChoosePlayer.h"
+#include "Model/DungePlayer.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -457,6 +458,38 @@ TEST(CampaignBalanceRaids, AKegThatNothingSetOffComesIntoSightAsTheRazedCityStop
         ASSERT_EQ(shown(), "99%") << "all but the keg falls";
         game.run(0.2);
         game.screenshot("raid_keg_left_standing");
+        EXPECT_TRUE(keg->node->isVisible()) << "the keg that kept the last percent stands in sight";
+        game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, 30);
+        EXPECT_EQ(Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars, 2);
+    });
+}
+
+// So do the camps from the sixth dungeon on, each with a keg: an army that brings down all of the camp but the keg
+// stops by itself with its soldiers standing, at 99 % and two stars, and sees the keg where it stood.
+TEST(CampaignBalanceRaids, TheSixthCampStopsWithTheArmyStandingOnceAllButItsUnsprungKegHasFallen) {
+    InNewProcess([] { Muster(kLegendary); });
+    InNewProcess([] {
+        Driver game(kBalanceWindow);
+        game.enterCity();
+        OpenTheCampaign(game, 6);
+        ReadyAgain(game, kLegendary);
+        GetMainPlayer()->CheckBattle();
+        GetMainPlayer()->AttackDungen(6);
+        game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
+        game.run(1);
+        const Building* keg = nullptr;
+        for (const Building* building : std::views::values(GetDungePlayer()->GetBuildingList()))
+            if (building->GetClass() == BuildingClass::Trap) keg = building;
+        ASSERT_TRUE(keg && keg->node) << "the sixth camp keeps a keg";
+        EXPECT_FALSE(keg->node->isVisible()) << "a scout sees no trap";
+        const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
+        ASSERT_TRUE(drop);
+        for (int taps = 0; taps < 400 && (taps == 0 || ToLay() > 0); ++taps) game.tapAt(*drop);
+        const auto shown = [] { return Driver::text(g_pBattleFrame, "CanvasDamage.LabelDamage"); };
+        game.waitUntil([&] { return shown() == "99%" || IsShown(g_pBattleReportFrame); }, 240);
+        ASSERT_EQ(shown(), "99%") << "all but the keg falls";
+        game.run(0.2);
+        game.screenshot("dungeon_keg_left_standing");
         EXPECT_TRUE(keg->node->isVisible()) << "the keg that kept the last percent stands in sight";
         game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, 30);
         EXPECT_EQ(Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars, 2);
