@@ -104,7 +104,7 @@ def power_line(name):
     return canvas(name, row(label("Label1", "body", START, sample="Current battle power", w=230),
                             label("Label2", "number", START, sample="3250", w=110),
                             stack(label("Label3", "good", sample="Shown in the city"),
-                                  button("ActiveBtn", "blue", caption="LabelText", sample="Show", w=120, h=44), w=190), gap=8), h=46)
+                                  button("ActiveBtn", "blue", caption="LabelText", sample="Show in the city", w=190, h=44), w=190), gap=8), h=46)
 
 
 NOBILITY_NOW = canvas("CanvasPage_1", column(
@@ -124,11 +124,14 @@ TITLE_ROW = template("", canvas("CanvasRankItem", row(
                                   ("CashCanvas", "gem", 100), ("HeroClipCanvas", "shard", 100))),
     gap=8, left=10, right=10), surface="card"), h=76)
 
-# Tall tabs, each with its emblem over a caption line that the screen lowers on the chosen one.
+# Tall tabs, each with its emblem over a caption line that the screen lowers on the chosen one. The line is no taller
+# than the smallest of the captions' type, so that a short caption in the larger style is not drawn larger than the rest.
 TITLE_TAB_H = 110
+TITLE_CAPTION_H = 26
 
 form("Nobility.xml", 960, 680,
-     row(*(tab(f"CanvasTab_{n}", icon(None, emblem, 44, top=8), sample=sample, caption_height=36, size=(200, TITLE_TAB_H))
+     row(*(tab(f"CanvasTab_{n}", icon(None, emblem, 44, top=8), sample=sample, caption_height=TITLE_CAPTION_H,
+               size=(200, TITLE_TAB_H))
            for n, emblem, sample in ((1, "crown", "My Title"), (2, "scroll", "All Titles"), (3, "attack", "Battle Power"))),
          gap=8, h=TITLE_TAB_H, top=0, left=10),
      canvas("CanvsMain", stack(NOBILITY_NOW,

@@ -117,7 +117,8 @@ form("RewardAlert.xml", 620, 380, column(
 
 # ---- The reward centre
 
-emit("icon/CashReward/1.pvr.ccz", "quest")
+# Every task row shows it, done or not: a plain scroll, as an open main task is, where the ticked one would say done.
+emit("icon/CashReward/1.pvr.ccz", "scroll")
 emit("ui/res/halvex/daily/box.png", "chest")
 
 REWARD_ROW = template("", canvas("ItemCanvas", row(
