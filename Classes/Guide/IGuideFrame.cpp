@@ -53,6 +53,7 @@ constexpr TextId kNextText{103003};
 constexpr float kDefaultMargin = 0.2f;  // of the target's size, around it
 constexpr float kCornerMargin = 0.5f;   // for a target placed by its lower-left corner
 constexpr float kEdgeMargin = 20;
+constexpr float kFrameTrim = 30;  // design units of a framed window's gold trim, inside which its content lies
 constexpr float kCentreBoxX = 120;
 constexpr float kCardGap = 16;  // between a card and what it explains
 constexpr float kCardScales[] = {1, 0.85f, 0.7f};
@@ -60,8 +61,16 @@ constexpr float kLeastCardScale = 0.6f;  // only where no larger card finds a pl
 // A card that finds no room at its own shape tries a narrower, taller one, which wraps its words onto more lines and
 // fits beside a list or into a window's side panel: its share of the card's own width and height.
 constexpr float kTallWidth = 340.0f / 520;
-constexpr float kTallHeight = 260.0f / 190;
-constexpr int kMostTabs = 6;  // of a window's tab bar, "CanvasTab_1" on
+// A flat card, one or two lines of words with its Next beside them, lies along a band of a window, as under a row of
+// cards: its share of the card's own width.
+constexpr float kFlatWidth = 1.5f;
+constexpr float kMeasuringHeight = 2000;
+constexpr float kWordsPad = 28;
+// A card is placed again as the window that it lies over fills, such as a list's rows and pager coming in with the
+// server's answer after the step began; a window that keeps changing keeps its card where it was after a few.
+constexpr int kMostPlacings = 3;  // design units from a card's head or foot to its words: its frame and a little more
+                                  // // design units of room in which words are laid out to be measured
+constexpr int kMostTabs = 6;      // of a window's tab bar, "CanvasTab_1" on
 // Above the screen's foot by the margin, where its frame shows whole.
 constexpr float kCentreBoxY = kEdgeMargin;
 constexpr float kStill = 0.5f;  // pixels that a pointed control may move before the hand follows it
@@ -79,6 +88,7 @@ constexpr float kFrameWeight = 1;     // for the part of a card across the frame
 constexpr float kFieldWeight = 0.1f;  // a field to type into, which says less than a button
 constexpr float kWordsWeight = 0.5f;  // the words of a window, its rows of figures included, read beside a card
 constexpr float kLargestButtonShare = 0.25f;  // of the window's area: larger controls are pages and grounds
+constexpr float kLeastCovered = 1;            // square pixels
 constexpr float kGridStep = 12;               // pixels between the places tried all over the window
 
 engine::Point WorldCentre(const engine::Node& node) {
@@ -114,11 +124,22 @@ void AddExplained(const engine::Node& node, std::vector<IGuideFrame::KeepOff>& p
     for (const D_Canvas* row : list->GetItems()) {
         if (!row->IsVisibleEx()) continue;
         anyShown = true;
+        // A row left empty, such as the room kept after a list's last entry, is free room too.
+        if (std::ranges::none_of(row->getChildren(), [](const engine::Node* part) { return part->isVisible(); }))
+            continue;
         const engine::Rect shown = row->getWorldBoundingBox();
         if (shown.intersects(later)) parts.push_back({shown.intersection(later), kLaterRowsWeight});
     }
     // Rows asked of the server come after the card is placed, down the whole list.
     if (!anyShown) parts.push_back({later, kLaterRowsWeight});
+}
+
+// How many parts of the window open under the guide are shown, which changes as the server's answer fills it.
+int CountShown(const engine::Node& node) {
+    if (!node.isVisible()) return 0;
+    int shown = 1;
+    for (const engine::Node* child : node.getChildren()) shown += CountShown(*child);
+    return shown;
 }
 
 // The controls that answer a touch in a window, which a card covers only where it finds no other room; not the
@@ -416,6 +437,7 @@ void IGuideFrame::_closeAll() {
     }
     m_touchTarget = nullptr;
     m_openings.clear();
+    m_placing.reset();
     // A hand that the next step shows on a spot of its own must not be drawn back onto this step's target.
     m_pointed = nullptr;
 }
@@ -439,29 +461,109 @@ void IGuideFrame::_learnCardShape() {
     }
 }
 
-void IGuideFrame::_shapeCard(D_Canvas* box, engine::Size size) {
-    if (!box || box->getContentSize() == size) return;
+IGuideFrame::CardShape::Margins IGuideFrame::_wordsMargins(CardLayout layout, float nextWidth) const {
+    CardShape::Margins margins = m_cardShape.words;
+    // Words fitted to their card keep clear of its frame, which the layout's words, in the middle of their room, do.
+    margins.top = std::max(margins.top, kWordsPad * D_UI::Instance()->GetScale());
+    if (layout == CardLayout::NextUnder) return margins;
+    // Words that reach the card's foot keep as far from it as from its head.
+    margins.bottom = margins.top;
+    if (layout == CardLayout::NextBeside) {
+        float& nextSide = m_cardShape.nextFromLeft ? margins.left : margins.right;
+        nextSide = m_cardShape.next.x + nextWidth + nextSide / 2;
+    }
+    return margins;
+}
+
+void IGuideFrame::_shapeCard(D_Canvas* box, engine::Size size, CardLayout layout) {
+    if (!box) return;
     const Controls card(box);
     box->ResetSize(static_cast<int>(size.width), static_cast<int>(size.height));
     if (D_Control* ground = card.FindOptional("ContentCanvs")) {
         ground->ResetSize(static_cast<int>(size.width), static_cast<int>(size.height));
         PlaceCorner(*ground, {0, 0});
     }
-    const CardShape::Margins& margins = m_cardShape.words;
+    D_Control* next = card.FindOptional("StepBtn");
+    const engine::Size button = next ? next->getContentSize() : engine::Size();
+    const CardShape::Margins margins = _wordsMargins(layout, button.width);
     if (D_Control* words = card.FindOptional("ContentCanvs.TxtLabel")) {
         words->ResetSize(static_cast<int>(size.width - margins.left - margins.right),
                          static_cast<int>(size.height - margins.bottom - margins.top));
         PlaceCorner(*words, {margins.left, margins.bottom});
     }
-    if (D_Control* next = card.FindOptional("StepBtn")) {
+    if (next) {
         const float side = m_cardShape.next.x;
-        PlaceCorner(*next, {m_cardShape.nextFromLeft ? side : size.width - side - next->getContentSize().width,
-                            m_cardShape.next.y});
+        // Beside the words, level with their middle.
+        const float foot = layout == CardLayout::NextBeside ? (size.height - button.height) / 2 : m_cardShape.next.y;
+        PlaceCorner(*next, {m_cardShape.nextFromLeft ? side : size.width - side - button.width, foot});
     }
+}
+
+engine::Size IGuideFrame::_fittedCard(const std::string& words, float width, CardLayout layout) {
+    auto* label = m_leftBox ? Controls(m_leftBox).FindOptional<D_Label>("ContentCanvs.TxtLabel") : nullptr;
+    if (!label) return {width, m_cardShape.size.height};
+    // Laid out in a card of this width and room enough, the words take the height they need.
+    _shapeCard(m_leftBox, {width, kMeasuringHeight * D_UI::Instance()->GetScale()}, layout);
+    label->SetText(words, true);
+    const D_Control* next = Controls(m_leftBox).FindOptional("StepBtn");
+    const engine::Size button = next ? next->getContentSize() : engine::Size();
+    const CardShape::Margins margins = _wordsMargins(layout, button.width);
+    float height = std::ceil(label->getFontContentSize().height) + margins.top + margins.bottom;
+    if (layout == CardLayout::NextBeside) height = std::max(height, button.height + 2 * margins.top);
+    return {width, height};
+}
+
+IGuideFrame::CardPlace IGuideFrame::_bestCardPlace(const std::string& words, bool next, const engine::Rect& aim,
+                                                   const engine::Node* target) {
+    // Each shape as high as its words need: at the layout's width, flat along a band of the window, and narrower and
+    // taller where the window leaves no room beside the target at its own width; then smaller.
+    const CardLayout own = next ? CardLayout::NextUnder : CardLayout::NoNext;
+    const CardLayout flat = next ? CardLayout::NextBeside : CardLayout::NoNext;
+    const float width = m_cardShape.size.width;
+    const std::pair<engine::Size, CardLayout> shapes[] = {{_fittedCard(words, width, own), own},
+                                                          {_fittedCard(words, width * kFlatWidth, flat), flat},
+                                                          {_fittedCard(words, width * kTallWidth, own), own}};
+    // The largest that covers nothing, else of those that leave in sight the window's head and what the step explains
+    // the one that covers least of its other words and buttons, else of those that leave at least what the step
+    // explains in sight, inside or beside its window, the one that covers least of the rest; the larger on a tie.
+    std::optional<CardPlace> place, clear, sound;
+    const auto tryShape = [&](const std::pair<engine::Size, CardLayout>& shape, float shrink) {
+        place = _cardPlace({shape.first.width * shrink, shape.first.height * shrink}, aim, target);
+        place->scale = shrink;
+        place->shape = shape.first;
+        place->layout = shape.second;
+        if (place->clear && (!clear || place->covered < clear->covered)) clear = place;
+        if (place->sound && (!sound || place->covered < sound->covered)) sound = place;
+    };
+    for (const float shrink : kCardScales) {
+        for (const auto& shape : shapes) {
+            tryShape(shape, shrink);
+            if (place->free) return *place;
+        }
+    }
+    for (const auto& shape : shapes) {
+        if (clear || sound) break;
+        tryShape(shape, kLeastCardScale);
+    }
+    return clear ? *clear : sound ? *sound : *place;
+}
+
+void IGuideFrame::_putCard(D_Canvas* box, const CardPlace& place) {
+    _shapeCard(box, place.shape, place.layout);
+    box->setScale(place.scale);
+    box->setPosition(place.at);
+    // Scaled about its middle: moved so that its corner lies where it was placed.
+    const engine::Point corner = box->getWorldBoundingBox().origin;
+    box->setPosition(place.at + (place.at - corner));
 }
 
 void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, bool hand,
                               std::initializer_list<const engine::Node*> explains) {
+    _setContentOf(box, text, target, hand, {explains.begin(), explains.size()});
+}
+
+void IGuideFrame::_setContentOf(D_Canvas* box, TextId text, engine::Node* target, bool hand,
+                                std::span<const engine::Node* const> explains) {
     if (m_handLayer) m_handLayer->removeAllChildren();
     _closeAll();
     m_explainedParts.clear();
@@ -480,7 +582,7 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
     if (hand && IsOpenTab(target)) hand = false;
     m_curBox = box;
     _keepSkipClear({});  // before the card, which keeps clear of it
-    for (D_Canvas* card : {m_leftBox, m_rightBox}) {
+    for (D_Canvas* card : {m_leftBox, m_rightBox, m_centreBox}) {
         if (!card) continue;
         card->setScale(1);
         _shapeCard(card, m_cardShape.size);
@@ -494,6 +596,12 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
     if (inTheMiddle) {
         m_curBox = m_centreBox;
         m_curBox->setPosition((screen.width - m_curBox->Width()) / 2, (screen.height - m_curBox->Height()) / 2);
+        // Over a window it speaks of, where it covers least of what the window shows rather than the middle of it.
+        const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
+        if (IsShown(window) && window->WantsShade() && window->GetFrame() && window != this) {
+            const engine::Rect middle(screen.width / 2, screen.height / 2, 0, 0);
+            _putCard(m_curBox, _bestCardPlace(GetTextInfo(text), true, middle, window->GetFrame()->GetRoot()));
+        }
     }
     if (!target) {
         // The card alone takes the touches until its Next: the rest of the screen says so under the veil.
@@ -514,39 +622,10 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
         const engine::Point p = WorldCentre(*target);
         if (hand) _showHand(AimOf(*target));
         if (m_curBox != m_centreBox) {
-            // Taller and smaller where the window leaves no room beside the target at its own shape and size.
-            const engine::Size wide = m_cardShape.size;
-            const engine::Size shapes[] = {wide, {wide.width * kTallWidth, wide.height * kTallHeight}};
-            // The largest that covers nothing, else the largest that leaves in sight the window's head and what the
-            // step explains, else the largest that leaves at least what the step explains, inside or beside its window.
-            std::optional<CardPlace> place, clear, sound;
-            for (const float shrink : kCardScales) {
-                for (const engine::Size shape : shapes) {
-                    place = _cardPlace({shape.width * shrink, shape.height * shrink}, area, target);
-                    place->scale = shrink;
-                    place->shape = shape;
-                    if (place->free) break;
-                    if (place->clear && !clear) clear = place;
-                    if (place->sound && !sound) sound = place;
-                }
-                if (place->free) break;
-            }
-            for (const engine::Size shape : shapes) {
-                if (place->free || clear || sound) break;
-                place = _cardPlace({shape.width * kLeastCardScale, shape.height * kLeastCardScale}, area, target);
-                place->scale = kLeastCardScale;
-                place->shape = shape;
-                if (place->sound) sound = place;
-            }
-            if (!place->free) place = clear ? clear : sound ? sound : place;
+            const CardPlace place = _bestCardPlace(GetTextInfo(text), !hand, area, target);
             // The box whose frame faces the target.
-            m_curBox = place->at.x + place->shape.width * place->scale / 2 < p.x ? m_leftBox : m_rightBox;
-            _shapeCard(m_curBox, place->shape);
-            m_curBox->setScale(place->scale);
-            m_curBox->setPosition(place->at);
-            // Scaled about its middle: moved so that its corner lies where it was placed.
-            const engine::Point corner = m_curBox->getWorldBoundingBox().origin;
-            m_curBox->setPosition(place->at + (place->at - corner));
+            m_curBox = place.at.x + place.shape.width * place.scale / 2 < p.x ? m_leftBox : m_rightBox;
+            _putCard(m_curBox, place);
         }
     }
     if (D_Control* button = Controls(m_curBox).FindOptional("StepBtn")) button->setVisible(!hand);
@@ -572,6 +651,26 @@ void IGuideFrame::_setContent(D_Canvas* box, TextId text, engine::Node* target, 
     Controls(m_curBox).SetTextId("ContentCanvs.TxtLabel", text);
     m_curBox->setVisible(true);
     _pointAt(target);
+    m_placing = Placing{.box = box, .text = text, .target = target, .hand = hand, .parts = ShownParts()};
+    for (const engine::Node* part : explains) {
+        if (part) m_placing->explains.emplace_back(const_cast<engine::Node*>(part));
+    }
+}
+
+int IGuideFrame::ShownParts() const {
+    const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
+    if (!IsShown(window) || window == this || !window->GetFrame()) return 0;
+    return CountShown(*window->GetFrame()->GetRoot());
+}
+
+void IGuideFrame::_placeAgainAsTheWindowFills() {
+    if (!m_placing || !m_curBox || !m_curBox->IsVisibleEx() || m_standingAside) return;
+    if (m_placing->placings >= kMostPlacings || ShownParts() == m_placing->parts) return;
+    const Placing placing = *m_placing;
+    std::vector<const engine::Node*> parts;
+    for (const engine::Ref<engine::Node>& part : placing.explains) parts.push_back(part.get());
+    _setContentOf(placing.box, placing.text, placing.target.get(), placing.hand, parts);
+    if (m_placing) m_placing->placings = placing.placings + 1;
 }
 
 IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::Rect& aim,
@@ -587,7 +686,8 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
         return engine::Rect(area.minX() - gap, area.minY() - gap, area.size.width + 2 * gap,
                             area.size.height + 2 * gap);
     };
-    std::vector<KeepOff> keepOff{{spaced(aim), kTargetWeight}};
+    std::vector<KeepOff> keepOff;
+    if (!aim.isEmpty()) keepOff.push_back({spaced(aim), kTargetWeight});
     for (const KeepOff& part : m_explainedParts) {
         keepOff.push_back({spaced(part.area), part.weight});
     }
@@ -618,9 +718,11 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
         // Its framed ground where it has one, since the root of a window over the shade may fill the screen.
         const D_Control* framed = Controls(window->GetFrame()->GetRoot()).FindOptional("FrameBkgCanvs");
         ground = (framed && framed->IsVisibleEx() ? framed : window->GetFrame()->GetRoot())->getWorldBoundingBox();
+        // Inside its trim, where the window's own content begins.
+        const float trim = (framed && framed->IsVisibleEx() ? kFrameTrim : kEdgeMargin) * scale;
         inner =
-            engine::Rect(ground->minX() + edge, ground->minY() + edge, std::max(0.0f, ground->size.width - 2 * edge),
-                         std::max(0.0f, ground->size.height - 2 * edge));
+            engine::Rect(ground->minX() + trim, ground->minY() + trim, std::max(0.0f, ground->size.width - 2 * trim),
+                         std::max(0.0f, ground->size.height - 2 * trim));
     }
     // The area that would have to move for the card to lie wholly inside or wholly beside.
     const auto across = [&](const engine::Rect& at) {
@@ -690,6 +792,10 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
             (part.weight >= kExplainedWeight ? cost.must : part.weight >= 1 ? cost.keep : cost.soft) += covered;
         }
         cost.must += across(at) * kFrameWeight;
+        // What the rounding of areas leaves, less than a pixel, is nothing covered.
+        for (float* covered : {&cost.must, &cost.keep, &cost.soft}) {
+            if (std::abs(*covered) < kLeastCovered) *covered = 0;
+        }
         if (!least || cost < *least) {
             least = cost;
             best = place;
@@ -701,8 +807,11 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
             if (weigh(place)) break;
         }
     }
-    return {
-        .at = best, .sound = least->must == 0, .clear = least->must == 0 && least->keep == 0, .free = least->none()};
+    return {.at = best,
+            .sound = least->must == 0,
+            .clear = least->must == 0 && least->keep == 0,
+            .free = least->none(),
+            .covered = {least->keep, least->soft}};
 }
 
 void IGuideFrame::_setHand(engine::Node* node, bool circle) {
@@ -741,6 +850,7 @@ void IGuideFrame::_showHand(engine::Point at) {
 }
 
 void IGuideFrame::KeepOnTarget() {
+    _placeAgainAsTheWindowFills();
     INode* hand = GetHand();
     if (!hand || !m_pointed || m_standingAside) return;
     const engine::Point aim = AimOf(*m_pointed);

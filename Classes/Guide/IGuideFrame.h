@@ -7,6 +7,8 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include <string_view>
 
 #include "Data/Text.h"
+#include "Engine/Object.h"
 #include "Engine/Sprite.h"
 #include "Engine/Touch.h"
 #include "UIKit/BaseFrame.h"
@@ -83,7 +86,7 @@ public:
     // since windows open and close between steps.
     void KeepSkipClear() { _keepSkipClear(m_skipAvoid); }
     // Moves the hand and the overlay's focus with what the step points at, such as a bar of buttons that slides in
-    // after the step began; called every tick.
+    // after the step began, and places the card again as the window under it fills; called every tick.
     void KeepOnTarget();
 
 protected:
@@ -101,8 +104,13 @@ protected:
     // where there is room, or another control's area.
     void _setContent(D_Canvas* box, TextId text, engine::Node* target, bool hand,
                      std::initializer_list<const engine::Node*> explains = {});
+    void _setContentOf(D_Canvas* box, TextId text, engine::Node* target, bool hand,
+                       std::span<const engine::Node* const> explains);
     // Where a card of this size goes, lower-left corner in the window: beside what the step points at, and clear of
     // it, of the title and close button of the window that holds it, and of the skip button.
+    // How a side card's words and Next share it: the Next under the words as the layout has it, no Next (a hand shows
+    // the way on) and the words to the card's foot, or a flat card with its Next beside the words.
+    enum class CardLayout { NextUnder, NoNext, NextBeside };
     struct CardPlace {
         engine::Point at;
         bool sound = false;  // it covers nothing that the step explains, nor lies across the frame of its window
@@ -110,8 +118,15 @@ protected:
         bool free = false;   // nor any button or words of the window
         float scale = 1;
         engine::Size shape;  // the card's size before its scale
+        CardLayout layout = CardLayout::NextUnder;
+        // What it covers of the window's head, tabs, skip button and a list's later rows, then of its other words and
+        // buttons, by area and weight.
+        std::pair<float, float> covered;
     };
     CardPlace _cardPlace(engine::Size card, const engine::Rect& aim, const engine::Node* target) const;
+    // The best of every shape and size for a card of these words, with or without its Next, beside `aim`.
+    CardPlace _bestCardPlace(const std::string& words, bool next, const engine::Rect& aim, const engine::Node* target);
+    void _putCard(D_Canvas* box, const CardPlace& place);
     // The side cards' own shape, as their layout draws it, and the margins of their words and Next within it.
     struct CardShape {
         struct Margins {
@@ -123,8 +138,13 @@ protected:
         bool nextFromLeft = false;
     };
     void _learnCardShape();
-    // Gives a side card another size, its words and Next laid out in it as the layout lays them.
-    void _shapeCard(D_Canvas* box, engine::Size size);
+    // The margins of a side card's words laid out so, beside a Next of this width.
+    CardShape::Margins _wordsMargins(CardLayout layout, float nextWidth) const;
+    // Gives a side card another size, its words and Next laid out in it as the layout lays them, or as `layout` says.
+    void _shapeCard(D_Canvas* box, engine::Size size, CardLayout layout = CardLayout::NextUnder);
+    // The size of a side card of this width that holds `words` laid out so: no taller than its words and Next need, so
+    // that a card of a line or two leaves what lies under it in sight rather than cover it with empty parchment.
+    engine::Size _fittedCard(const std::string& words, float width, CardLayout layout);
     CardShape m_cardShape;
     // Points the hand and the overlay's focus at a node.
     void _setHand(engine::Node* node, bool circle = false);
@@ -186,6 +206,21 @@ protected:
 private:
     void _topChanged(bool opened, const BaseFrame* screen);
     void _pointAt(engine::Node* target);
+
+    // What the card on show was placed for, to place it again as the window under it fills, such as a list's rows
+    // and pager that come with the server's answer.
+    struct Placing {
+        D_Canvas* box = nullptr;
+        TextId text;
+        engine::Ref<engine::Node> target;
+        bool hand = false;
+        std::vector<engine::Ref<engine::Node>> explains;
+        int parts = 0;     // of the window under it, shown when it was placed
+        int placings = 1;  // of the card in this step
+    };
+    std::optional<Placing> m_placing;
+    int ShownParts() const;
+    void _placeAgainAsTheWindowFills();
 
     int m_ownDeeds = 0;
     engine::Node* m_pointed = nullptr;         // what the step points at, or null

@@ -204,7 +204,8 @@ def offer_row():
     return template("", canvas("Offer", image("BkImg", "ui/res/hero/draw_card_bg1.png", stretch=True, left=6, right=6, top=6, bottom=BANNER_BOTTOM),
                                label("GainsLabel", "caption", h=30, top=10, left=6, right=6),
                                paragraph("TitleLabel", "number", CENTRE, top=44, bottom=120, left=8, right=8),
-                               label("FreeTipLabel", "caption", keeps_type=True, h=24, bottom=72, left=4, right=4),
+                               # The next free call's clock takes a second line where the card is too narrow for one.
+                               paragraph("FreeTipLabel", "caption", CENTRE, CENTRE, h=52, bottom=68, left=8, right=8),
                                canvas("BtnCanvs", image("BkgImg", "ui/res/button/btn_245_77.png", stretch=True),
                                       row(icon("CashImg", "ui/res/cash_cangray.png", 30), label("Label", "caption", START, sample="300", w=70), gap=4, w=110),
                                       label("Label2", "caption", left=6, right=6), touch=True, h=56, left=10, right=10, bottom=10),

@@ -209,6 +209,23 @@ void FreeDrawWithItsRevealAndCountDown(Driver& game, const std::string& suffix) 
     const engine::Rect written = name->GetTextNode()->getWorldBoundingBox();
     EXPECT_TRUE(written.minX() >= band.minX() && written.maxX() <= band.maxX()) << "the name beyond its band";
     game.screenshot("heroes_recruit_countdown_" + suffix);
+
+    // Back on the list, the single draw's card counts down to the next free call inside its own frame, clear of its
+    // neighbours, on two lines where one is too wide.
+    game.tap(Screen(), "BackImg");
+    game.run(0.3);
+    ASSERT_EQ(Screen()->GetCurTab(), E_HeroFrameTab_RecruitList);
+    const Controls offer = Controls(Screen()->GetRecruitHVTypeListItem(2)).In("Offer");
+    const auto* listed = offer.Find<D_Label>("FreeTipLabel");
+    ASSERT_TRUE(listed->IsVisibleEx());
+    EXPECT_THAT(listed->GetText(), HasSubstr(FormateTime(player.GetNextFreeHeroCardTime(), E_FormateTimeType::Second)));
+    const engine::Rect card = Controls(Screen()->GetRecruitHVTypeListItem(2)).Find("Offer")->getWorldBoundingBox();
+    const engine::Rect clockOnCard = listed->GetTextNode()->getWorldBoundingBox();
+    EXPECT_TRUE(clockOnCard.minX() >= card.minX() && clockOnCard.maxX() <= card.maxX())
+        << "the clock wider than its card: " << clockOnCard.minX() << "-" << clockOnCard.maxX() << " in " << card.minX()
+        << "-" << card.maxX();
+    ExpectTheLinesUnderEachBanner();
+    game.screenshot("heroes_recruit_list_counting_" + suffix);
 }
 
 }  // namespace
