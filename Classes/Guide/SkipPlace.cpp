@@ -74,7 +74,9 @@ void AddShown(const engine::Node& node, const D_Control& root, const D_Control* 
 
 std::optional<SkipWindow> WindowUnderTutorial() {
     const BaseFrame* top = FrameManager::Instance()->GetTopFrame();
-    if (!IsShown(top) || !top->WantsShade() || !top->GetFrame() || dynamic_cast<const IGuideFrame*>(top)) {
+    // A question over a window is framed like one, with or without a shade of its own.
+    const bool framed = IsShown(top) && (top->WantsShade() || top->DrawnOver());
+    if (!framed || !top->GetFrame() || dynamic_cast<const IGuideFrame*>(top)) {
         return std::nullopt;
     }
     const D_Control* root = top->GetFrame()->GetRoot();
@@ -94,6 +96,16 @@ std::optional<SkipWindow> WindowUnderTutorial() {
         shape.shown.push_back(control->getWorldBoundingBox());
     }
     AddShown(*root, *root, ground, box.size.width * box.size.height * kLargestShownShare, shape.shown);
+    // A question asked over a window keeps that window drawn beneath it, whose frame and close button the button
+    // stays off as well: it would read as that window's own.
+    const BaseFrame* beneath = top->DrawnOver();
+    if (beneath && beneath->GetFrame() && (beneath->IsPictureKept() || IsShown(beneath))) {
+        const Controls under(beneath->GetFrame()->GetRoot());
+        for (const char* part : {"FrameBkgCanvs", "TitleBkgCanvs", "TitleLabel", "CloseImg"}) {
+            const D_Control* control = under.FindOptional(part);
+            if (control && control->IsVisibleEx()) shape.outer = Around(shape.outer, control->getWorldBoundingBox());
+        }
+    }
     return shape;
 }
 

@@ -19,6 +19,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Frame.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
@@ -57,6 +58,7 @@ constexpr float kPlaceStep = 12;          // design units
 constexpr float kScreenMargin = 8;        // design units
 constexpr float kLargestControl = 0.25f;  // of the screen: larger controls are grounds and lists, not buttons
 constexpr float kRowWeight = 0.05f;       // of covering a list's row, which the words hide only for a moment
+constexpr float kWordsWeight = 0.25f;     // of covering a window's line of words
 constexpr const char* kWindowHead[] = {"TitleBkgCanvs", "TitleLabel"};
 constexpr const char* kWindowGround = "FrameBkgCanvs";
 constexpr float kSmallDialog = 0.4f;  // of the screen
@@ -66,6 +68,24 @@ struct Kept {
     engine::Rect area;
     float weight;
 };
+
+// The lines of words that a window shows, which a toast keeps off where it can, less than its buttons: a line read
+// under a toast waits for it to fade.
+void CollectWords(const D_Control& control, std::vector<Kept>& into) {
+    if (!control.isVisible()) return;
+    if (const auto* label = dynamic_cast<const D_Label*>(&control)) {
+        const engine::Node* words = label->GetTextNode();
+        if (label->GetText().empty() || !words || !words->isVisible()) return;
+        const D_ListBox* list = D_ListBox::Around(&control);
+        engine::Rect box = words->getWorldBoundingBox();
+        if (list) box = box.intersection(list->getWorldBoundingBox());
+        if (!box.isEmpty()) into.push_back({box, list ? kRowWeight : kWordsWeight});
+        return;
+    }
+    for (const engine::Node* child : control.getChildren()) {
+        if (const auto* inner = dynamic_cast<const D_Control*>(child)) CollectWords(*inner, into);
+    }
+}
 
 void CollectButtons(const D_Control& control, const D_Control& root, float screenArea, std::vector<Kept>& into) {
     if (!control.isVisible()) return;
@@ -92,6 +112,7 @@ std::vector<Kept> KeptInSight() {
         D_Control* root = window->GetFrame()->GetRoot();
         if (root) {
             CollectButtons(*root, *root, screen.width * screen.height, kept);
+            CollectWords(*root, kept);
             for (const char* part : kWindowHead) {
                 const D_Control* head = Controls(root).FindOptional(part);
                 if (head && head->IsVisibleEx()) kept.push_back({head->getWorldBoundingBox(), 1});
@@ -101,6 +122,14 @@ std::vector<Kept> KeptInSight() {
             const engine::Rect box = ground && ground->IsVisibleEx() ? ground->getWorldBoundingBox() : engine::Rect();
             if (!box.isEmpty() && box.size.width * box.size.height < kSmallDialog * screen.width * screen.height)
                 kept.push_back({box, 1});
+        }
+        // The window that the question speaks for stays drawn beneath it, its title in sight.
+        const BaseFrame* beneath = question ? question->DrawnOver() : nullptr;
+        if (beneath && beneath->GetFrame() && beneath->GetFrame()->IsVisible()) {
+            for (const char* part : kWindowHead) {
+                const D_Control* head = Controls(beneath->GetFrame()->GetRoot()).FindOptional(part);
+                if (head && head->IsVisibleEx()) kept.push_back({head->getWorldBoundingBox(), 1});
+            }
         }
     }
     const IGuideFrame* guide = StepManager::Instance()->GetCurGuideFrame();

@@ -169,3 +169,28 @@ void ExpectDrawnBeneath(Driver& game, const BaseFrame* window, const BaseFrame* 
         EXPECT_FALSE(window->IsShow()) << names << ": a tap beside the dialog reached the window";
     }
 }
+
+void ExpectToastsOff(const BaseFrame* screen, const std::vector<std::string>& paths) {
+    ASSERT_TRUE(screen && screen->GetFrame() && MsgInfoFrame::m_pThis);
+    constexpr int kToastLines = 3;
+    int said = 0;
+    for (int line = 1; line <= kToastLines; ++line) {
+        const auto* words =
+            dynamic_cast<const D_Label*>(Controls(MsgInfoFrame::m_pThis->GetFrame()->GetRoot())
+                                             .FindOptional("MsgInfoCanvas.TipLabel_" + std::to_string(line)));
+        if (!words || words->GetText().empty() || !words->GetTextNode() || !words->GetTextNode()->isVisible() ||
+            words->GetTextNode()->getOpacity() == 0)
+            continue;
+        ++said;
+        const engine::Rect toast = words->GetTextNode()->getWorldBoundingBox();
+        for (const std::string& path : paths) {
+            const D_Control* part = Controls(screen->GetFrame()->GetRoot()).FindOptional(path);
+            if (!part || !part->IsVisibleEx()) continue;
+            const auto* label = dynamic_cast<const D_Label*>(part);
+            const engine::Node* drawn = label && label->GetTextNode() ? label->GetTextNode() : part;
+            EXPECT_FALSE(toast.intersects(drawn->getWorldBoundingBox()))
+                << "the toast \"" << words->GetText() << "\" covers " << path;
+        }
+    }
+    EXPECT_GT(said, 0) << "no toast is shown";
+}

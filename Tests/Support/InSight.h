@@ -48,3 +48,7 @@ void DragIntoView(Driver& game, const std::function<engine::Point()>& where);
 // replaced it: the window's layout is on the screen under the dialog's, and a tap on the window beside the dialog
 // reaches nothing of it.
 void ExpectDrawnBeneath(Driver& game, const BaseFrame* window, const BaseFrame* dialog);
+
+// The toasts now shown keep off each of these controls of `screen` (their words, where they are labels): a refusal
+// said over the window leaves the lines and the title it speaks of readable.
+void ExpectToastsOff(const BaseFrame* screen, const std::vector<std::string>& paths);

@@ -273,6 +273,8 @@ void ExpectNoHandOnTheOpenTab(const IGuideFrame& guide) {
     EXPECT_NE(guide.GetTouchTarget(), target) << "step " << guide.GetSubStep() << " waits for a tap on the open tab";
 }
 
+}  // namespace
+
 // A shown skip button lies wholly on the screen, at its one size, beside the window open under the tutorial and over
 // nothing that the window shows: not on its frame or ground, no words, no control that answers a touch, nor the
 // window's title ribbon and close button. Where the window leaves it no room, it waits out of sight.
@@ -286,7 +288,7 @@ void ExpectSkipOffTheWindow(const D_Control* skip, const std::string& where) {
     EXPECT_NEAR(box.size.width, kSkipWidth * D_UI::Instance()->GetScale(), kPlaceSlack)
         << "the skip button changes its size at " << where;
     const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
-    if (!IsShown(window) || !window->GetFrame() || !window->WantsShade()) return;
+    if (!IsShown(window) || !window->GetFrame() || !(window->WantsShade() || window->DrawnOver())) return;
     D_Control* root = window->GetFrame()->GetRoot();
     // A list clips what it holds to the window; only the head's parts stand out of it.
     const D_Control* ground = Controls(root).FindOptional("FrameBkgCanvs");
@@ -310,7 +312,16 @@ void ExpectSkipOffTheWindow(const D_Control* skip, const std::string& where) {
         }
     };
     visit(*root);
+    // Nor on the window that a question over it keeps drawn beneath: its frame, title or close button.
+    const BaseFrame* beneath = window->DrawnOver();
+    if (!beneath || !beneath->GetFrame() || !beneath->GetFrame()->IsVisible()) return;
+    for (const char* part : {"FrameBkgCanvs", "TitleBkgCanvs", "CloseImg"}) {
+        const D_Control* control = Controls(beneath->GetFrame()->GetRoot()).FindOptional(part);
+        if (control && control->IsVisibleEx() && box.intersects(control->getWorldBoundingBox()))
+            ADD_FAILURE() << "the skip button lies over the " << part << " of the window beneath at " << where;
+    }
 }
+namespace {
 
 // The screen as the player sees it without the guide's own layer (its cards, hand and skip button), with or without
 // the overlay's veil. Both are drawn from one state of the game, so that they differ only by the veil.

@@ -29,6 +29,9 @@ int FollowGuide(Driver& game, const TutorialShot& shot = {});
 bool TapOverlayFocus(Driver& game);
 // The skip button of the first-time steps while the overlay shows it, else null.
 const D_Control* OverlaySkip();
+// A shown skip button lies on the screen at its one size, beside the window open under the tutorial and the one that
+// a question over it keeps drawn beneath, and over nothing that either shows.
+void ExpectSkipOffTheWindow(const D_Control* skip, const std::string& where);
 // Where a shown hand's fingertip touches the screen, as its picture is drawn (the picture's pin is its middle); none
 // while the hand shows no picture.
 std::optional<engine::Point> DrawnFingertip(const INode& hand);

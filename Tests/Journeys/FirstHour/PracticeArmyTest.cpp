@@ -87,7 +87,8 @@ protected:
 
     int serverHoused() {
         int housed = 0;
-        game.withAccount([&](server::Account& account) { housed = server::housedSoldiers(account, BarracksId(), kFootman); });
+        game.withAccount(
+            [&](server::Account& account) { housed = server::housedSoldiers(account, BarracksId(), kFootman); });
         return housed;
     }
 
@@ -144,7 +145,14 @@ TEST_P(PracticeArmy, AFootmanFallenInThePracticeBattleLeavesTheBarracksStepAsIts
             continue;
         }
         if (sub == BarracksStep::SpeedUp) shot("finish_now");
+        // The skip button keeps off the barracks, and off it still under the question that finishing at once asks.
+        ExpectSkipOffTheWindow(OverlaySkip(), "barracks step " + std::to_string(sub));
         if (!TapOverlayFocus(game)) game.run(1);
+        if (IsShown(PayAlertFrame::m_pThis)) {
+            shot("finish_now_question");
+            ASSERT_TRUE(IsShown(PayAlertFrame::m_pThis));
+            ExpectSkipOffTheWindow(OverlaySkip(), "the question over barracks step " + std::to_string(sub));
+        }
     }
     ASSERT_FALSE(StepManager::Instance()->IsStepRunning()) << "the barracks step ended";
     EXPECT_FALSE(pointedAt.contains(BarracksStep::CancelOne)) << "nothing was ordered past the room to cancel";

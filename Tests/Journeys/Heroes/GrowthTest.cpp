@@ -23,6 +23,7 @@
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
+#include "Support/InSight.h"
 #include "Support/TextFit.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroAwakeFrame.h"
@@ -203,6 +204,14 @@ protected:
         EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.LvAddNumLabel"), SignedFigure("+%d", 9));
         game->tap(primer);
         EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{173916})) << "the hero is still at level 1";
+        // Said off the lines it speaks of: the level, the experience and what the chosen books bring.
+        game->run(0.3);
+        ExpectToastsOff(
+            books,
+            {"HeroDevourCanvs.InfoCanvs.SkillCanvs.SkillNowLv", "HeroDevourCanvs.InfoCanvs.SkillCanvs.LvAddNumLabel",
+             "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel", "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpNumLabel",
+             "HeroDevourCanvs.InfoCanvs.SkillCanvs.SkillLvl"});
+        game->screenshot("heroes_books_at_the_top_" + options.shotSuffix());
         EXPECT_EQ(Driver::text(books, "HeroDevourCanvs.InfoCanvs.SkillCanvs.ExpAddNumLabel"), SignedFigure("+4,000"));
         game->tap(books, "HeroDevourCanvs.InfoCanvs.UpgradeCanvs");
         game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.posted)->GetExp() == 4000; });

@@ -164,6 +164,8 @@ TEST_F(Army, HoldingAKindFillsTheBarracksAndItsSoldiersComeOutOneByOne) {
         if (!words || words->GetText().empty() || !words->GetTextNode() || !words->GetTextNode()->isVisible()) continue;
         EXPECT_FALSE(words->GetTextNode()->getWorldBoundingBox().intersects(question)) << words->GetText();
     }
+    // Nor on the title of the barracks, drawn beneath the question.
+    ExpectToastsOff(barracks, {"TitleBkgCanvs", "TitleLabel"});
     game->screenshot("army_barracks_locked_kind");
     // The barracks stays drawn under the question it asks, and is back as a window once it is answered.
     ExpectDrawnBeneath(*game, barracks, AlertFrame::m_pThis);
