@@ -5,8 +5,13 @@ from forge.ui import *
 from Layouts._army import attribute_page, pop_up, soldier_cell
 from Tables._roster import SOLDIERS
 
-CELL = (150, 124)
+CELL = (170, 124)
 COLUMN_LEFT = (40, 320, 600)
+# Under the picture, clear of it: the kind's name, and under that what a locked kind needs in two lines of its words.
+PORTRAIT = 54
+NAME_TOP, NAME_HEIGHT = PORTRAIT + 9, 20
+LIP = 10  # the card's darker foot, which words keep above
+NEED_BAND = (NAME_TOP + NAME_HEIGHT, CELL[1] - NAME_TOP - NAME_HEIGHT - LIP)
 ROW_TOP, ROW_STEP = 40, 128
 ARROW = 40
 # (column, row) of each kind: a kind stands to the right of the one that unlocks it.
@@ -20,8 +25,9 @@ def tree():
 
 def kind_canvas(soldier, place):
     left, top = place
-    return soldier_cell(label("LabelName", "tiny", sample="Footman", left=4, right=4, bottom=8, h=22),
-                        name=f"Soldier_{soldier.id}", size=CELL, portrait=84, left=left, top=top)
+    return soldier_cell(label("LabelName", "tiny", sample="Footman", left=6, right=6, top=NAME_TOP, h=NAME_HEIGHT),
+                        name=f"Soldier_{soldier.id}", size=CELL, portrait=PORTRAIT, need_band=NEED_BAND, left=left,
+                        top=top)
 
 
 def arrow(soldier, places):

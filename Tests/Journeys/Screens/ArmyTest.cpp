@@ -400,6 +400,35 @@ void ExpectEachCardSaysItsNameOrItsNeedUnderItsPicture() {
     EXPECT_EQ(sizes.size(), 1u) << "the needs are written in " << sizes.size() << " sizes";
 }
 
+// In the drill yard each kind is named under its picture, and a locked one says what it needs under its name: none
+// of it over the picture, all of it inside the card.
+void ExpectEachKindInTheYardSaysItsNameAndNeedUnderItsPicture() {
+    const D_Control* kinds = Driver::find(TrainingFrame::Instance(), "CanvasMain.CanvasSoldier");
+    ASSERT_TRUE(kinds);
+    int locked = 0;
+    for (const engine::Node* child : kinds->getChildren()) {
+        const auto* kind = dynamic_cast<const D_Control*>(child);
+        if (!kind || !kind->GetName().starts_with("Soldier_")) continue;
+        const Controls card(const_cast<D_Control*>(kind));
+        const engine::Rect picture = card.Find("ImgSoldier")->getWorldBoundingBox();
+        const engine::Rect whole = kind->getWorldBoundingBox();
+        SCOPED_TRACE(kind->GetName());
+        for (const char* part : {"LabelName", "LabelTip"}) {
+            const auto* words = card.Find<D_Label>(part);
+            if (!words->IsVisibleEx()) continue;
+            if (words == card.Find<D_Label>("LabelTip")) ++locked;
+            ASSERT_TRUE(words->GetTextNode());
+            const engine::Rect drawn = words->GetTextNode()->getWorldBoundingBox();
+            EXPECT_FALSE(drawn.intersects(picture)) << words->GetText();
+            EXPECT_TRUE(drawn.minX() >= whole.minX() && drawn.maxX() <= whole.maxX() && drawn.minY() >= whole.minY() &&
+                        drawn.maxY() <= whole.maxY())
+                << words->GetText();
+        }
+        EXPECT_TRUE(card.Find("LabelName")->IsVisibleEx()) << "every kind is named";
+    }
+    EXPECT_GT(locked, 1) << "a new player's drill yard has locked kinds";
+}
+
 // Strict resources fail this on a missing text or picture, or a wording that does not fit its arguments.
 void Army::lookAtEveryScreen() {
     enter(BuildingKind::Barracks);
@@ -416,6 +445,7 @@ void Army::lookAtEveryScreen() {
     ExpectTrainingTimeInTheLanguage(BarracksFrame::Instance(), options);
     close(BarracksFrame::Instance());
     enter(BuildingKind::Training);
+    ExpectEachKindInTheYardSaysItsNameAndNeedUnderItsPicture();
     game->screenshot("army_training_" + options.shotSuffix());
     game->tap(TrainingFrame::Instance(), "CanvasMain.CanvasSoldier.Soldier_12");
     game->run(0.5);
