@@ -201,7 +201,13 @@ void FirstTopupFrame::_goShowHero(int heroId) {
     for (const char* path : {"CanvasItem", "NameLabel", "TipLabel"}) main.SetVisible(path, false);
     main.SetVisible("HeroHead", true);
     main.SetVisible("HeroTipLabel", true);
-    if (auto* head = main.Find<D_HeroHeadItem>("HeroHead")) head->SetHeroInfo(hero);
+    if (auto* head = main.Find<D_HeroHeadItem>("HeroHead")) {
+        head->SetHeroInfo(hero);
+        head->SetLevel(1);
+        head->SetStarCanvasVisible(true);
+        head->SetCareerCanvasVisible(true);
+        head->SetLevelCanvasVisible(true);
+    }
     ui().In(kPop).SetTextId("TitleLabel", kHeroTitle);
     if (const T_SkillInfo* skill = StaticDB::Instance()->GetSkillInfo(hero->Skill1, 1))
         main.SetTextId("HeroTipLabel", skill->TextId);

@@ -727,6 +727,9 @@ void GetRewardFrame::_goShowItemInfo(D_Control* sender) {
         if (auto* head = main.Find<D_HeroHeadItem>("HeroHead")) {
             head->SetHeroInfo(record);
             head->SetLevel(1);
+            head->SetStarCanvasVisible(true);
+            head->SetCareerCanvasVisible(true);
+            head->SetLevelCanvasVisible(true);
         }
         const T_SkillInfo* skill = record ? StaticDB::Instance()->GetSkillInfo(record->Skill1, 1) : nullptr;
         main.SetText("HeroTipLabel", skill ? GetTextInfo(skill->TextId) : std::string());

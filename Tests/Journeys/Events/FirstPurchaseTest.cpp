@@ -154,6 +154,12 @@ TEST_P(FirstPurchase, RaisesVipOnceAndEarnsTheGiftThatIsClaimedOnce) {
     game.run(0.3);
     EXPECT_TRUE(Driver::find(g_pFirstTopupFrame, "ItemInfoAlert")->isVisible());
     EXPECT_FALSE(Driver::find(g_pFirstTopupFrame, "ItemInfoAlert.CanvasMain.haveNum")->isVisible());
+    // The hero's head says its stars, its kind and its level, as the gift's first look at a hero should.
+    for (const char* part : {"StarCanvs", "CareerImg"})
+        EXPECT_TRUE(
+            Driver::find(g_pFirstTopupFrame, std::string("ItemInfoAlert.CanvasMain.HeroHead.HeroCanvas.") + part)
+                ->isVisible())
+            << part;
     game.screenshot("first_purchase_hero_" + options.shotSuffix());
     game.pressBack();
     EXPECT_FALSE(Driver::find(g_pFirstTopupFrame, "ItemInfoAlert")->isVisible());
