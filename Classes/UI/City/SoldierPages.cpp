@@ -56,17 +56,20 @@ const T_SoldierLvlInfo* LevelNow(int soldierId) {
                                                    GetMainPlayer()->GetSoldierLevel(soldierId));
 }
 
+// Each rating as the share it gives a blow, as the hero screens count it: a bare rating says nothing to a player.
 void ShowMinorFigures(Controls second, const T_SoldierLvlInfo& level) {
-    const std::tuple<const char*, const char*, TextId, int> figures[] = {
-        {"RoquetName", "RoquetNumLabel", kAccuracy, level.Roquet},
-        {"DodgeName", "DodgeNumLabel", kDodge, level.Dodge},
-        {"CritName", "CritNumLabel", kCritical, level.Crit},
-        {"HitName", "HitNumLabel", kCriticalDamage, level.Hit_DMG},
-        {"TenacityName", "TenacityNumLabel", kTenacity, level.Tenacity},
+    const MinorFigureWords shares =
+        MinorFigureSharesOf(level.Tenacity, level.Hit_DMG, level.Crit, level.Dodge, level.Roquet);
+    const std::tuple<const char*, const char*, TextId, const std::string&> figures[] = {
+        {"RoquetName", "RoquetNumLabel", kAccuracy, shares.accuracy},
+        {"DodgeName", "DodgeNumLabel", kDodge, shares.dodge},
+        {"CritName", "CritNumLabel", kCritical, shares.critical},
+        {"HitName", "HitNumLabel", kCriticalDamage, shares.criticalDamage},
+        {"TenacityName", "TenacityNumLabel", kTenacity, shares.tenacity},
     };
-    for (const auto& [name, value, caption, figure] : figures) {
+    for (const auto& [name, value, caption, share] : figures) {
         second.SetTextId(name, caption);
-        second.SetCount(value, figure);
+        second.SetText(value, share);
     }
 }
 

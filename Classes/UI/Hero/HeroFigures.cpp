@@ -72,14 +72,23 @@ std::string Percent(double tenThousandths) {
 
 }  // namespace
 
-MinorFigureWords MinorFigureWordsOf(int tenacity, int criticalDamage, int critical, int dodge, int accuracy) {
+MinorFigureWords MinorFigureSharesOf(int tenacity, int criticalDamage, int critical, int dodge, int accuracy) {
     using namespace blow_odds;
     const auto damage = static_cast<int>(std::lround((CriticalFactor(criticalDamage) - kFloatEpsilon) * 100));
-    return {.tenacity = Format(GetTextInfo(kFoesCriticalLess), Percent(RatingChance(static_cast<float>(tenacity)))),
-            .criticalDamage = Format(GetTextInfo(kCriticalDamage), std::to_string(damage) + "%"),
-            .critical = Format(GetTextInfo(kCriticalChance), Percent(RatingChance(static_cast<float>(critical)))),
-            .dodge = Format(GetTextInfo(kDodgeChance), Percent(dodge)),
-            .accuracy = Format(GetTextInfo(kFoesDodgeLess), Percent(accuracy))};
+    return {.tenacity = Percent(RatingChance(static_cast<float>(tenacity))),
+            .criticalDamage = std::to_string(damage) + "%",
+            .critical = Percent(RatingChance(static_cast<float>(critical))),
+            .dodge = Percent(dodge),
+            .accuracy = Percent(accuracy)};
+}
+
+MinorFigureWords MinorFigureWordsOf(int tenacity, int criticalDamage, int critical, int dodge, int accuracy) {
+    const MinorFigureWords shares = MinorFigureSharesOf(tenacity, criticalDamage, critical, dodge, accuracy);
+    return {.tenacity = Format(GetTextInfo(kFoesCriticalLess), shares.tenacity),
+            .criticalDamage = Format(GetTextInfo(kCriticalDamage), shares.criticalDamage),
+            .critical = Format(GetTextInfo(kCriticalChance), shares.critical),
+            .dodge = Format(GetTextInfo(kDodgeChance), shares.dodge),
+            .accuracy = Format(GetTextInfo(kFoesDodgeLess), shares.accuracy)};
 }
 
 void ShowMinorFigures(const Controls& panel, const T_HeroInfo& info) {

@@ -34,6 +34,9 @@ struct MinorFigureWords {
     std::string tenacity, criticalDamage, critical, dodge, accuracy;
 };
 MinorFigureWords MinorFigureWordsOf(int tenacity, int criticalDamage, int critical, int dodge, int accuracy);
+// The same ratings as the shares a player reads beside their names, "1%" of blows critical for a critical rating of
+// 10, "150%" damage on a critical for a critical damage of 0: for figures that have no room for words.
+MinorFigureWords MinorFigureSharesOf(int tenacity, int criticalDamage, int critical, int dodge, int accuracy);
 // Writes the five minor ratings of the hero's record into a panel, each figure as "%d" with its words beside it in
 // the label named after it with "Effect" added ("CritValue", "CritValueEffect").
 void ShowMinorFigures(const Controls& panel, const T_HeroInfo& info);

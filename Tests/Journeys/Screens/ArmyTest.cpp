@@ -182,6 +182,15 @@ TEST_F(Army, HoldingAKindFillsTheBarracksAndItsSoldiersComeOutOneByOne) {
     for (const char* name : {"RoquetName", "DodgeName", "CritName", "HitName", "TenacityName"})
         EXPECT_FALSE(Driver::text(barracks, std::string("CanvasInfo.CanvasLeft.AtrCanvs.AtrCanvs_2.") + name).empty())
             << name;
+    // And each as the share it gives a blow: a footman's accuracy 50 and critical 10 are ratings, not shares.
+    const auto figure = [&](const char* name) {
+        return Driver::text(barracks, std::string("CanvasInfo.CanvasLeft.AtrCanvs.AtrCanvs_2.") + name);
+    };
+    EXPECT_EQ(figure("RoquetNumLabel"), "0.5%");
+    EXPECT_EQ(figure("DodgeNumLabel"), "0%");
+    EXPECT_EQ(figure("CritNumLabel"), "1%");
+    EXPECT_EQ(figure("HitNumLabel"), "150%");
+    EXPECT_EQ(figure("TenacityNumLabel"), "0%");
     game->tap(barracks, "CanvasInfo.InfoCanvsRight_Buttom.CanvasAttackRatio.ImageAttackRatio_2");
     EXPECT_EQ(Driver::text(barracks, "CanvasPop.Label"), "Against heavy armour: 100%");
     game->screenshot("army_barracks_figures");
