@@ -90,8 +90,10 @@ void Player::Server_RespRefillpacksBuyInfo(const MSG_RESP_UPDATE_PACKS_BUYTIMES&
     m_refill->bought[msg.packId] = msg.times;
     RefreshGiftShop(false);
     const auto pack = m_refill->group.packs.find(msg.packId);
+    // The shop it was bought in comes back after the reveal, to buy another; the thanks waits until it closes.
+    GiftShopFrame* shop = IsShown(GiftShopFrame::m_pThis) ? GiftShopFrame::m_pThis : nullptr;
     if (pack != m_refill->group.packs.end())
-        GetRewardFrame::Instance()->GoShowItems(pack->second.items, GetRewardShowType::Plain, nullptr);
+        GetRewardFrame::Instance()->GoShowItems(pack->second.items, GetRewardShowType::Plain, shop);
 }
 
 // The grant of a bag that the store took off the offers reveals what it held, as a crate's contents are revealed;

@@ -577,7 +577,10 @@ void GetRewardFrame::_exitClick() {
         m_pendingLists.pop_front();
         return GoShowItems(next, GetRewardShowType::Plain, nullptr);
     }
-    if (m_owner) return m_owner->ShowFrame(0);
+    if (m_owner) {
+        m_owner->ShowFrame(0);
+        return ShowWaitingVipLevelUp();
+    }
     if (D_Control* exit = ui().Find(kExit)) exit->SetTouchEnable(false);
     _stopEffects();
     _doCloseAction();

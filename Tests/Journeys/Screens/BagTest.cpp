@@ -278,15 +278,14 @@ TEST_P(Bought, ARefillPackFromTheGiftShopIsRevealedAndItsPacksOpenSeveralAtOnce)
     game->screenshot(shot("gift_shop_reward"));
     tap(reward, "ExitBtn");
     game->waitUntil([&] { return !reward->IsShow(); });
-    if (!IsShown(shop)) {
-        // Back home, the purchase is confirmed first.
-        game->waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::CountNotice); });
-        tap(AlertFrame::m_pThis, "CloseImg");
-        tap(GameFrame::Instance(), "GiftShopCanvas");
-    }
+    // The shop comes back, to buy another; the thanks waits for the city.
     ASSERT_TRUE(IsShown(shop));
+    EXPECT_FALSE(AlertFrame::m_pThis && AlertFrame::m_pThis->IsShowing(E_AlertType::CountNotice));
     EXPECT_EQ(Controls(packs->Data(0)).GetText("GiftItem.LabelRemainCount"), window.leftToBuy + "2");
+    game->screenshot(shot("gift_shop_after_purchase"));
     tap(shop, "CloseImg");
+    game->waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::CountNotice); });
+    tap(AlertFrame::m_pThis, "CloseImg");
 
     openBag();
     select(kSettlersPack);
