@@ -537,3 +537,34 @@ TEST(SpellRestock, OffersTheSpellsUsedLastAfterTheGameStartsAgain) {
     game.waitUntil([] { return GetMainPlayer()->GetSpellState().props == std::vector{kArrowStorm}; }, 5);
     EXPECT_EQ(PropRoomFrame::Instance()->GetUseRecords(), std::vector{kArrowStorm});
 }
+
+// The tap that answers "Finish now" ends with the question: nothing of the barracks under it hears the tap, though a
+// locked soldier's card lies under its button.
+TEST_F(SquareArabicArmy, TheTapThatFinishesTheQueueReachesNothingBeneathTheQuestion) {
+    enter(BuildingKind::Barracks);
+    BarracksFrame* barracks = BarracksFrame::Instance();
+    const int barracksId = barracks->GetBuildingId();
+    game->tap(kindCell(0));
+    game->waitUntil([&] { return Queued(barracksId) == 1; });
+    game->tap(barracks, "CanvasMain.CanvasTop.CanvasTotal.CanvasSpeed");
+    game->waitUntil([] { return PayAlertFrame::Instance()->IsShowing(E_PayAlertType::SpeedSoldier); });
+    D_Control* confirm = Driver::find(PayAlertFrame::Instance(), "CanvasMain.SubMitCanvas");
+    const engine::Point spot = Driver::centerOf(confirm);
+    std::vector<std::string> beneath;
+    // The barracks is closed under the question, and drawn beneath it.
+    auto* kinds = barracks->ui().Find<D_ListBox>(kKinds);
+    for (int index = 0; kinds && index < kinds->Count(); ++index) {
+        D_Control* cell = Controls(static_cast<D_Control*>(kinds->Data(index))).Find("ItemCanvas");
+        if (cell && cell->getWorldBoundingBox().contains(spot)) beneath.push_back(std::to_string(index));
+    }
+    ASSERT_FALSE(beneath.empty()) << "no card lies under the button in this window";
+    game->tapAt(spot);
+    game->waitUntil([&] { return Queued(barracksId) == 0; }, 5);
+    game->run(1);
+    // Finishing at once does not bring the barracks back, as training an order does; and the locked card under the
+    // button neither names its need nor asks to go to the drill yard.
+    EXPECT_FALSE(IsShown(barracks));
+    EXPECT_EQ(Driver::toast(), "");
+    EXPECT_FALSE(IsShown(AlertFrame::m_pThis));
+    EXPECT_FALSE(IsShown(MsgInfoFrame::m_pThis));
+}
