@@ -69,8 +69,9 @@ def post_a_hero(city, number, block, level):
 
 def tower_level(number):
     """A level above the first lord's once the city is walled, and one more in the cities that the first hour raids
-    after the first, so that one barracks of footmen with a hero leaves part of them standing."""
-    return 1 + number // 3 + (1 if number >= 2 else 0) + (1 if 2 <= number <= 4 else 0)
+    after the first, so that one barracks of footmen with a hero leaves part of them standing; the second lord's stand
+    as high as the third's, since the first hour's armies meet that city first."""
+    return 1 + max(number, 3) // 3 + (1 if number >= 2 else 0) + (1 if 2 <= number <= 4 else 0)
 
 
 def rival(number, name, level):
@@ -99,12 +100,13 @@ def rival(number, name, level):
         keg = blocks.pop(0)
         city.keg(keg)
     # The first lords post a young hero too, so that a raider's hero alone does not win the first raid, and those who
-    # wall their cities an older one; the post keeps off the powder keg's side, where raiders land.
+    # wall their cities an older one, as old as the third lord's at least; the post keeps off the powder keg's side,
+    # where raiders land.
     away = lambda: next(b for b in blocks if not keg or max(abs(b[0] - keg[0]), abs(b[1] - keg[1])) > 1)
     if number < 4:
         block = away()
         blocks.remove(block)
-        post_a_hero(city, number, block, 1 + number if number < 2 else 3 * number)
+        post_a_hero(city, number, block, 1 + number if number < 2 else 3 * max(3, number))
     # Lords who wall their cities keep four towers at least, so that a raider's hero alone falls to them and one barracks
     # of footmen with her takes part of the city only; the last of them stands off the keg's side too.
     for i in range(towers, 4 if number >= 2 else 0):

@@ -122,7 +122,7 @@ TEST_F(ServerBattle, ASearchPaysAndSendsTheNextRivalInTheOrderThatTheGameNeeds) 
 // A rival's posted hero stands at the level that its layout gives it, as far as the hero's star allows, not at the
 // first.
 TEST_F(ServerBattle, ARivalsHeroComesAtTheLevelOfItsLayout) {
-    for (const auto& [rival, level] : {std::pair{kFirstRival, 2}, {kFirstRival + 1, 6}, {kFirstRival + 3, 12}}) {
+    for (const auto& [rival, level] : {std::pair{kFirstRival, 2}, {kFirstRival + 1, 9}, {kFirstRival + 3, 12}}) {
         setBalanceOf(Currency::Money, 1000);
         answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = rival});
         std::vector<Hero> sent;

@@ -513,9 +513,10 @@ TEST(CampaignBalanceRaids, ALoneHeroTakesNoStarFromTheFirstRivals) {
 
 // The first rivals that a search finds, raided by the armies of the first hours, each laid from the map's middle and
 // from every side of the city for the best of them: the first rival falls whole to every army with a hero. The next
-// hold part of their cities against one barracks of footmen with a hero, from every side for the third and the fourth,
-// while a drill, a second barracks or a recruit brings them down but for the powder keg, whose third star only an army
-// that sets it off takes. The percents are the most that any side brought down.
+// hold part of their cities against one barracks of footmen with a hero, from every side for the third and the fourth
+// and for the second against a new hero, while a drill, a second barracks or a recruit brings them down but for the
+// powder keg, whose third star only an army that sets it off takes. The percents are the most that any side brought
+// down.
 struct RaidExpected {
     Army army;
     std::array<int, kRivals> least, most;
@@ -557,7 +558,7 @@ constexpr Army kRaiders{.name = "raiders_and_legendary",
 INSTANTIATE_TEST_SUITE_P(
     Armies, RaidBalance,
     testing::Values(RaidExpected{kTwenty, {1, 0, 0, 0}, {3, 2, 1, 1}, {}, {100, 89, 49, 49}},
-                    RaidExpected{kNewHero, {3, 1, 1, 1}, {3, 2, 2, 2}, {100, 50, 50, 50}, {100, 99, 89, 89}},
+                    RaidExpected{kNewHero, {3, 1, 1, 1}, {3, 2, 2, 2}, {100, 50, 50, 50}, {100, 89, 89, 89}},
                     RaidExpected{kRaidingHero, {3, 1, 1, 1}, {3, 2, 2, 2}, {100, 50, 50, 50}, {100, 99, 89, 89}},
                     RaidExpected{kDrilled, {3, 2, 2, 2}, {3, 2, 2, 2}, {100, 99, 50, 50}},
                     RaidExpected{kForty, {3, 2, 2, 2}, {3, 2, 2, 2}, {100, 99, 99, 99}},
