@@ -15,9 +15,18 @@ constexpr float kLargestFont = 512;
 // The right-to-left and left-to-right marks count as letters of their direction, drawing nothing.
 constexpr char32_t kLeftToRightMark = 0x200E, kRightToLeftMark = 0x200F;
 
+// The Arabic block's figures, percent sign, separators and vowel marks are no letters: they take the direction of
+// what stands around them, so that "+5%" reads as "+130" does, in Arabic type as in ours.
+bool isArabicFigureOrMark(char32_t c) {
+    return (c >= 0x0600 && c <= 0x0605) || c == 0x060C || (c >= 0x064B && c <= 0x065F) ||
+           (c >= 0x0660 && c <= 0x066C) || c == 0x0670 || (c >= 0x06D6 && c <= 0x06DD) ||
+           (c >= 0x06DF && c <= 0x06E4) || (c >= 0x06E7 && c <= 0x06E8) || (c >= 0x06EA && c <= 0x06ED) ||
+           (c >= 0x06F0 && c <= 0x06F9);
+}
+
 bool isRightToLeftLetter(char32_t c) {
-    return c == kRightToLeftMark || (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) ||
-           (c >= 0xFE70 && c <= 0xFEFC);
+    return c == kRightToLeftMark || ((c >= 0x0590 && c <= 0x08FF) && !isArabicFigureOrMark(c)) ||
+           (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC);
 }
 
 bool isLeftToRightLetter(char32_t c) {

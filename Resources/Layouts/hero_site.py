@@ -4,7 +4,9 @@ from forge.ui import *
 
 
 def figure(caption, value, source):
-    return row(icon(None, source, 28), label(caption, "small", START, grow=2), label(value, "number", END, sample="12000"), gap=6, h=32)
+    # As wide as the longest figure, an attack speed in words ("1 a second"), so that none is drawn smaller than the rest.
+    return row(icon(None, source, 28), label(caption, "small", START, grow=2), label(value, "number", END, sample="0.83 a second", w=140),
+               gap=6, h=32)
 
 
 def skill(name):

@@ -692,6 +692,16 @@ TEST_F(TextTest, SignsAroundAnIsolatedNameKeepTheWindowsOrder) {
     }
 }
 
+// A figure with the Arabic percent sign, or written in Arabic digits, has no letter to turn it: its plus stays in
+// front, as a whole number's does. A letter still decides.
+TEST_F(TextTest, AnArabicFigureOrPercentSignTurnsNoSignAround) {
+    for (const char* figure : {"+5\u066A", "+\u0665", "+5\u066B2"}) {
+        EXPECT_EQ(inkRuns(figure), inkRuns(std::string("\u200E") + figure)) << figure;
+        EXPECT_NE(inkRuns(figure), inkRuns(std::string("\u200F") + figure)) << figure;
+    }
+    EXPECT_EQ(inkRuns("+5\u066A \u0633"), inkRuns("\u200F+5\u066A \u0633")) << "a letter decides";
+}
+
 TEST_F(TextTest, ASignAfterALeftToRightMarkStaysInFront) {
     const auto inFront = inkRuns("-1200");
     EXPECT_NE(inFront, inkRuns("1200-"));
