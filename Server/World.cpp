@@ -114,6 +114,7 @@ void World::logOut(UserId id) {
 // A second that comes before the last one's queue is through leaves the queue as it is: those still in it catch up
 // to the later time, and the others at the next second.
 void World::passTime() {
+    m_idleWrites.clear();
     struct ClockDice {
         World& world;
         explicit ClockDice(World& w) : world(w) { world.m_throwing = &world.m_clockDice; }
@@ -184,7 +185,10 @@ void World::commit() {
         for (auto& [key, slot] : store.m_slots) {
             if (!std::exchange(slot.touched, false)) continue;
             Json::Value value = slot.write(slot.value);
-            if (value == slot.stored) continue;
+            if (value == slot.stored) {
+                m_idleWrites.push_back(std::to_string(owner) + "/" + key);
+                continue;
+            }
             records.push_back({owner, key, std::move(value)});
             changed.push_back(&slot);
         }

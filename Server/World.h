@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <ranges>
+#include <string>
 #include <vector>
 
 #include "Server/Account.h"
@@ -49,6 +50,10 @@ public:
     // Counts the transactions that were abandoned, after each of which saved state is as it was before it: what was
     // worked out from the state in the meantime may be wrong.
     int64_t abandoned() const { return m_abandoned; }
+
+    // The slots, as "owner/key", that were taken to be changed and were found as they were stored, since the world's
+    // last second began. A quiet second costs nothing only while this stays empty.
+    const std::vector<std::string>& idleWrites() const { return m_idleWrites; }
 
     // The role record of `owner`, to which every feature adds its fields.
     MSG_DBSERVER_ROLEINFO roleInfo(Account& owner);
@@ -95,6 +100,7 @@ private:
     std::vector<std::pair<UserId, MessageBuffer>> m_outbox;
     Delivery m_delivery;
     int64_t m_abandoned = 0;
+    std::vector<std::string> m_idleWrites;
 };
 
 }  // namespace server

@@ -115,9 +115,8 @@ Time roundLength(const World& world) {
 }
 
 Time firstStart(World& world) {
-    ActivityEpoch& epoch = world.state<ActivityEpoch>();
-    if (epoch.firstStart == 0) epoch.firstStart = world.now();
-    return epoch.firstStart;
+    if (const Time first = std::as_const(world).state<ActivityEpoch>().firstStart; first != 0) return first;
+    return world.state<ActivityEpoch>().firstStart = world.now();
 }
 
 int64_t roundAt(World& world) {

@@ -17,6 +17,7 @@
 #include <ranges>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Net/Messages/Battle.h"
@@ -214,7 +215,12 @@ void takeAttempt(Account& account) {
 
 // One attempt comes back each period until they are full again; the honour of each hour passed is paid.
 void catchUp(Account& account) {
-    if (!account.state<Arena>().attempts) return;  // the player has not been to the arena yet
+    const Arena& saved = std::as_const(account).state<Arena>();
+    if (!saved.attempts) return;  // the player has not been to the arena yet
+    const Time now = account.now();
+    const bool quiet = !saved.ladder.empty() && !Attempts::due(saved.nextAttemptAt, now) && saved.nextHonourAt &&
+                       *saved.nextHonourAt > now && !(saved.seasonEndsAt && *saved.seasonEndsAt <= now);
+    if (quiet) return;
     Arena& arena = arenaOf(account);
     attemptsOf(account).catchUp(account.now());
     bool paid = false;

@@ -17,6 +17,8 @@ public:
     int left() const { return *m_left; }
     // One fewer; the clock starts when the pool was full.
     void take(Time now);
+    // Whether catchUp(now) has anything to do: it may be asked of the saved clock without taking the state to change.
+    static bool due(const std::optional<Time>& nextAt, Time now) { return nextAt && *nextAt <= now; }
     // Brings back each attempt whose time has come; true when one came back.
     bool catchUp(Time now);
     // Full again, and the clock stops.

@@ -532,7 +532,7 @@ void claimReward(Account& account, const MSG_REQUEST_BEST3REWARD&) {
 
 // The season rolls over on the server's clock; a player who is here hears the new season at once.
 void seasonClock(Account& account) {
-    const Best3& best3 = account.state<Best3>();
+    const Best3& best3 = std::as_const(account).state<Best3>();
     if (!best3.seasonEndsAt || *best3.seasonEndsAt > account.now() || !account.isOnline()) return;
     tellSeasonTime(account, {});
     tellInfo(account, {});

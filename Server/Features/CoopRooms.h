@@ -210,7 +210,8 @@ struct CoopEntries {
     }
     // An entry whose time has come is told.
     void catchUp(Account& account) const {
-        if (!account.state<State>().nextAt) return;
+        const State& saved = std::as_const(account).state<State>();
+        if (!saved.nextAt || (saved.left && !Attempts::due(saved.nextAt, account.now()))) return;
         if (of(account).catchUp(account.now())) send(account);
     }
 };

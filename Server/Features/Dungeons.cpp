@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "Net/Messages/Role.h"
 #include "Server/Feature.h"
@@ -141,7 +142,8 @@ void takeAttempt(Account& account) {
 
 // One attempt comes back each period until they are full again.
 void refillAttempts(Account& account) {
-    if (!account.state<Campaign>().nextAttemptAt) return;
+    const Campaign& saved = std::as_const(account).state<Campaign>();
+    if (!saved.nextAttemptAt || (saved.attempts && !Attempts::due(saved.nextAttemptAt, account.now()))) return;
     if (attemptsOf(account).catchUp(account.now())) sendAttempts(account);
 }
 

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Net/Messages/GuildBattle.h"
@@ -258,6 +259,11 @@ GuildBattleSeason& seasonNow(World& world) {
 }
 
 void keepTime(World& world) {
+    const GuildBattleSeason& saved = std::as_const(world).state<GuildBattleSeason>();
+    const SeasonClock clock = guildSeasonClock(world);
+    const bool atWar = clock.phaseAt(world.now()) == SeasonPhase::War;
+    const bool turns = atWar ? saved.season != clock.seasonAt(world.now()) : !saved.settled;
+    if (!turns && (saved.settled || world.now() < saved.nextRivalFight)) return;
     GuildBattleSeason& season = seasonNow(world);
     if (season.settled || world.now() < season.nextRivalFight) return;
     rivalsFight(world, season);

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Net/Messages/Dungeon.h"
@@ -146,6 +147,14 @@ bool mayWake(Account& account, const GuildBoss& boss, const Row* record) {
 // Each second: a boss whose time is up or that has fallen goes back to rest, and a chosen hour wakes one.
 void keepTime(World& world) {
     const Time now = world.now();
+    const auto quiet = [&](const auto& entry) {
+        const GuildBoss& boss = entry.second;
+        const int today = dayOf(now);
+        if (boss.openBossId != 0) return awake(boss, now);
+        return boss.startSlot == kNoSlot || boss.restDay == today || boss.triedDay == today ||
+               halfHourOf(now) != boss.startSlot;
+    };
+    if (std::ranges::all_of(std::as_const(world).state<GuildBosses>().byGuild, quiet)) return;
     for (auto& [guildId, boss] : world.state<GuildBosses>().byGuild) {
         if (boss.openBossId != 0 && !awake(boss, now)) rest(world, guildId, boss);
         const int today = dayOf(now);

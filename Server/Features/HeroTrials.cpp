@@ -9,6 +9,7 @@
 #include <optional>
 #include <ranges>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "Net/Messages/Instance.h"
@@ -84,7 +85,8 @@ void takeAttempt(Account& account) {
 
 // True when an attempt came back.
 bool catchUp(Account& account) {
-    if (!account.state<Trials>().attempts) return false;
+    const Trials& saved = std::as_const(account).state<Trials>();
+    if (!saved.attempts || !Attempts::due(saved.nextAttemptAt, account.now())) return false;
     return attemptsOf(account).catchUp(account.now());
 }
 

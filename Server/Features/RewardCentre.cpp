@@ -126,7 +126,8 @@ void noteCashRewards(Account& account) {
 
 void tellCashRewards(Account& account) {
     const uint32_t bits = rewardBits(account);
-    if (std::exchange(account.state<CashRewardsTold>().bits, bits) == bits) return;
+    if (std::as_const(account).state<CashRewardsTold>().bits == bits) return;
+    account.state<CashRewardsTold>().bits = bits;
     account.send(MSG_RESP_GAINCASHAWARD{.rewardBits = static_cast<int32_t>(bits)});
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "Net/Messages/SandTable.h"
@@ -374,8 +375,8 @@ bool fillBoard(Account& account) {
 }
 
 void tick(Account& account) {
+    if (std::as_const(account).state<SandTableState>().producedAt == 0) return;  // never opened
     SandTableState& table = tableOf(account);
-    if (table.producedAt == 0) return;  // never opened
     regainSp(account);
     produce(account);
     const Options& options = account.world().options();

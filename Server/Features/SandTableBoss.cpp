@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Net/Messages/SandTable.h"
@@ -118,6 +119,8 @@ void endBoss(World& world) {
 }
 
 void keepTime(World& world) {
+    const WorldBoss& saved = std::as_const(world).state<WorldBoss>();
+    if (saved.number != 0 ? standing(saved, world.now()) : world.now() < saved.nextAt) return;
     WorldBoss& boss = world.state<WorldBoss>();
     if (boss.number != 0 && !standing(boss, world.now())) return endBoss(world);
     if (boss.number != 0 || world.now() < boss.nextAt) return;

@@ -1,6 +1,7 @@
 #include "Server/Features/SeasonClock.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Server/Feature.h"
 #include "Server/World.h"
@@ -65,9 +66,9 @@ SeasonClock guildSeasonClock(World& world) {
 }
 
 SeasonClock seasonClockOf(World& world, Options::SeasonLengths lengths) {
-    SeasonEpoch& epoch = world.state<SeasonEpoch>();
-    if (epoch.firstStart == 0) epoch.firstStart = world.now();
-    return {lengths, epoch.firstStart};
+    if (const Time first = std::as_const(world).state<SeasonEpoch>().firstStart; first != 0) return {lengths, first};
+    world.state<SeasonEpoch>().firstStart = world.now();
+    return {lengths, world.now()};
 }
 
 }  // namespace server

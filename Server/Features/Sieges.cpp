@@ -10,6 +10,7 @@
 #include <optional>
 #include <ranges>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "Net/Messages/Instance.h"
@@ -106,7 +107,8 @@ void takeAttempt(Account& account) {
 
 // True when an attempt came back.
 bool catchUp(Account& account) {
-    if (!account.state<Siege>().attempts) return false;
+    const Siege& saved = std::as_const(account).state<Siege>();
+    if (!saved.attempts || !Attempts::due(saved.nextAttemptAt, account.now())) return false;
     return attemptsOf(account).catchUp(account.now());
 }
 

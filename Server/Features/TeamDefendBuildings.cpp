@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "Net/Messages/Role.h"
 #include "Net/Messages/TeamDefend.h"
@@ -64,7 +65,7 @@ int finish(Account& account) {
 }
 
 void finishWhenDue(Account& account) {
-    const TeamDefendLevels& state = account.state<TeamDefendLevels>();
+    const TeamDefendLevels& state = std::as_const(account).state<TeamDefendLevels>();
     if (state.upgrading == 0 || !state.doneAt || *state.doneAt > account.now()) return;
     const int baseId = state.upgrading;
     const int level = finish(account);

@@ -398,6 +398,12 @@ void playBout(World& world, TerritoryWar& war, TerritoryFights& fights, NodeFigh
 }
 
 void keepFights(World& world) {
+    if (const TerritoryWar* saved = territoryWarAsItStands(world)) {
+        const TerritoryFights& held = std::as_const(world).state<TerritoryFights>();
+        const auto due = [&](const auto& entry) { return entry.second.nextBoutAt <= world.now(); };
+        const bool quiet = saved->settled ? held.fights.empty() : std::ranges::none_of(held.fights, due);
+        if (held.season == saved->season && quiet) return;
+    }
     TerritoryWar& war = territoryWar(world);
     TerritoryFights& fights = fightsOf(world);
     // A war that has ended ends its fights: the holders keep their strongholds.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <ranges>
 #include <string>
+#include <utility>
 
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/Territory.h"
@@ -212,6 +213,12 @@ TerritoryStandings& standingsOf(World& world) {
 }
 
 void keepTime(World& world) {
+    if (const TerritoryWar* war = territoryWarAsItStands(world)) {
+        const TerritoryStandings& saved = std::as_const(world).state<TerritoryStandings>();
+        const bool closes = war->season != 0 && war->settled && saved.lastSeason != war->season;
+        const bool opens = !war->settled && saved.season != war->season;
+        if (!closes && !opens) return;
+    }
     standingsOf(world);
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <ranges>
 #include <string>
+#include <utility>
 
 #include "Net/Messages/Dungeon.h"
 #include "Net/Messages/Guild.h"
@@ -257,6 +258,7 @@ void rivalMarches(World& world, TerritoryWar& war, int guildId) {
 }
 
 void keepTime(World& world) {
+    if (const TerritoryWar* saved = territoryWarAsItStands(world); saved && saved->settled) return;
     TerritoryWar& war = territoryWar(world);
     if (war.settled) return;
     settleArrivals(world, war, world.now());
@@ -596,7 +598,13 @@ void buyStamina(Account& account, const MSG_REQUEST_BUYJUDIANSTA&) {
 
 // Stamina grows on the clock; a player on the map sees it at once.
 void growStamina(Account& account) {
-    const int before = account.state<TerritoryFighter>().stamina;
+    World& world = account.world();
+    const TerritoryFighter& saved = std::as_const(account).state<TerritoryFighter>();
+    const bool full = saved.stamina >= rule(world, "maxsta");
+    const bool growing = !full && saved.nextStamina != 0 && world.now() < saved.nextStamina;
+    if (saved.season == territoryClock(world).seasonAt(world.now()) && ((full && saved.nextStamina == 0) || growing))
+        return;
+    const int before = saved.stamina;
     if (territoryFighter(account).stamina != before && account.isOnline()) sendStamina(account);
 }
 
@@ -758,6 +766,14 @@ TerritoryPhase territoryPhase(World& world) {
 
 Time territoryPhaseLeft(World& world) {
     return territoryClock(world).secondsLeft(world.now());
+}
+
+const TerritoryWar* territoryWarAsItStands(World& world) {
+    const TerritoryWar& war = std::as_const(world).state<TerritoryWar>();
+    const SeasonClock clock = territoryClock(world);
+    const bool atWar = clock.phaseAt(world.now()) == SeasonPhase::War;
+    const bool turns = atWar ? war.season != clock.seasonAt(world.now()) : !war.settled;
+    return turns ? nullptr : &war;
 }
 
 TerritoryWar& territoryWar(World& world) {

@@ -102,6 +102,8 @@ TerritoryPhase territoryPhase(World& world);
 Time territoryPhaseLeft(World& world);
 // The war brought up to the clock: a war that has ended is settled, one that has begun is laid out.
 TerritoryWar& territoryWar(World& world);
+// The war as it is saved, when territoryWar() would find nothing to change in it; null when a season turns.
+const TerritoryWar* territoryWarAsItStands(World& world);
 // The player's stamina and teams, refilled for a new season and grown to the clock.
 TerritoryFighter& territoryFighter(Account& account);
 

@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Net/Messages/Flame.h"
@@ -410,6 +411,10 @@ void rivalsIntercept(World& world, TorchWar& war, Luck& luck) {
 }
 
 void keepTime(World& world) {
+    const TorchWar& saved = std::as_const(world).state<TorchWar>();
+    const SeasonClock clock = seasonClockOf(world, world.options().torchSeason);
+    const bool atWar = clock.phaseAt(world.now()) == SeasonPhase::War;
+    if (saved.settled && !(atWar && saved.season != clock.seasonAt(world.now()))) return;  // between wars
     TorchWar& war = warNow(world);
     if (war.settled) return;
     moveRuns(world, war);

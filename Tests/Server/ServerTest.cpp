@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <random>
+#include <utility>
 
 #include "App/Format.h"
 #include "Net/Messages/Guild.h"
@@ -37,8 +38,9 @@ void plant(Account& account, const PlantRequest& request) {
 }
 
 void ripen(Account& account) {
+    const Orchard& growing = std::as_const(account).state<Orchard>();
+    if (!growing.ripeAt || *growing.ripeAt > account.now()) return;
     Orchard& orchard = account.state<Orchard>();
-    if (!orchard.ripeAt || *orchard.ripeAt > account.now()) return;
     orchard.ripeAt.reset();
     ++orchard.harvests;
     account.send(RipeNotice{});
@@ -216,6 +218,19 @@ TEST_F(LocalServer, TheSecondsPassReachesEveryOnlinePlayerAFewAtATime) {
     EXPECT_LT(ripe(), kPlayers);
     for (int turn = 0; turn < kPlayers; ++turn) server.poll();
     EXPECT_EQ(ripe(), kPlayers);
+}
+
+// Every feature's hooks look at an idle player and at the world each second; only what is due may be written back.
+TEST_F(LocalServer, AQuietSecondWritesNothing) {
+    player.logInAsGuest();
+    player.ask<PlantAnswer>(PlantRequest{});
+    pass(1);
+    for (int second = 0; second < 3; ++second) {
+        pass(1);
+        server.withWorld([](World& world) { EXPECT_THAT(world.idleWrites(), IsEmpty()); });
+    }
+    pass(Orchard::kGrowingSeconds);
+    EXPECT_EQ(orchard().harvests, 1) << "what is due still happens";
 }
 
 TEST_F(LocalServer, DropsOnlyTheClientThatSendsRubbish) {
