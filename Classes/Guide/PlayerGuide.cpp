@@ -132,6 +132,11 @@ void PlayerGuide::_showSkip(bool shown) {
     KeepInPlace();
 }
 
+std::optional<engine::Rect> PlayerGuide::SkipBox() const {
+    if (!m_visible || !m_skipCanvas || !m_skipCanvas->IsVisibleEx()) return std::nullopt;
+    return m_skipCanvas->getWorldBoundingBox();
+}
+
 void PlayerGuide::KeepInPlace() {
     if (m_visible && m_skipCanvas) KeepSkipOffWindow(*m_skipCanvas, m_skipHome, m_skipWanted);
     if (IGuideFrame* guide = StepManager::Instance()->GetCurGuideFrame(); guide && guide->IsShow()) {

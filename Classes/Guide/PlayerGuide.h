@@ -3,6 +3,7 @@
 // layers in which the tutorial draws: the overlay's own, and the top one that holds the guides' screens.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Engine/Geometry.h"
@@ -32,6 +33,8 @@ public:
     bool Init(engine::Scene* scene);
     void SetVisible(bool visible, bool showSkip);
     bool IsShown() const { return m_visible; }
+    // The window's box of the skip button while it is shown; none while it is not.
+    std::optional<engine::Rect> SkipBox() const;
     // After a change of language: the skip button speaks the new one.
     void Reword();
     // While a window covers the running guide, the overlay is hidden and lets every touch through.

@@ -4,6 +4,7 @@
 #include "Model/Gates.h"
 
 #include <functional>
+#include <optional>
 
 #include "Data/Text.h"
 #include "Scene/Scenes/BaseScene.h"
@@ -182,11 +183,14 @@ private:
     static Place PlaceOf(const INode* node);
     // The buildings, the sites and the offer.
     std::vector<Place> TappablePlaces() const;
+    // The part of the window that the display's buttons leave free, its foot at `bottom` where given.
+    static engine::Rect OpenPart(std::optional<float> bottom = std::nullopt);
     // How many of them show in part, cut by the window's edge or under the display.
     int HalfHidden() const;
     // The view that keeps the sights in the open, the first `required` of them whatever else it costs, their middle
     // nearest the window's point `wanted`, and the fewest other places half hidden.
     View OpenView(const std::vector<Place>& sights, engine::Point wanted, size_t required, bool zooms) const;
+    std::pair<engine::Point, engine::Point> ShiftBounds(float factor) const;
     void MoveCamera(const View& view, float seconds);
 
     void InitBuildForm();

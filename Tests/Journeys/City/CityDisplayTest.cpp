@@ -8,6 +8,7 @@
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
 #include "Engine/Director.h"
+#include "Guide/PlayerGuide.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
@@ -130,6 +131,8 @@ struct CityFirstView : CityDisplay, testing::WithParamInterface<Window> {
 struct OldCityFirstView : testing::TestWithParam<Window> {};
 
 struct CityGuideView : CityFirstView {};
+
+struct CityOfferView : testing::TestWithParam<Window> {};
 
 }  // namespace
 
@@ -496,6 +499,86 @@ TEST_P(CityGuideView, ShowsWhatItTurnsToAndWhatTakesATapInTheOpenOrNotAtAll) {
     }
     map->SetOffsetStatus(false);
 }
+
+// What takes a tap and shows in part in the view, cut by the window's edge or under the display: the sites and the
+// city's buildings, and apart its trees and rocks.
+struct ShownInPart {
+    std::vector<std::string> places;
+    std::vector<std::string> wilds;
+};
+
+ShownInPart WhatShowsInPart(const GameFrame* hud) {
+    const engine::Rect window({0, 0}, engine::Director::instance().getWinSize());
+    ShownInPart found;
+    const auto check = [&](const engine::Node* node, const std::string& what, std::vector<std::string>& into) {
+        if (!DrawnBox(node).intersects(window)) return;
+        if (const std::vector<std::string> covers = WhatHides(node, hud); !covers.empty())
+            into.push_back(what + " under " + covers.front());
+    };
+    for (const int site : kSites)
+        check(HomeScene()->GetMapLayer()->GetMapNode(site), "site " + std::to_string(site), found.places);
+    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList())
+        if (building->node)
+            check(building->node,
+                  "building " + std::to_string(id) + " of kind " + std::to_string(building->GetBaseID()),
+                  building->GetClass() == BuildingClass::Obstacle ? found.wilds : found.places);
+    return found;
+}
+
+// Where a guide or a task turns the camera to one of the home map's sites, as the monster camp's, the sand table's and
+// the team camp's guides and the defence task do, the site stands in the open, and of what
+// else takes a tap in the view a building or a site at most shows in part, and three places in all: the sites stand
+// beyond the ground's corners, where no view of one leaves everything round it whole.
+TEST_P(CityGuideView, ShowsTheSitesItTurnsToInTheOpen) {
+    IMap* map = HomeScene()->GetMapLayer();
+    map->SetOffsetStatus(true);
+    const std::pair<const char*, int> sites[] = {{"monster_camp", 0}, {"sand_table_gate", 1}, {"team_camp", 3}};
+    for (const auto& [name, site] : sites) {
+        const INode* node = map->GetMapNode(site);
+        ASSERT_NE(node, nullptr) << name;
+        HomeScene()->ShowInTheOpen(node);
+        game.run(0.5);
+        EXPECT_THAT(WhatHides(node, hud), IsEmpty()) << name;
+        const ShownInPart inPart = WhatShowsInPart(hud);
+        EXPECT_LE(inPart.places.size(), 1u) << name << ": " << testing::PrintToString(inPart.places);
+        EXPECT_LE(inPart.places.size() + inPart.wilds.size(), 3u)
+            << name << ": " << testing::PrintToString(inPart.places) << testing::PrintToString(inPart.wilds);
+        game.screenshot(std::string("city_guide_view_") + name + "_" + GetParam().name);
+    }
+    map->SetOffsetStatus(false);
+}
+
+// The tutorial's Skip stands over the city below the bars: a building offered while it shows keeps its two buttons
+// off it, as the Hall of Heroes' check button stood against it.
+TEST_P(CityOfferView, ItsButtonsStandClearOfTheTutorialsSkip) {
+    Driver game(GetParam().options);
+    game.enterCity();
+    game.run(1);
+    PlayerGuide::Instance()->SetVisible(true, true);
+    game.run(0.3);
+    const std::optional<engine::Rect> skip = PlayerGuide::Instance()->SkipBox();
+    ASSERT_TRUE(skip);
+    for (const uint16_t kind : {kHeroAltar, kSpellRoom, kArena}) {
+        GetMainPlayer()->CreateBuilding(kind);
+        game.run(0.5);
+        INode* site = HomeScene()->GetTestAddNode();
+        ASSERT_NE(site, nullptr) << kind;
+        for (const engine::Node* child : site->getChildren()) {
+            const auto* form = dynamic_cast<const D_Canvas*>(child);
+            for (const char* name : {"btn_ok", "btn_cancel"}) {
+                const D_Control* button = form ? form->GetControl(name) : nullptr;
+                if (button) {
+                    EXPECT_FALSE(button->getWorldBoundingBox().intersects(*skip)) << kind << ", " << name;
+                }
+            }
+        }
+        game.screenshot("city_offer_by_the_skip_" + std::to_string(kind) + "_" + GetParam().name);
+    }
+    PlayerGuide::Instance()->SetVisible(false, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CityOfferView, testing::ValuesIn(kEveryWindow),
+                         [](const auto& window) { return window.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Windows, CityGuideView, testing::ValuesIn(kEveryWindow),
                          [](const auto& window) { return window.param.name; });

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Engine/Director.h"
+#include "Guide/PlayerGuide.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/DrawnBox.h"
@@ -93,11 +95,23 @@ bool Inside(const engine::Rect& box, const engine::Rect& window) {
 
 }  // namespace
 
+engine::Rect SelfScene::OpenPart(std::optional<float> bottom) {
+    const engine::Size size = engine::Director::instance().getWinSize();
+    const float scale = D_UI::Instance()->GetScale();
+    const float low = bottom.value_or(kButtonsAtTheBottom * scale);
+    return {{kButtonsAtTheSides * scale, low},
+            {size.width - 2 * kButtonsAtTheSides * scale, size.height - kButtonsAtTheTop * scale - low}};
+}
+
 std::vector<engine::Rect> SelfScene::DisplayParts() {
     std::vector<engine::Rect> parts;
     if (!GameFrame::m_pThis) return parts;
     for (const BaseFrame* screen : GameFrame::m_pThis->GetDisplayScreens())
         if (screen->GetFrame()) CollectParts(screen->GetFrame()->GetRoot(), parts);
+    // The tutorial's Skip stands over the city too, below the bars: an offer's buttons beside it were hard to tell from
+    // it.
+    if (PlayerGuide::m_pThis)
+        if (const std::optional<engine::Rect> skip = PlayerGuide::m_pThis->SkipBox()) parts.push_back(*skip);
     return parts;
 }
 
@@ -130,57 +144,83 @@ int SelfScene::HalfHidden() const {
     return count;
 }
 
-SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Point wanted, size_t required,
-                                    bool zooms) const {
-    const engine::Size size = engine::Director::instance().getWinSize();
-    const engine::Rect window({0, 0}, size);
-    const engine::Point centre(size.width / 2, size.height / 2);
-    const std::vector<engine::Rect> display = DisplayParts();
-    const std::vector<Place> others = TappablePlaces();
-    engine::Rect seen;
-    for (const Place& sight : sights) seen = Union(seen, sight.seen({}, centre));
-    const auto hidden = [&](const engine::Rect& drawn) {
+namespace {
+
+// What keeps a box on the window out of the open: the window's edge, the display's parts and a clearance round them.
+class Cover {
+public:
+    Cover(engine::Rect window, engine::Rect free, std::vector<engine::Rect> display)
+        : window(window), free(free), m_display(std::move(display)) {
+        // Most of the display lies round the free part: a box inside it can lie only under what reaches in, as the
+        // tutorial's Skip does.
+        for (const engine::Rect& part : m_display)
+            if (part.intersects(free)) m_reachingIn.push_back(part);
+    }
+
+    bool hides(const engine::Rect& drawn) const {
         const engine::Rect box(drawn.origin - engine::Point(kClearance, kClearance),
                                engine::Size(drawn.size.width + 2 * kClearance, drawn.size.height + 2 * kClearance));
         if (!Inside(box, window)) return true;
-        return std::ranges::any_of(display, [&](const engine::Rect& part) { return part.intersects(box); });
+        const auto under = [&](const engine::Rect& part) { return part.intersects(box); };
+        return Inside(box, free) ? std::ranges::any_of(m_reachingIn, under) : std::ranges::any_of(m_display, under);
+    }
+    // Whether a place shows in part: in the window, and cut by its edge or under the display.
+    bool cuts(const engine::Rect& box) const { return box.intersects(window) && hides(box); }
+
+    const engine::Rect window;
+    const engine::Rect free;
+
+private:
+    std::vector<engine::Rect> m_display;
+    std::vector<engine::Rect> m_reachingIn;
+};
+
+}  // namespace
+
+// The map stops at its edges: the camera's shift at a zoom `factor` of the map's is kept between these.
+std::pair<engine::Point, engine::Point> SelfScene::ShiftBounds(float factor) const {
+    const engine::Size size = engine::Director::instance().getWinSize();
+    const engine::Point centre(size.width / 2, size.height / 2);
+    engine::Point middle = centre;
+    m_map->ScenePointToMapPoint(middle);
+    const float scaled = m_map->GetZoomScale() * factor;
+    const engine::Point offset = centre - middle * scaled;
+    const auto low = [&](float screen, int ground, float at) {
+        return std::trunc(screen - static_cast<float>(ground) * scaled) - at;
     };
+    return {{low(size.width, m_map->GetMapWidth(), offset.x), low(size.height, m_map->GetMapHeight(), offset.y)},
+            {-offset.x, -offset.y}};
+}
+
+SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Point wanted, size_t required,
+                                    bool zooms) const {
+    const engine::Size size = engine::Director::instance().getWinSize();
+    const engine::Point centre(size.width / 2, size.height / 2);
+    const Cover cover({{0, 0}, size}, OpenPart(), DisplayParts());
+    const std::vector<Place> others = TappablePlaces();
+    engine::Rect seen;
+    for (const Place& sight : sights) seen = Union(seen, sight.seen({}, centre));
     const auto moved = [&](const engine::Rect& box, const View& view) {
         return engine::Rect(centre + (box.origin - centre) * view.zoom + view.shift, box.size * view.zoom);
     };
     // What is to be seen must stand in the open; then as few other places as can be show only in part, cut by the
     // window's edge or under the display; then the zoom kept where it can be, and the least move from where the sights
     // are wanted.
-    const float scale = D_UI::Instance()->GetScale();
-    const engine::Rect free(
-        {kButtonsAtTheSides * scale, kButtonsAtTheBottom * scale},
-        {size.width - 2 * kButtonsAtTheSides * scale, size.height - (kButtonsAtTheTop + kButtonsAtTheBottom) * scale});
     const auto cost = [&](const View& view) {
         float total = 0;
         for (size_t index = 0; index < sights.size(); ++index) {
             const engine::Rect box = sights[index].seen(view, centre);
-            if (hidden(box) || !Inside(box, free)) total += index < required ? kHiddenSight : kWantedSight;
+            if (cover.hides(box) || !Inside(box, cover.free)) total += index < required ? kHiddenSight : kWantedSight;
         }
-        for (const Place& other : others) {
-            const engine::Rect box = other.seen(view, centre);
-            if (box.intersects(window) && hidden(box)) total += other.weight;
-        }
+        for (const Place& other : others)
+            if (cover.cuts(other.seen(view, centre))) total += other.weight;
         const engine::Point away = moved(seen, view).center() - wanted;
         return total + std::abs(std::log(view.zoom)) * kZoomCost +
                std::hypot(away.x / size.width, away.y / size.height);
     };
-    // The map stops at its edges: a shift past them is cut short, as the view cuts the camera's.
-    engine::Point middle = centre;
-    m_map->ScenePointToMapPoint(middle);
-    const float zoom = m_map->GetZoomScale();
     const auto allowed = [&](View view) {
-        const float scaled = zoom * view.zoom;
-        const engine::Point offset = centre - middle * scaled;
-        const auto kept = [&](float value, float screen, int ground, float at) {
-            return std::clamp(value, std::trunc(screen - static_cast<float>(ground) * scaled) - at, -at);
-        };
-        view.shift = engine::Point(kept(view.shift.x, size.width, m_map->GetMapWidth(), offset.x),
-                                   kept(view.shift.y, size.height, m_map->GetMapHeight(), offset.y));
+        const auto [low, high] = ShiftBounds(view.zoom);
+        view.shift = engine::Point(std::clamp(view.shift.x, low.x, high.x), std::clamp(view.shift.y, low.y, high.y));
         return view;
     };
     View best = allowed({1, wanted - seen.center()});
@@ -190,7 +230,7 @@ SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Po
     const float usual = size.width * kScreensAcross / static_cast<float>(m_map->GetMapWidth());
     std::vector<float> factors{1};
     if (zooms)
-        for (const float share : kZooms) factors.push_back(usual * share / zoom);
+        for (const float share : kZooms) factors.push_back(usual * share / m_map->GetZoomScale());
     for (const float factor : factors) {
         const engine::Point start = wanted - moved(seen, {factor, {}}).center();
         for (int row = -kSteps; row <= kSteps; ++row) {
@@ -208,11 +248,7 @@ SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Po
 
 void SelfScene::ShowInTheOpen(const INode* node, float seconds, bool zooms) {
     if (!m_map || !node) return;
-    const engine::Size window = engine::Director::instance().getWinSize();
-    const float scale = D_UI::Instance()->GetScale();
-    const engine::Point freeMiddle(window.width / 2,
-                                   (kButtonsAtTheBottom * scale + window.height - kButtonsAtTheTop * scale) / 2);
-    MoveCamera(OpenView({PlaceOf(node)}, freeMiddle, 1, zooms), seconds);
+    MoveCamera(OpenView({PlaceOf(node)}, OpenPart().center(), 1, zooms), seconds);
 }
 
 void SelfScene::MoveCamera(const View& view, float seconds) {

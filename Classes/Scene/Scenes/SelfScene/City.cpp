@@ -33,10 +33,6 @@ constexpr int kTip = 10004;
 constexpr int kWayPlate = 10009;  // the line over a tip of what opens its place
 constexpr float kBirdGlideSeconds = 3;
 constexpr engine::Point kSkyCorners[] = {{1, 1}, {6800, 1}, {1, 5100}, {6800, 5100}};
-// What the city's buttons take along the window's edges, in design units, in either reading direction.
-constexpr float kButtonsAtTheSides = 210;
-constexpr float kButtonsAtTheTop = 110;
-constexpr float kButtonsAtTheBottom = 58;
 
 }  // namespace
 
@@ -104,10 +100,7 @@ void SelfScene::ShowTheTown() {
         town = Union(town, {low, {high.x - low.x, high.y - low.y}});
     }
     const engine::Size window = engine::Director::instance().getWinSize();
-    const float scale = D_UI::Instance()->GetScale();
-    const engine::Rect free({kButtonsAtTheSides * scale, kButtonsAtTheBottom * scale},
-                            {window.width - 2 * kButtonsAtTheSides * scale,
-                             window.height - (kButtonsAtTheTop + kButtonsAtTheBottom) * scale});
+    const engine::Rect free = OpenPart();
     const float usual = window.width * kScreensAcross / static_cast<float>(m_map->GetMapWidth());
     const float zoom = std::min({usual, free.size.width / town.size.width, free.size.height / town.size.height});
     m_map->SetZoomScale(zoom, 0);
@@ -147,10 +140,7 @@ void SelfScene::BringClearOfTheDisplay(const INode* node, float rowHeight) {
     if (!m_map || !node || m_map->IsOffsetLocked()) return;
     constexpr float kPickSeconds = 0.25f;
     const engine::Size window = engine::Director::instance().getWinSize();
-    const float scale = D_UI::Instance()->GetScale();
-    const engine::Rect free(
-        {kButtonsAtTheSides * scale, rowHeight},
-        {window.width - 2 * kButtonsAtTheSides * scale, window.height - kButtonsAtTheTop * scale - rowHeight});
+    const engine::Rect free = OpenPart(rowHeight);
     const engine::Rect drawn = DrawnBox(node);
     if (drawn.isEmpty() || free.size.width <= 0 || free.size.height <= 0) return;
     // Along each side the least move that brings the building in, or, where it is larger than the free part, that
