@@ -15,9 +15,10 @@ def score(number, left):
 
 
 def goods_row():
-    """Two offers a row, each with its crystal score beside it on the crystal tab."""
-    cells = [custom(f"ItemCanvas_{number}", "ShopItemCanvas.xml", size=(180, 150), left=left) for number, left in ((1, 90), (2, 520))]
-    return template("", stack(*cells, canvas("CanvasCrystal", score(1, 280), score(2, 710))), h=160)
+    """Two offers a row, side by side in the middle of the list so that the shops without a score leave no empty
+    band between them; on the crystal tab each offer's score stands on its outer side."""
+    cells = [custom(f"ItemCanvas_{number}", "ShopItemCanvas.xml", size=(180, 150), left=left) for number, left in ((1, 228), (2, 468))]
+    return template("", stack(*cells, canvas("CanvasCrystal", score(1, 68), score(2, 658))), h=160)
 
 
 LOTTERY = canvas("LotteryCanvas", row(

@@ -594,6 +594,20 @@ TEST_F(Bag, TheItemShopsAndTheGiftBagInArabic) {
     ASSERT_TRUE(IsShown(shop));
     EXPECT_EQ(shop->GetTab(), E_ItemShopFrameTab::Merit);
     game->screenshot(shot("merit_shop"));
+    {
+        // A row's two offers stand side by side about the list's middle, with no empty band between them.
+        auto* goods = shop->ui().Find<D_ListBox>("SubCanvas.Goods.SubListBox_1");
+        ASSERT_TRUE(goods && goods->Count() > 0);
+        const Controls row(goods->Data(0));
+        const D_Control* first = row.Find("ItemCanvas_1");
+        const D_Control* second = row.Find("ItemCanvas_2");
+        ASSERT_TRUE(first && second && first->IsVisibleEx() && second->IsVisibleEx());
+        const float middle = Driver::centerOf(goods).x;
+        const float left = Driver::centerOf(first).x - middle, right = Driver::centerOf(second).x - middle;
+        EXPECT_NEAR(left, -right, 4.0f);
+        const float apart = std::abs(second->getPositionX() - first->getPositionX());
+        EXPECT_LT(apart, 1.5f * first->getContentSize().width) << "the offers stand " << apart << " apart";
+    }
     tap(shop, "CanvasTab_3");
     EXPECT_EQ(shop->GetTab(), E_ItemShopFrameTab::Crystal);
     game->waitUntil([] { return CItemMgr::Instance()->GetCrystalShopScore() >= 0; });
