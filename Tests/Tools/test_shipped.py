@@ -32,7 +32,7 @@ class ShippedTest(unittest.TestCase):
     def test_arrows_point_along_the_reading_direction_of_every_layout(self):
         """A right-to-left layout turns its arrows with its places; one that keeps its places (the same file in both
         folders, but for its tabs, which run in the reading direction everywhere) keeps its arrows too."""
-        arrows = re.compile(r"\{1,ui/icon/(back|next|previous|following)\.png\}")
+        arrows = re.compile(r"\{1,ui/icon/(back|next|previous|following|first|last)\.png\}")
 
         def without_tabs(path):
             root = ElementTree.parse(path).getroot()
@@ -53,10 +53,11 @@ class ShippedTest(unittest.TestCase):
 
     def test_arrows_that_step_both_ways_side_by_side_are_of_one_style(self):
         """Beside each other, the arrows that lead back and on are a pair: the round chevrons that step through a list
-        or the levels, or the chunky arrows that lead to its ends."""
-        arrows = re.compile(r"\{1,ui/icon/(back|next|previous|following)\.png\}")
-        partners = {"back": "next", "next": "back", "previous": "following", "following": "previous"}
-        leading_back = {"back", "previous"}
+        or the levels, the barred ones that lead to its ends, or the chunky arrows."""
+        arrows = re.compile(r"\{1,ui/icon/(back|next|previous|following|first|last)\.png\}")
+        partners = {"back": "next", "next": "back", "previous": "following", "following": "previous", "first": "last",
+                    "last": "first"}
+        leading_back = {"back", "previous", "first"}
 
         def arrow_of(element):
             found = {match.group(1) for image in element.iter("Image")
@@ -75,7 +76,7 @@ class ShippedTest(unittest.TestCase):
     def test_every_pager_steps_with_one_look(self):
         """First, previous, next and last are the same arrow buttons of one size in every paged window, and carry no
         words of their own that a screen could spell its own way."""
-        steps = {"FristCanvs": "back", "PreCanvs": "previous", "NextCanvs": "following", "LastCanvs": "next"}
+        steps = {"FristCanvs": "first", "PreCanvs": "previous", "NextCanvs": "following", "LastCanvs": "last"}
         looks, wrong = set(), []
         for layout in sorted((RESOURCES / "ui" / "ltr").glob("*.xml")):
             # A pager's bar holds at least a previous and a next step side by side.

@@ -645,6 +645,17 @@ def _following():
     return _roundel(BLUE, _glyph("M42 28L64 50L42 72", 12))
 
 
+# The ends of a list: the same round step with a bar where the list stops, so a pager reads as one row of four.
+@_icon
+def _first():
+    return _roundel(BLUE, _glyph("M33 30V70M64 28L42 50L64 72", 11))
+
+
+@_icon
+def _last():
+    return _roundel(BLUE, _glyph("M67 30V70M36 28L58 50L36 72", 11))
+
+
 @_icon
 def _upgrade():
     return _up(GREEN) + sparkle(82, 20, 12, YELLOW) + sparkle(17, 74, 9, YELLOW)

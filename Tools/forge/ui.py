@@ -92,7 +92,7 @@ def _surface(name):
 
 
 # The icons that point along the reading direction, which a right-to-left layout mirrors with its places.
-DIRECTIONAL_ICONS = frozenset({"back", "next", "previous", "following"})
+DIRECTIONAL_ICONS = frozenset({"back", "next", "previous", "following", "first", "last"})
 
 
 def image(name=None, source=None, stretch=False, touch=False, flips=None, cover=False, **place):
@@ -274,7 +274,7 @@ def icon_button(name, source, *children, colour="slate", caption=None, picture_n
 
 # The one look of every pager's steps: slate buttons with arrows, the ends' chunky ones outside the steps' round ones,
 # each named as the screens name it. The page figure between them reads "page/pages", or is a box to type a page into.
-PAGE_STEPS = {"FristCanvs": "back", "PreCanvs": "previous", "NextCanvs": "following", "LastCanvs": "next"}
+PAGE_STEPS = {"FristCanvs": "first", "PreCanvs": "previous", "NextCanvs": "following", "LastCanvs": "last"}
 PAGE_STEP_SIZE = (64, 48)
 
 
