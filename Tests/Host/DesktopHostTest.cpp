@@ -48,6 +48,14 @@ TEST(DesktopHost, StartsInOrderAndARealClickReachesANativeNode) {
     EXPECT_EQ(next(), "began 100 400");
     EXPECT_EQ(next(), "ended 100 400");
     EXPECT_EQ(next(), "wheel up");
+    // A press held a while and a quick click each reach the game as one touch that begins and ends once: the release
+    // begins nothing, so it cannot land on whatever the press's answer uncovered.
+    ASSERT_EQ(Program({"xdotool", "mousemove", "300", "200", "mousedown", "1", "sleep", "0.4", "mouseup", "1", "click",
+                       "1", "click", "5"})
+                  .wait(),
+              0);
+    for (const char* step : {"began 300 280", "ended 300 280", "began 300 280", "ended 300 280", "wheel down"})
+        EXPECT_EQ(next(), step);
 }
 
 // The game asks the host for the desktop's language, which the locale variables name even where that locale is not
@@ -64,7 +72,8 @@ TEST(DesktopHost, TellsTheLanguageThatTheLocaleVariablesName) {
     };
     const char* const names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
     std::vector<std::optional<std::string>> saved;
-    for (const char* name : names) saved.push_back(getenv(name) ? std::optional<std::string>(getenv(name)) : std::nullopt);
+    for (const char* name : names)
+        saved.push_back(getenv(name) ? std::optional<std::string>(getenv(name)) : std::nullopt);
     for (const Case& row :
          {Case{"", "", "", "ar_EG.UTF-8", nullptr, "ar"}, Case{"", "", "tr_TR", "ar_EG.UTF-8", nullptr, "tr"},
           Case{"", "en_GB.UTF-8", "", "ar_EG.UTF-8", nullptr, "en"}, Case{"", "C", "", "ar_EG.UTF-8", nullptr, "en"},
@@ -81,8 +90,10 @@ TEST(DesktopHost, TellsTheLanguageThatTheLocaleVariablesName) {
             << (row.named ? row.named : "");
     }
     for (size_t i = 0; i < saved.size(); ++i) {
-        if (saved[i]) setenv(names[i], saved[i]->c_str(), true);
-        else unsetenv(names[i]);
+        if (saved[i])
+            setenv(names[i], saved[i]->c_str(), true);
+        else
+            unsetenv(names[i]);
     }
 }
 

@@ -31,6 +31,7 @@ public:
         return true;
     }
     void onTouchEnded(const engine::Touch& touch) override { Tell("ended", touch.location); }
+    void onTouchCancelled(const engine::Touch& touch) override { Tell("cancelled", touch.location); }
     bool onWheel(engine::Point, float notches) override {
         Tell(notches > 0 ? "wheel up" : "wheel down");
         return true;
@@ -43,8 +44,8 @@ class Probe : public engine::Application {
         scene->addChild(engine::make<Pad>());
         engine::Director::instance().runScene(scene);
         Tell("launch");
-        Tell("language " + engine::jni::StaticMethod{"com/InvokeHelper", "getLanguage", "()Ljava/lang/String;"}
-                               .callString());
+        Tell("language " +
+             engine::jni::StaticMethod{"com/InvokeHelper", "getLanguage", "()Ljava/lang/String;"}.callString());
         // A page to open, for the test of what a desktop without a browser tells.
         if (const char* page = std::getenv("EMBERHOLD_PROBE_PAGE"))
             engine::jni::StaticMethod{"com/InvokeHelper", "browserToJump", "(Ljava/lang/String;)V"}.callVoid({page});
