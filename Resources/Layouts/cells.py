@@ -29,10 +29,12 @@ def portrait(name, big=False, is_hero=True):
     # the card, and the level stands above the band.
     name_place = dict(left=18, right=18, bottom=22, h=26) if big else dict(left=6, right=6, bottom=5, h=22)
     name_inset = 10 if big else 3  # a long name shrinks inside the band instead of filling it
+    # A big card's name in type that most names fit whole, so that cards side by side name their heroes alike: in a
+    # larger type a short name stood out over the long ones shrunk beside it.
     marks = [stars, image("CareerImg", size=corner - 4, right=2, top=2),
              image("NamePlateImg", NAME_PLATES[big], stretch=True, **name_place),
-             label("NameLabel", "number" if big else "tiny", **{**name_place, "left": name_place["left"] + name_inset,
-                                                                 "right": name_place["right"] + name_inset})]
+             label("NameLabel", "number" if big else "tiny", font_size=16 if big else None,
+                   **{**name_place, "left": name_place["left"] + name_inset, "right": name_place["right"] + name_inset})]
     return canvas(name, image("HeadBkImg", stretch=True), image("LightImg", stretch=True), image("IconImg", **INSIDE),
                   marks if is_hero else None, level,
                   image("SelImg", CHOSEN, stretch=True))

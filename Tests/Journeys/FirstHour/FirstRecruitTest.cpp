@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kFirstRecruit = 211;
 constexpr int kRecruitShown = 21;  // the guide's last step: after the draw, its hand on the hall's close
-constexpr int kRecruitCard = 19;  // "Tap here to call a new hero.", its hand on the recruit button
+constexpr int kRecruitCard = 19;   // "Tap Recruit to call a new hero.", its hand on the recruit button
 constexpr const char* kPowerLabel = "ForceCanvs.ForceLabel";
 
 int ShownPower() {
@@ -59,7 +59,8 @@ TEST_P(FirstRecruit, RaisesTheTopBarsPowerWhenTheHallsGuideShowsTheHero) {
         if (step == "guide_" + std::to_string(kRecruitCard)) {
             const engine::Rect card = steps.GetCurGuideFrame()->GetCurrentBox()->getWorldBoundingBox();
             for (int tab = 1; tab <= 4; ++tab)
-                EXPECT_FALSE(card.intersects(Driver::find(HeroFrame::m_pThis, Format("CanvasTab_%d", tab))->getWorldBoundingBox()))
+                EXPECT_FALSE(card.intersects(
+                    Driver::find(HeroFrame::m_pThis, Format("CanvasTab_%d", tab))->getWorldBoundingBox()))
                     << "the card covers the hall's tab " << tab;
         }
         if (step == "guide_" + std::to_string(kRecruitShown)) beforeTheClose = ShownPower();
