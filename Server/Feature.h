@@ -71,7 +71,8 @@ public:
     Feature& onRoleInfo(RoleInfoHook hook);
 
     // Finishes what is due by account.now(). Runs each second while the player is here, and otherwise before anyone
-    // gets the account from World::find(), so it must cope with any gap.
+    // gets the account from World::find(), so it must cope with any gap. It looks through std::as_const(account) and
+    // takes a state to change only for what is due: every state taken is written out and hooked after the second.
     Feature& onTime(AccountHook hook);
 
     // The daily reset: once, however many midnights (UTC) have passed.

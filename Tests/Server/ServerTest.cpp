@@ -10,6 +10,8 @@
 
 #include "App/Format.h"
 #include "Net/Messages/Guild.h"
+#include "Net/Messages/Instance.h"
+#include "Net/Messages/Racing.h"
 #include "Server/Database.h"
 #include "Server/Feature.h"
 #include "Server/Features/Wallet.h"
@@ -224,6 +226,9 @@ TEST_F(LocalServer, TheSecondsPassReachesEveryOnlinePlayerAFewAtATime) {
 TEST_F(LocalServer, AQuietSecondWritesNothing) {
     player.logInAsGuest();
     player.ask<PlantAnswer>(PlantRequest{});
+    // A player who has been to the modes whose attempts come back on the clock.
+    player.ask<MSG_RESP_RACINGINFO3>(MSG_REQUEST_RACINGINFO{});
+    player.ask<MSG_RESP_HERO_INVADE_INFO>(MSG_REQUEST_HEROBATTLEINFO{});
     pass(1);
     for (int second = 0; second < 3; ++second) {
         pass(1);
