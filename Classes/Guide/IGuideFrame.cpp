@@ -639,13 +639,31 @@ void IGuideFrame::_setContentOf(D_Canvas* box, TextId text, engine::Node* target
     }
     if (m_curBox == m_centreBox && !inTheMiddle) {
         // Mirrored for a language read from the right.
-        const float x =
-            g_Lang == kLangArabic ? screen.width - m_curBox->Width() - kCentreBoxX * scale : kCentreBoxX * scale;
+        float x = g_Lang == kLangArabic ? screen.width - m_curBox->Width() - kCentreBoxX * scale : kCentreBoxX * scale;
         float y = kCentreBoxY * scale;
         // Above a picked building's name and buttons, which the card would hide at its place.
         const engine::Rect row = PickedBuildingRow();
         if (!row.isEmpty() && engine::Rect(x, y, m_curBox->Width(), m_curBox->Height()).intersects(row))
             y = row.maxY() + kCardGap * scale;
+        // Off the building its words name: on the window's other side, else above or below it.
+        if (m_named && HomeMap()) {
+            const engine::Rect named = SelfScene::PictureOf(m_named);
+            const float w = m_curBox->Width();
+            const float h = m_curBox->Height();
+            const auto covers = [&](float atX, float atY) { return engine::Rect(atX, atY, w, h).intersects(named); };
+            if (!named.isEmpty() && covers(x, y)) {
+                const float otherX = screen.width - w - x;
+                const float above = named.maxY() + kCardGap * scale;
+                const float below = named.minY() - h - kCardGap * scale;
+                if (!covers(otherX, y)) {
+                    x = otherX;
+                } else if (above + h <= screen.height) {
+                    y = above;
+                } else if (below >= 0) {
+                    y = below;
+                }
+            }
+        }
         m_curBox->setPosition(x, y);
     }
     Controls(m_curBox).SetTextId("ContentCanvs.TxtLabel", text);

@@ -199,6 +199,7 @@ protected:
     std::optional<engine::Point> m_skipHome;  // where the layout puts the skip button
     bool m_skipWanted = false;                // the guide shows its skip button, where the open window leaves it room
     engine::Rect m_skipAvoid;                 // what the step points at
+    const INode* m_named = nullptr;           // the building a card over the city speaks of, which it keeps off
     D_Image* m_skipImage = nullptr;
     D_Label* m_skipLabel = nullptr;
     bool m_offeredByScreen = false;

@@ -135,6 +135,8 @@ public:
     void KeepWorldMarksClear();
     // A tip keeps the words of its first showing: after a change of language each is made again.
     void RewordTips();
+    // Where a building's pictures stand on the window, without its tips.
+    static engine::Rect PictureOf(const INode* node) { return PlaceOf(node).picture; }
 
 protected:
     virtual void InitPlayer();

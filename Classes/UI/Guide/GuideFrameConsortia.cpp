@@ -64,6 +64,7 @@ bool GuideFrameConsortia::CheckBegin() {
     if (!AtHome() || _screenUp()) return false;
     m_building = GetMainPlayer()->GetBuildingByBaseId(kGuildHouse);
     if (!m_building) return false;
+    m_named = _nodeOf(m_building);
     Show();
     return false;  // the data step makes the guide current
 }
