@@ -51,10 +51,10 @@ HELP = canvas("HelpCanvs", inset("RuleCanvs", label("SelectNameLabel", "heading"
                                  paragraph("LabelTip", "body", sample="Buy goods.", left=16, right=16, top=52, bottom=12)),
               top=24, bottom=70)
 
-WEALTH = canvas("WealthCanvas", row(price_tag("CashCanvs", amount="Label", currency="Img", source="gem", w=150),
+WEALTH = canvas("WealthCanvas", row(price_tag("CashCanvs", amount="Label", currency="Img", source="gem", w=144),
                                     price_tag("GuildWealthCanvs", amount="Label", currency="Img",
-                                              source="ui/res/Consortia/consortia_wealth_self.png", w=150), gap=10),
-                w=310, h=40, right=0, top=10)
+                                              source="ui/res/Consortia/consortia_wealth_self.png", w=144), gap=10),
+                w=298, h=40, right=0, top=10)
 
 POP = window("CanvasPop", 560, 380, canvas("CanvasMain", column(
     row(custom("CanvasItem", "ItemCanvas.xml", size=96),
@@ -66,8 +66,8 @@ POP = window("CanvasPop", 560, 380, canvas("CanvasMain", column(
     zOrder=100)
 
 form("GuildMarket.xml", 980, 660,
-     row(tab("CanvasTab_1", w=180, h=58), tab("CanvasTab_2", w=180, h=58), tab("CanvasTab_3", w=180, h=58),
-         icon("CanvasHelp", "help", 52, touch=True), gap=8, h=60, left=0, top=0, w=640),
+     row(tab("CanvasTab_1", w=172, h=58), tab("CanvasTab_2", w=172, h=58), tab("CanvasTab_3", w=172, h=58),
+         icon("CanvasHelp", "help", 52, touch=True), gap=8, h=60, left=0, top=0, w=612),
      WEALTH, CONTENT, HELP,
      image("BackImg", "back", flips=True, size=56, touch=True, left=0, bottom=0),
      shade(zOrder=99), POP)

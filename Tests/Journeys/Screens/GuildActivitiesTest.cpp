@@ -331,6 +331,12 @@ void BuyInTheMarket(Driver& game, const std::string& shots) {
     game.waitUntil([] { return Goods(kReward, 0).sold == 1; });
     EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(static_cast<uint16_t>(reward.itemId)), rewardsHeld + reward.count);
 
+    // The help button stands clear of the balances beside the tabs.
+    for (const char* balance : {"WealthCanvas.CashCanvs", "WealthCanvas.GuildWealthCanvs"})
+        EXPECT_FALSE(Driver::find(Market(), "CanvasHelp")
+                         ->getWorldBoundingBox()
+                         .intersects(Driver::find(Market(), balance)->getWorldBoundingBox()))
+            << balance;
     game.tap(Market(), "CanvasHelp");
     EXPECT_TRUE(Driver::find(Market(), "HelpCanvs")->isVisible());
     game.screenshot("guild_market_help_" + shots);
