@@ -19,11 +19,13 @@
 #include <cstdio>
 #include <optional>
 #include <ranges>
+#include <string>
 #include <vector>
 
 #include "DungeonTrial.h"
 #include "Model/ChoosePlayer.h"
 #include "Model/DungePlayer.h"
+#include "Model/IPlayer.h"
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
@@ -415,6 +417,27 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{7, {.name = "played_7", .barracks = 2, .barracksLevel = 2, .heroLevel = 7, .recruitLevel = 1}, 1, 2}),
     [](const auto& info) { return std::string(info.param.army.name); });
 
+// Lays the whole army where it finds room against a camp or city with one unsprung keg, which no scout sees, and
+// checks that once all else has fallen the battle stops at 99 % with two stars and the keg in sight where it stood.
+void LayAllButTheKegDown(Driver& game, const IPlayer& defender, const std::string& shot) {
+    const Building* keg = nullptr;
+    for (const Building* building : std::views::values(defender.GetBuildingList()))
+        if (building->GetClass() == BuildingClass::Trap) keg = building;
+    ASSERT_TRUE(keg && keg->node) << "the defender keeps a keg";
+    EXPECT_FALSE(keg->node->isVisible()) << "a scout sees no trap";
+    const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
+    ASSERT_TRUE(drop);
+    for (int taps = 0; taps < 400 && (taps == 0 || ToLay() > 0); ++taps) game.tapAt(*drop);
+    const auto shown = [] { return Driver::text(g_pBattleFrame, "CanvasDamage.LabelDamage"); };
+    game.waitUntil([&] { return shown() == "99%" || IsShown(g_pBattleReportFrame); }, 240);
+    ASSERT_EQ(shown(), "99%") << "all but the keg falls";
+    game.run(0.2);
+    game.screenshot(shot);
+    EXPECT_TRUE(keg->node->isVisible()) << "the keg that kept the last percent stands in sight";
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, 30);
+    EXPECT_EQ(Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars, 2);
+}
+
 // The first barracks with the first hero razes the first rival, and takes the next with two stars at most: their
 // towers, archers and posted heroes hold some of the city from every side, and a powder keg that nothing sets off keeps
 // the third star where one side lays the army so that the rest falls.
@@ -445,22 +468,7 @@ TEST(CampaignBalanceRaids, AKegThatNothingSetOffComesIntoSightAsTheRazedCityStop
         GetMainPlayer()->AttackPlayer(kFirstRivalId + 2, E_ChoosePlayerEntrance::Mailbox);
         game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
         game.run(1);
-        const Building* keg = nullptr;
-        for (const Building* building : std::views::values(GetChoosePlayer()->GetBuildingList()))
-            if (building->GetClass() == BuildingClass::Trap) keg = building;
-        ASSERT_TRUE(keg && keg->node);
-        EXPECT_FALSE(keg->node->isVisible()) << "a scout sees no trap";
-        const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
-        ASSERT_TRUE(drop);
-        for (int taps = 0; taps < 400 && (taps == 0 || ToLay() > 0); ++taps) game.tapAt(*drop);
-        const auto shown = [] { return Driver::text(g_pBattleFrame, "CanvasDamage.LabelDamage"); };
-        game.waitUntil([&] { return shown() == "99%" || IsShown(g_pBattleReportFrame); }, 240);
-        ASSERT_EQ(shown(), "99%") << "all but the keg falls";
-        game.run(0.2);
-        game.screenshot("raid_keg_left_standing");
-        EXPECT_TRUE(keg->node->isVisible()) << "the keg that kept the last percent stands in sight";
-        game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, 30);
-        EXPECT_EQ(Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars, 2);
+        LayAllButTheKegDown(game, *GetChoosePlayer(), "raid_keg_left_standing");
     });
 }
 
@@ -477,22 +485,7 @@ TEST(CampaignBalanceRaids, TheSixthCampStopsWithTheArmyStandingOnceAllButItsUnsp
         GetMainPlayer()->AttackDungen(6);
         game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
         game.run(1);
-        const Building* keg = nullptr;
-        for (const Building* building : std::views::values(GetDungePlayer()->GetBuildingList()))
-            if (building->GetClass() == BuildingClass::Trap) keg = building;
-        ASSERT_TRUE(keg && keg->node) << "the sixth camp keeps a keg";
-        EXPECT_FALSE(keg->node->isVisible()) << "a scout sees no trap";
-        const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
-        ASSERT_TRUE(drop);
-        for (int taps = 0; taps < 400 && (taps == 0 || ToLay() > 0); ++taps) game.tapAt(*drop);
-        const auto shown = [] { return Driver::text(g_pBattleFrame, "CanvasDamage.LabelDamage"); };
-        game.waitUntil([&] { return shown() == "99%" || IsShown(g_pBattleReportFrame); }, 240);
-        ASSERT_EQ(shown(), "99%") << "all but the keg falls";
-        game.run(0.2);
-        game.screenshot("dungeon_keg_left_standing");
-        EXPECT_TRUE(keg->node->isVisible()) << "the keg that kept the last percent stands in sight";
-        game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, 30);
-        EXPECT_EQ(Player::GetWinFlag(GetMainPlayer()->GetFinishBattle()->result).stars, 2);
+        LayAllButTheKegDown(game, *GetDungePlayer(), "dungeon_keg_left_standing");
     });
 }
 
