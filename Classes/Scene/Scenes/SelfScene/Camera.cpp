@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "Engine/Director.h"
@@ -203,42 +204,71 @@ SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Po
     const auto moved = [&](const engine::Rect& box, const View& view) {
         return engine::Rect(centre + (box.origin - centre) * view.zoom + view.shift, box.size * view.zoom);
     };
-    // What is to be seen must stand in the open; then as few other places as can be show only in part, cut by the
-    // window's edge or under the display; then the zoom kept where it can be, and the least move from where the sights
-    // are wanted.
-    const auto cost = [&](const View& view) {
-        float total = 0;
-        for (size_t index = 0; index < sights.size(); ++index) {
-            const engine::Rect box = sights[index].seen(view, centre);
-            if (cover.hides(box) || !Inside(box, cover.free)) total += index < required ? kHiddenSight : kWantedSight;
-        }
-        for (const Place& other : others)
-            if (cover.cuts(other.seen(view, centre))) total += other.weight;
-        const engine::Point away = moved(seen, view).center() - wanted;
-        return total + std::abs(std::log(view.zoom)) * kZoomCost +
-               std::hypot(away.x / size.width, away.y / size.height);
-    };
     const auto allowed = [&](View view) {
         const auto [low, high] = ShiftBounds(view.zoom);
         view.shift = engine::Point(std::clamp(view.shift.x, low.x, high.x), std::clamp(view.shift.y, low.y, high.y));
         return view;
     };
+    // At one zoom a place's box only moves with the shift: each is reckoned once a zoom, and of the other places only
+    // those that some shift of the search brings onto the window are weighed. A view is given up as soon as what it
+    // costs so far reaches the best found: a search that weighed every place in every view took two frames and more.
+    struct Zoomed {
+        std::vector<engine::Rect> sights;
+        std::vector<std::pair<engine::Rect, float>> others;
+        engine::Point seenCentre;
+    };
+    const auto zoomed = [&](float factor, engine::Point lowest, engine::Point highest) {
+        Zoomed found;
+        for (const Place& sight : sights) found.sights.push_back(sight.seen({factor, {}}, centre));
+        const engine::Rect reach(cover.window.origin - highest,
+                                 engine::Size(cover.window.size.width + highest.x - lowest.x,
+                                              cover.window.size.height + highest.y - lowest.y));
+        for (const Place& other : others) {
+            const engine::Rect box = other.seen({factor, {}}, centre);
+            if (box.intersects(reach)) found.others.emplace_back(box, other.weight);
+        }
+        found.seenCentre = moved(seen, {factor, {}}).center();
+        return found;
+    };
+    // What is to be seen must stand in the open; then as few other places as can be show only in part, cut by the
+    // window's edge or under the display; then the zoom kept where it can be, and the least move from where the sights
+    // are wanted.
+    const auto cost = [&](const Zoomed& at, const View& view, float least) {
+        const engine::Point away = at.seenCentre + view.shift - wanted;
+        float total = std::abs(std::log(view.zoom)) * kZoomCost + std::hypot(away.x / size.width, away.y / size.height);
+        const auto shifted = [&](const engine::Rect& box) { return engine::Rect(box.origin + view.shift, box.size); };
+        for (size_t index = 0; index < at.sights.size() && total < least; ++index) {
+            const engine::Rect box = shifted(at.sights[index]);
+            if (cover.hides(box) || !Inside(box, cover.free)) total += index < required ? kHiddenSight : kWantedSight;
+        }
+        for (size_t index = 0; index < at.others.size() && total < least; ++index)
+            if (cover.cuts(shifted(at.others[index].first))) total += at.others[index].second;
+        return total;
+    };
     View best = allowed({1, wanted - seen.center()});
-    float least = cost(best);
+    float least = std::numeric_limits<float>::max();
+    least = cost(zoomed(1, best.shift, best.shift), best, least);
     // Besides the zoom of the moment, the zooms tried are shares of the city's usual one, so that a guide's steps one
     // after another never draw the camera back further and further.
     const float usual = size.width * kScreensAcross / static_cast<float>(m_map->GetMapWidth());
     std::vector<float> factors{1};
     if (zooms)
         for (const float share : kZooms) factors.push_back(usual * share / m_map->GetZoomScale());
+    const engine::Point reach(kSteps * size.width * kStepShare, kSteps * size.height * kStepShare);
     for (const float factor : factors) {
         const engine::Point start = wanted - moved(seen, {factor, {}}).center();
+        const auto [low, high] = ShiftBounds(factor);
+        const engine::Point lowest(std::clamp(start.x - reach.x, low.x, high.x),
+                                   std::clamp(start.y - reach.y, low.y, high.y));
+        const engine::Point highest(std::clamp(start.x + reach.x, low.x, high.x),
+                                    std::clamp(start.y + reach.y, low.y, high.y));
+        const Zoomed at = zoomed(factor, lowest, highest);
         for (int row = -kSteps; row <= kSteps; ++row) {
             for (int column = -kSteps; column <= kSteps; ++column) {
                 const engine::Point step(static_cast<float>(column) * size.width * kStepShare,
                                          static_cast<float>(row) * size.height * kStepShare);
                 const View view = allowed({factor, start + step});
-                const float value = cost(view);
+                const float value = cost(at, view, least);
                 if (value < least) least = value, best = view;
             }
         }
