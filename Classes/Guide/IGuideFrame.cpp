@@ -886,17 +886,10 @@ INode* IGuideFrame::GetHand() const {
 
 void IGuideFrame::_keepSkipClear(const engine::Rect& target) {
     m_skipAvoid = target;
-    engine::Node* parent = m_skipCanvas ? m_skipCanvas->getParent() : nullptr;
-    if (!parent) return;
+    if (!m_skipCanvas || !m_skipCanvas->getParent()) return;
     if (!m_skipHome) m_skipHome = m_skipCanvas->getPosition();
-    KeepSkipOffWindow(*m_skipCanvas, *m_skipHome, m_skipWanted);
-    const engine::Rect box = m_skipCanvas->getWorldBoundingBox();
-    if (!m_skipCanvas->isVisible() || target.isEmpty() || !box.intersects(target)) return;
-    // Mirrored across the window, as the other reading direction would place it.
-    const float shift = D_UI::GetScreenSize().width - box.maxX() - box.minX();
-    const engine::Point from = parent->convertToNodeSpace(box.origin);
-    const engine::Point to = parent->convertToNodeSpace({box.origin.x + shift, box.origin.y});
-    m_skipCanvas->setPosition(m_skipCanvas->getPosition() + (to - from));
+    // Off what the step points at as well: up or down its side, else on the screen's other side.
+    KeepSkipOffWindow(*m_skipCanvas, *m_skipHome, m_skipWanted, target);
 }
 
 bool IGuideFrame::_hits(const engine::Touch& touch) const {

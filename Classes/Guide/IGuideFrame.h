@@ -57,6 +57,8 @@ public:
     D_Canvas* GetCurrentBox() const { return m_curBox; }
     // What the current step points at or explains; null when nothing.
     engine::Node* GetPointedTarget() const { return m_pointed; }
+    // While the guide itself changes the screens, for its next step.
+    bool IsActing() const { return m_ownDeeds > 0; }
     // What else the step explains and its card leaves in sight, such as a list's first rows; empty when nothing.
     const engine::Rect& GetExplainedArea() const { return m_explained; }
     // A part of the screen that a card keeps off, and what covering a square pixel of it costs the card's place.

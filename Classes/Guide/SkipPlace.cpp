@@ -8,8 +8,11 @@
 #include "UIKit/D_Control.h"
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_Label.h"
+#include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/MsgInfoFrame.h"
+#include "UIKit/ShadeFrame.h"
 
 namespace {
 
@@ -18,6 +21,7 @@ constexpr float kGap = 3;  // between the button and the window or the screen's 
 constexpr float kFrameInset = 32;
 // Of a window's area: a larger control is a page or a ground that holds what it shows.
 constexpr float kLargestShownShare = 0.25f;
+constexpr float kSlideStep = 6;  // screen points between the places tried up and down a side
 
 engine::Rect Around(const engine::Rect& a, const engine::Rect& b) {
     const float x = std::min(a.minX(), b.minX()), y = std::min(a.minY(), b.minY());
@@ -109,7 +113,62 @@ std::optional<SkipWindow> WindowUnderTutorial() {
     return shape;
 }
 
-void KeepSkipOffWindow(D_Control& skip, engine::Point home, bool wanted) {
+namespace {
+
+// Buttons whole, and lines of words, of a screen over the map; not its grounds and pages, which hold them.
+void AddControls(const engine::Node& node, float largest, std::vector<engine::Rect>& found) {
+    if (!node.isVisible()) return;
+    const auto* control = dynamic_cast<const D_Control*>(&node);
+    if (control && control->IsTouchEnable() && !dynamic_cast<const D_ListBox*>(control)) {
+        const engine::Rect box = control->getWorldBoundingBox();
+        if (!box.isEmpty() && box.size.width * box.size.height < largest) {
+            found.push_back(box);
+            return;
+        }
+    }
+    if (const auto* label = dynamic_cast<const D_Label*>(&node); label && !label->GetText().empty()) {
+        const engine::Node* words = label->GetTextNode();
+        if (words && words->isVisible()) found.push_back(words->getWorldBoundingBox());
+        return;
+    }
+    for (const engine::Node* child : node.getChildren()) AddControls(*child, largest, found);
+}
+
+}  // namespace
+
+std::vector<engine::Rect> ControlsOverTheMap() {
+    std::vector<engine::Rect> found;
+    const engine::Size screen = D_UI::GetScreenSize();
+    const float largest = screen.width * screen.height * kLargestShownShare;
+    for (const BaseFrame* frame : BaseFrame::Existing()) {
+        if (!frame->IsShow() || frame->WantsShade() || !frame->GetFrame() || frame->DrawnOver()) continue;
+        if (frame == MsgInfoFrame::m_pThis || frame == g_pShadeFrame || dynamic_cast<const IGuideFrame*>(frame))
+            continue;
+        AddControls(*frame->GetFrame()->GetRoot(), largest, found);
+    }
+    return found;
+}
+
+std::optional<engine::Rect> SkipClearOf(const engine::Rect& at, const std::vector<engine::Rect>& avoid,
+                                        engine::Size screen) {
+    const auto clear = [&](const engine::Rect& box) {
+        return box.minY() >= kGap && box.maxY() <= screen.height - kGap &&
+               std::ranges::none_of(avoid, [&](const engine::Rect& part) { return box.intersects(part); });
+    };
+    if (clear(at)) return at;
+    const float mirrored = screen.width - at.maxX() - at.minX();
+    for (const float side : {0.0f, mirrored}) {
+        for (int turn = 0;; ++turn) {
+            const float reach = static_cast<float>((turn + 1) / 2) * kSlideStep;
+            if (reach > screen.height) break;
+            const engine::Rect box({at.minX() + side, at.minY() + (turn % 2 == 1 ? -reach : reach)}, at.size);
+            if (clear(box)) return box;
+        }
+    }
+    return std::nullopt;
+}
+
+void KeepSkipOffWindow(D_Control& skip, engine::Point home, bool wanted, const engine::Rect& alsoAvoid) {
     engine::Node* parent = skip.getParent();
     if (!parent) return;
     skip.setScale(1);
@@ -117,7 +176,16 @@ void KeepSkipOffWindow(D_Control& skip, engine::Point home, bool wanted) {
     skip.setVisible(wanted);
     if (!wanted) return;
     const engine::Rect at = skip.getWorldBoundingBox();
-    const std::optional<SkipSpot> spot = PlaceSkip(at, WindowUnderTutorial(), D_UI::GetScreenSize());
+    const std::optional<SkipWindow> window = WindowUnderTutorial();
+    std::optional<SkipSpot> spot = PlaceSkip(at, window, D_UI::GetScreenSize());
+    // Beside the window still and off what else it keeps clear of; over the city, off the controls over the map too,
+    // which a window's shade leaves out of play.
+    if (spot) {
+        std::vector<engine::Rect> avoid = window ? std::vector<engine::Rect>{window->outer} : ControlsOverTheMap();
+        if (!alsoAvoid.isEmpty()) avoid.push_back(alsoAvoid);
+        const std::optional<engine::Rect> clear = SkipClearOf(spot->box, avoid, D_UI::GetScreenSize());
+        spot = clear ? std::optional(SkipSpot{*clear}) : std::nullopt;
+    }
     // A window that leaves it no room beside it keeps it out of sight until it closes.
     skip.setVisible(spot.has_value());
     if (!spot || spot->box == at) return;

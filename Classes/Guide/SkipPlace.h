@@ -30,6 +30,17 @@ std::optional<SkipSpot> PlaceSkip(const engine::Rect& home, const std::optional<
 // The framed modal window that is up under the tutorial; none while there is none.
 std::optional<SkipWindow> WindowUnderTutorial();
 
-// Puts `skip`, whose home is `home` in its parent at its own size, at its spot beside the open window, and shows it
-// while it is `wanted` and has a spot.
-void KeepSkipOffWindow(D_Control& skip, engine::Point home, bool wanted);
+// The controls and words of the screens shown over the map without a shade of their own, such as the city's display
+// and the chat's tab: the button never covers one.
+std::vector<engine::Rect> ControlsOverTheMap();
+
+// Where the button at `at` goes to cover none of `avoid`: `at` itself when it covers none, else the nearest place up or
+// down its side of the screen, else the same on the screen's other side, as the other reading direction would place
+// it; none where nowhere is clear.
+std::optional<engine::Rect> SkipClearOf(const engine::Rect& at, const std::vector<engine::Rect>& avoid,
+                                        engine::Size screen);
+
+// Puts `skip`, whose home is `home` in its parent at its own size, at its spot beside the open window and off the
+// controls over the map, and shows it while it is `wanted` and has a spot. `alsoAvoid` is kept clear too, such as
+// what a step points at.
+void KeepSkipOffWindow(D_Control& skip, engine::Point home, bool wanted, const engine::Rect& alsoAvoid = {});

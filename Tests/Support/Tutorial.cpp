@@ -29,6 +29,7 @@
 #include "Scene/Nodes/INode.h"
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
+#include "Support/InSight.h"
 #include "Support/Results.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
@@ -288,7 +289,29 @@ void ExpectSkipOffTheWindow(const D_Control* skip, const std::string& where) {
     EXPECT_NEAR(box.size.width, kSkipWidth * D_UI::Instance()->GetScale(), kPlaceSlack)
         << "the skip button changes its size at " << where;
     const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
-    if (!IsShown(window) || !window->GetFrame() || !(window->WantsShade() || window->DrawnOver())) return;
+    if (!IsShown(window) || !window->GetFrame() || !(window->WantsShade() || window->DrawnOver())) {
+        // Over the city it covers no button or words of the city's display or the chat's tab.
+        for (const BaseFrame* over : ScreensOverTheMap()) {
+            const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
+                if (!node.isVisible()) return;
+                const auto* control = dynamic_cast<const D_Control*>(&node);
+                const auto* label = dynamic_cast<const D_Label*>(&node);
+                const bool button = control && control->IsTouchEnable() && !dynamic_cast<const D_ListBox*>(control) &&
+                                    control != over->GetFrame()->GetRoot();
+                const engine::Node* words = label && !label->GetText().empty() ? label->GetTextNode() : nullptr;
+                const engine::Rect seen = words ? words->getWorldBoundingBox() : node.getWorldBoundingBox();
+                if ((button || (words && words->isVisible())) && box.intersects(seen) &&
+                    seen.size.width * seen.size.height < screen.width * screen.height / 4) {
+                    ADD_FAILURE() << "the skip button covers " << over->GetLayoutFile() << "'s "
+                                  << (control ? control->GetName() : "words") << " at " << where;
+                    return;
+                }
+                for (const engine::Node* child : node.getChildren()) look(*child);
+            };
+            look(*over->GetFrame()->GetRoot());
+        }
+        return;
+    }
     D_Control* root = window->GetFrame()->GetRoot();
     // A list clips what it holds to the window; only the head's parts stand out of it.
     const D_Control* ground = Controls(root).FindOptional("FrameBkgCanvs");

@@ -290,8 +290,28 @@ void HeroFrame::_stopHeroEffects() {
 
 // ---- Pages
 
+// The feeding guide points at a hero of the grid or its pages: a recruit page, which hides them, puts the guide off, as
+// its hand would point at a hidden hero that a tap on the hand's spot would pick, and the grid brings it back.
+void HeroFrame::_reviewFeedingGuide() {
+    StepManager& steps = *StepManager::Instance();
+    GuideFrameHeroDevour* feeding = GuideFrameHeroDevour::m_pThis;
+    const bool running = feeding && steps.GetCurGuideFrame() == feeding;
+    if (m_curTab == E_HeroFrameTab_Main) {
+        if (!running && !IsShown(feeding) && IsShow()) steps.CheckGuideByFormShow(GuideFrameHeroDevour::Instance());
+    } else if (running && feeding->IsShow() && !feeding->IsActing() &&
+               IsOneOf(m_curTab, E_HeroFrameTab_Recruit, E_HeroFrameTab_RecruitHonor, E_HeroFrameTab_RecruitList)) {
+        steps.SetCurGuide(nullptr);
+        feeding->Pause();
+    }
+}
+
 void HeroFrame::ChangeTab(int tab, int keepFilter) {
     if (tab < E_HeroFrameTab_Main || tab > E_HeroFrameTab_RecruitList || !GetFrame()) return;
+    _changeTab(tab, keepFilter);
+    _reviewFeedingGuide();
+}
+
+void HeroFrame::_changeTab(int tab, int keepFilter) {
     if (tab == E_HeroFrameTab_Devour && !_showDevourPage()) return;
     if (tab == E_HeroFrameTab_Promotion && !_showPromotionPage()) return;
     if (m_curTab == E_HeroFrameTab_Devour) _hideDevourPage();

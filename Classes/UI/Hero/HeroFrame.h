@@ -104,6 +104,8 @@ protected:
     void _doClose() override;
 
 private:
+    void _changeTab(int tab, int keepFilter);
+    void _reviewFeedingGuide();
     // Feeding and promotion draw their pages here; false leaves the screen as it was.
     bool _showDevourPage();
     bool _showPromotionPage();

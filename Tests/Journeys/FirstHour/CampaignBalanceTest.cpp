@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "App/GameLogic.h"
+#include "Battle/Replay/GameBattlePlayer.h"
 #include "DungeonTrial.h"
 #include "Model/ChoosePlayer.h"
 #include "Model/DungePlayer.h"
@@ -53,6 +55,10 @@
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/InterludeFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Social/EmailFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_ListBox.h"
 
 namespace {
 
@@ -469,6 +475,50 @@ TEST(CampaignBalanceRaids, AKegThatNothingSetOffComesIntoSightAsTheRazedCityStop
         game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
         game.run(1);
         LayAllButTheKegDown(game, *GetChoosePlayer(), "raid_keg_left_standing");
+
+        // Watched again from the mailbox, the replay shows the keg where it stood from the step the battle stopped,
+        // and holds on it at least as long as the live battle did before its result came over it.
+        game.tap(g_pBattleReportFrame, "ExitBtn");
+        game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+        const auto reports = [] {
+            return EmailFrame::Instance()->ui().Find<D_ListBox>("EMailCanvss.CanvasMain.BattleListBox");
+        };
+        game.tap(GameFrame::Instance(), "CanvasShop.EmailCanvas");
+        game.waitUntil([&] { return IsShown(g_pEmailFrame) && reports()->Count() >= 1; });
+        game.tap(Controls(reports()->Data(0)).In("ItemCanvas").Find("ImgPlay"));
+        GameBattlePlayer& replay = *GameBattlePlayer::Instance();
+        game.waitUntil([&] { return replay.GetVideoPlaying(); }, 60);
+        const auto kegInSight = [&] {
+            for (uint16_t guid = 1; guid < 400; ++guid) {
+                INode* node = replay.GetGameObjectINode(guid);
+                const auto* building = node ? dynamic_cast<const Building*>(ObjectOf(node)) : nullptr;
+                if (building && building->GetClass() == BuildingClass::Trap && node->isVisible() && !node->dead)
+                    return true;
+            }
+            return false;
+        };
+        int firstInSight = -1;
+        int lastInSight = -1;
+        bool shot = false;
+        game.waitUntil(
+            [&] {
+                if (!replay.GetVideoPlaying()) return true;
+                if (kegInSight()) {
+                    if (firstInSight < 0) firstInSight = replay.GetPlayFrame();
+                    if (!shot && replay.GetPlayFrame() + 2 >= replay.GetEndFrame() + GameBattlePlayer::kFramesToLand) {
+                        game.screenshot("raid_keg_replay_last_frame");
+                        shot = true;
+                    }
+                    lastInSight = replay.GetPlayFrame();
+                }
+                return false;
+            },
+            240);
+        std::printf("keg in sight in the replay from step %d to %d, the battle ending at %d\n", firstInSight,
+                    lastInSight, static_cast<int>(replay.GetEndFrame()));
+        ASSERT_GE(firstInSight, 0) << "the replay shows the keg";
+        EXPECT_GE(lastInSight - firstInSight, 9) << "as long as the live battle before its result, at the least";
+        game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, 30);
     });
 }
 

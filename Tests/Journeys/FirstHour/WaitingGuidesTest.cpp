@@ -294,6 +294,40 @@ TEST_P(WaitingGuides, TheAwakeningWindowWithNoHeroOpensAndCloses) {
     EXPECT_FALSE(awake->IsShow());
 }
 
+// The feeding guide's hand points at a hero of the grid: the recruit page, which hides the grid, puts the guide off
+// rather than leave its hand over a hidden hero, and the grid brings it back with the hand on a hero in sight.
+TEST_P(WaitingGuides, TheFeedingGuideWaitsWhileTheRecruitPageHidesTheHeroes) {
+    DriverOptions options = GetParam();
+    options.tutorial = true;
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        game.withAccount([](server::Account& account) { PastTheFirstGuides(account, kHeroAltar); });
+        game.run(1);
+    });
+    Driver game(options);
+    game.enterCity();
+    ASSERT_NO_FATAL_FAILURE(TapBuildingButton(game, kHeroAltar, "ButtomCanvas.FunctionBtn"));
+    IGuideFrame* guide = GuideFrameHeroDevour::Instance();
+    StepManager& steps = *StepManager::Instance();
+    game.waitUntil([&] { return steps.GetCurGuideFrame() == guide && guide->IsShow(); }, 60);
+    HeroFrame* heroes = HeroFrame::Instance();
+    heroes->ChangeTab(E_HeroFrameTab_Recruit, false);
+    game.run(0.5);
+    EXPECT_FALSE(guide->IsShow()) << "a hand over the hidden grid";
+    EXPECT_NE(steps.GetCurGuideFrame(), guide);
+    game.screenshot("feeding_put_off_by_recruit_" + GetParam().shotSuffix());
+    // Back, page by page, to the grid.
+    for (int back = 0; back < 3 && !Driver::find(heroes, "HeroMainCanvs")->isVisible(); ++back) {
+        game.tap(heroes, "BackImg");
+        game.run(0.5);
+    }
+    game.waitUntil([&] { return steps.GetCurGuideFrame() == guide && guide->IsShow(); }, 10);
+    const auto* pointed = dynamic_cast<const D_Control*>(guide->GetPointedTarget());
+    ASSERT_TRUE(pointed);
+    EXPECT_TRUE(pointed->IsVisibleEx());
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, WaitingGuides,
                          testing::Values(DriverOptions{.width = 1280, .height = 720},
                                          DriverOptions{.width = 1024, .height = 768, .language = "ar"}));

@@ -217,4 +217,47 @@ TEST(SiegeBalance, TheFirstHoursCityHoldsTheFirstLevelsAndNeedsItsGarrisonForThe
     });
 }
 
+// The first hour's city as a stranger lays it out: its mines and stores on the far side from the barracks and the hero
+// post, out of their reach, and both watchtowers at the town's edge where their offers put them. The raiders of the
+// first level raze what stands out of reach before they run into it; each wave of the level comes from an edge drawn
+// anew, and every draw of the six a day's attempts give is held.
+void SpreadTheCityOut(server::Account& account) {
+    constexpr int kWatchtower = 8;
+    int far = 0;
+    for (const auto& [id, building] : server::buildingsOf(account)) {
+        auto* moved = server::city::changeBuilding(account, id);
+        if (building.baseId == kWatchtower) {
+            moved->x = 58;
+            moved->y = 74;
+        }
+        if (building.baseId >= 4 && building.baseId <= 7) {  // the mines and the stores
+            moved->x = 62 + 6 * (far % 2);
+            moved->y = 40 + 6 * (far / 2);
+            ++far;
+        }
+    }
+    server::city::addBuilding(account, {.baseId = kWatchtower, .level = 1, .x = 66, .y = 74});
+    server::city::recountPower(account);
+}
+
+TEST(SiegeBalance, TheFirstLevelHoldsFromEveryEdgeWithTheStoresOutOfReachAndTheTowersAtTheTownsEdge) {
+    const DriverOptions english{.width = 1280, .height = 720};
+    InNewProcess([&] { Prepare(english); });
+    InNewProcess([&] {
+        Driver game(english);
+        game.enterCity();
+        game.withAccount(SpreadTheCityOut);
+    });
+    InNewProcess([&] {
+        Driver game(english);
+        game.enterCity();
+        for (int attempt = 1; attempt <= 6; ++attempt) {
+            FillTheBarracks(game);
+            const Outcome held = PlayTheChosenLevel(game, 1, "siege_balance_spread_" + std::to_string(attempt));
+            EXPECT_EQ(held.wavesHeld, kWavesALevel) << "attempt " << attempt;
+            EXPECT_GT(held.buildingsLost, 0) << "attempt " << attempt << ": what stands out of reach falls";
+        }
+    });
+}
+
 }  // namespace
