@@ -115,6 +115,7 @@ void World::logOut(UserId id) {
 // to the later time, and the others at the next second.
 void World::passTime() {
     m_idleWrites.clear();
+    m_writes.clear();
     struct ClockDice {
         World& world;
         explicit ClockDice(World& w) : world(w) { world.m_throwing = &world.m_clockDice; }
@@ -189,6 +190,7 @@ void World::commit() {
                 m_idleWrites.push_back(std::to_string(owner) + "/" + key);
                 continue;
             }
+            m_writes.push_back(std::to_string(owner) + "/" + key);
             records.push_back({owner, key, std::move(value)});
             changed.push_back(&slot);
         }

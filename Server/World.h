@@ -54,6 +54,8 @@ public:
     // The slots, as "owner/key", that were taken to be changed and were found as they were stored, since the world's
     // last second began. A quiet second costs nothing only while this stays empty.
     const std::vector<std::string>& idleWrites() const { return m_idleWrites; }
+    // The slots, as "owner/key", that went to the database since the world's last second began.
+    const std::vector<std::string>& writes() const { return m_writes; }
 
     // The role record of `owner`, to which every feature adds its fields.
     MSG_DBSERVER_ROLEINFO roleInfo(Account& owner);
@@ -101,6 +103,7 @@ private:
     Delivery m_delivery;
     int64_t m_abandoned = 0;
     std::vector<std::string> m_idleWrites;
+    std::vector<std::string> m_writes;
 };
 
 }  // namespace server

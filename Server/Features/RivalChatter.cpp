@@ -3,6 +3,7 @@
 // language; some name another rival lord.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Server/Feature.h"
@@ -26,7 +27,8 @@ struct RivalChatter {
 std::vector<int> linesOfKind(World& world, int kind) {
     std::vector<int> texts;
     if (const Row* row = world.table("SocialChat.xml").find("ID", kind))
-        for (const std::vector<int>& group : row->numberGroups("Text")) texts.insert(texts.end(), group.begin(), group.end());
+        for (const std::vector<int>& group : row->numberGroups("Text"))
+            texts.insert(texts.end(), group.begin(), group.end());
     return texts;
 }
 
@@ -62,8 +64,10 @@ std::string lineOf(World& world, RivalChatter& chatter, const std::vector<RivalS
 void chatter(World& world) {
     const Time every = world.options().rivalChatSeconds;
     if (every <= 0 || !anyoneHere(world)) return;
+    if (const Time spokeAt = std::as_const(world).state<RivalChatter>().spokeAt;
+        spokeAt != 0 && world.now() - spokeAt < every)
+        return;
     RivalChatter& chatter = world.state<RivalChatter>();
-    if (chatter.spokeAt != 0 && world.now() - chatter.spokeAt < every) return;
     const std::vector<RivalStanding> rivals = rivalStandings(world);
     std::vector<RivalStanding> speakers = rivals;
     if (speakers.size() > 1)

@@ -47,12 +47,18 @@ constexpr int kCopperKey = 71, kSilverKey = 72, kGoldKey = 73;
 struct Offer {
     int item, count, priceKind, price;
 };
-constexpr Offer kOffers[] = {{kCopperKey, 2, kPriceBlueEssence, 150}, {kSilverKey, 1, kPriceBlueEssence, 500},
-                             {kGoldKey, 1, kPriceGems, 60},           {1, 3, kPriceBlueEssence, 40},
-                             {17, 2, kPriceRedEssence, 15},          {86, 2, kPriceBlueEssence, 120},
-                             {18, 1, kPriceGems, 25},                {72, 2, kPriceRedEssence, 60},
-                             {kCopperKey, 1, kPriceMoney, 40000},    {86, 3, kPriceMoney, 8000},
-                             {kSilverKey, 1, kPriceCrystal, 60000},  {1, 2, kPriceCrystal, 12000}};
+constexpr Offer kOffers[] = {{kCopperKey, 2, kPriceBlueEssence, 150},
+                             {kSilverKey, 1, kPriceBlueEssence, 500},
+                             {kGoldKey, 1, kPriceGems, 60},
+                             {1, 3, kPriceBlueEssence, 40},
+                             {17, 2, kPriceRedEssence, 15},
+                             {86, 2, kPriceBlueEssence, 120},
+                             {18, 1, kPriceGems, 25},
+                             {72, 2, kPriceRedEssence, 60},
+                             {kCopperKey, 1, kPriceMoney, 40000},
+                             {86, 3, kPriceMoney, 8000},
+                             {kSilverKey, 1, kPriceCrystal, 60000},
+                             {1, 2, kPriceCrystal, 12000}};
 constexpr int kAlwaysPriced[] = {kPriceMoney, kPriceCrystal};
 constexpr size_t kGoods = kEventShopSlots;
 
@@ -109,12 +115,12 @@ struct SandTableState {
     Chest chest;
     int fightCell = -1;  // the monster being fought
     bool begun = false;
-    std::set<int> fightHeroes;    // the player's heroes in the battle under way
-    std::set<int> heroesFallen;   // of those
-    int fightRivals = 0;          // the rivals that the battle set up
-    std::set<int> rivalsFallen;   // their hero ids
-    bool fightForField = false;   // against the holder of the field on fightCell, not its monster
-    int advancedEvents = 0;       // triggered so far: they bring a chest and the merchant in turn
+    std::set<int> fightHeroes;   // the player's heroes in the battle under way
+    std::set<int> heroesFallen;  // of those
+    int fightRivals = 0;         // the rivals that the battle set up
+    std::set<int> rivalsFallen;  // their hero ids
+    bool fightForField = false;  // against the holder of the field on fightCell, not its monster
+    int advancedEvents = 0;      // triggered so far: they bring a chest and the merchant in turn
     Shop shop;
     SAVED_AS("sandTable", exp, sp, spCountedAt, purchases, heroCell, resources, producedAt, events, monsters,
              nextSpawnAt, advancedCell, advancedDone, nextAdvancedAt, chest, fightCell, begun, fightHeroes,
@@ -208,7 +214,8 @@ std::optional<int> stepsBetween(Account& account, int from, int to) {
     return std::nullopt;
 }
 
-// ---- The clock: action points come back, fields produce
+// ---- The clock: action points come back, fields produce. Both are counted up whenever they are read or change, and
+// before the table's level changes what they are counted against, so that the clock need not write them each second.
 
 void regainSp(Account& account) {
     SandTableState& table = tableOf(account);
@@ -251,6 +258,7 @@ void produce(Account& account) {
 // ---- What the game is told
 
 void sendInfo(Account& account) {
+    regainSp(account);
     const SandTableState& table = tableOf(account);
     account.send(MSG_RESP_SP_INFO{.spRestoreSeconds = secondsToNextSp(account),
                                   .spPurchases = table.purchases,
@@ -262,6 +270,7 @@ void sendInfo(Account& account) {
 }
 
 void sendBuildings(Account& account) {
+    produce(account);
     MSG_RESP_SANDTABLEBUILDINFO answer{};
     for (auto& entry : answer.buildings) entry.cellId = -1;
     int count = 0;
@@ -374,8 +383,16 @@ bool fillBoard(Account& account) {
     return any;
 }
 
+// Whether a monster or an event is due, a chest's time runs out, or an advanced event is due.
+bool due(const SandTableState& table, Time now) {
+    const bool chest = table.chest.state == ChestInfo::kPresent;
+    return now >= table.nextSpawnAt || (chest && table.chest.endsAt <= now) ||
+           (table.advancedCell < 0 && !(chest && table.chest.endsAt > now) && now >= table.nextAdvancedAt);
+}
+
 void tick(Account& account) {
-    if (std::as_const(account).state<SandTableState>().producedAt == 0) return;  // never opened
+    const SandTableState& saved = std::as_const(account).state<SandTableState>();
+    if (saved.producedAt == 0 || !due(saved, account.now())) return;  // never opened, or nothing to do
     SandTableState& table = tableOf(account);
     regainSp(account);
     produce(account);
@@ -461,11 +478,14 @@ void collect(Account& account, const MSG_REQUEST_GAINSANDTABLEBUILDRES& request)
     }
     const int gained = earn(account, Currency::BlueEssence, static_cast<int64_t>(field->second.stored), kEssenceLimit);
     field->second.stored -= gained;
-    account.send(MSG_RESP_GAINSANDTABLEBUILDRES{.cellId = request.cellId,
-                                                 .stored = static_cast<int32_t>(field->second.stored)});
+    account.send(
+        MSG_RESP_GAINSANDTABLEBUILDRES{.cellId = request.cellId, .stored = static_cast<int32_t>(field->second.stored)});
 }
 
 void gainExp(Account& account, int amount) {
+    // What was gained so far counts at the old level: a field that opens starts empty, the points at the old most.
+    regainSp(account);
+    produce(account);
     SandTableState& table = tableOf(account);
     const int before = levelOf(account, table.exp);
     table.exp += amount;
@@ -492,7 +512,8 @@ void openEvent(Account& account, const MSG_REQUEST_GETSANDTABLEEVENT&) {
         if (item.size() >= 2) items[item[0]] += item[1];
     MSG_RESP_GETCURRENTEVENT answer{};
     std::vector<ItemInfo> given;
-    for (const auto& [id, count] : items) given.push_back({.itemId = static_cast<uint16_t>(id), .count = static_cast<uint16_t>(count)});
+    for (const auto& [id, count] : items)
+        given.push_back({.itemId = static_cast<uint16_t>(id), .count = static_cast<uint16_t>(count)});
     if (!giveItems(account, items)) given.clear();
     answer.count = static_cast<int16_t>(FillEntries(answer.items, given));
     event->second.state = 1;
@@ -568,8 +589,9 @@ MSG_RESP_SAND_TABLE_BATTLE_RESULT beatMonster(Account& account, int cell) {
     MSG_RESP_SAND_TABLE_BATTLE_RESULT result{.monsterTeamId = static_cast<uint16_t>(monster.id), .won = 1};
     monster.state = 1;
     const int essence = earn(account, Currency::BlueEssence, kMonsterEssence, kEssenceLimit);
-    const std::vector<SandTableReward> rewards = {{.kind = SandTableReward::kBlueEssence, .amount = static_cast<uint16_t>(essence)},
-                                                  {.kind = SandTableReward::kExp, .amount = kMonsterExp}};
+    const std::vector<SandTableReward> rewards = {
+        {.kind = SandTableReward::kBlueEssence, .amount = static_cast<uint16_t>(essence)},
+        {.kind = SandTableReward::kExp, .amount = kMonsterExp}};
     result.rewardCount = FillEntries(result.rewards, rewards);
     gainExp(account, kMonsterExp);
     return result;
@@ -634,8 +656,11 @@ void sendShopInfo(Account& account) {
         answer.endTime = static_cast<uint32_t>(shop.endsAt);
         for (size_t slot = 0; slot < shop.goods.size() && slot < kGoods; ++slot) {
             const Good& good = shop.goods[slot];
-            answer.goods[slot] = {.bought = good.bought, .priceKind = static_cast<uint8_t>(good.priceKind),
-                                  .price = good.price, .count = good.count, .itemId = good.item};
+            answer.goods[slot] = {.bought = good.bought,
+                                  .priceKind = static_cast<uint8_t>(good.priceKind),
+                                  .price = good.price,
+                                  .count = good.count,
+                                  .itemId = good.item};
         }
     }
     account.send(answer);
@@ -652,7 +677,8 @@ void openShop(Account& account) {
         if (fitting.empty()) return;
         const size_t pick = fitting[account.world().random(0, static_cast<int>(fitting.size()) - 1)];
         const Offer& offer = offers[pick];
-        shop.goods.push_back({.item = offer.item, .count = offer.count, .priceKind = offer.priceKind, .price = offer.price});
+        shop.goods.push_back(
+            {.item = offer.item, .count = offer.count, .priceKind = offer.priceKind, .price = offer.price});
         offers.erase(offers.begin() + static_cast<std::ptrdiff_t>(pick));
     };
     for (const int priceKind : kAlwaysPriced) take(priceKind);
@@ -684,9 +710,9 @@ void buyGood(Account& account, const MSG_REQUEST_RANDOMSHOPBUYITEM& request) {
     Good* good = shopOpen(account) && request.slot >= 0 && request.slot < std::ssize(shop.goods)
                      ? &shop.goods[request.slot]
                      : nullptr;
-    const bool priced = good && (good->priceKind == kPriceRedEssence || good->priceKind == kPriceBlueEssence ||
-                                 good->priceKind == kPriceMoney || good->priceKind == kPriceCrystal ||
-                                 good->priceKind == kPriceGems);
+    const bool priced =
+        good && (good->priceKind == kPriceRedEssence || good->priceKind == kPriceBlueEssence ||
+                 good->priceKind == kPriceMoney || good->priceKind == kPriceCrystal || good->priceKind == kPriceGems);
     if (!good || good->bought || !priced) {
         account.noteRefusal(MSG_RESP_UPDATERANDOMSHOPINFO::kId, "no such good on sale");
         return account.send(shopGoods(account));
@@ -743,10 +769,13 @@ void trigger(Account& account, const MSG_REQUEST_ADVANCEDEVENTTRIGGER& request) 
         return;
     }
     if (!replacing && chestStands(account))
-        return answer(MSG_RESP_SANDTABLEADVANCEDEVENT_TRIGGER::kChestWaiting, MSG_RESP_SANDTABLEADVANCEDEVENT_TRIGGER::kNewChest);
+        return answer(MSG_RESP_SANDTABLEADVANCEDEVENT_TRIGGER::kChestWaiting,
+                      MSG_RESP_SANDTABLEADVANCEDEVENT_TRIGGER::kNewChest);
     ++table.advancedEvents;
     table.advancedDone = 1;
-    table.chest = {.cell = cell, .state = ChestInfo::kPresent, .endsAt = account.now() + kChestSeconds,
+    table.chest = {.cell = cell,
+                   .state = ChestInfo::kPresent,
+                   .endsAt = account.now() + kChestSeconds,
                    .opened = std::vector<int>(kBoxes, 0)};
     answer(MSG_RESP_SANDTABLEADVANCEDEVENT_TRIGGER::kChestWaiting, 0);
     account.send(MSG_RESP_UPDATECHESTINFO{.chest = chestInfo(account)});
@@ -772,10 +801,8 @@ void openBox(Account& account, const MSG_REQUEST_CHESTOPEN& request) {
         return account.refuse(MSG_RESP_CHESTOPEN{.result = MSG_RESP_CHESTOPEN::kRefused, .box = request.box},
                               "the bag has no room");
     chest.opened[request.box] = item;
-    account.send(MSG_RESP_CHESTOPEN{.result = MSG_RESP_CHESTOPEN::kOpened,
-                                    .box = request.box,
-                                    .itemId = static_cast<uint16_t>(item),
-                                    .count = 1});
+    account.send(MSG_RESP_CHESTOPEN{
+        .result = MSG_RESP_CHESTOPEN::kOpened, .box = request.box, .itemId = static_cast<uint16_t>(item), .count = 1});
     if (opened + 1 == kBoxes) {
         chest.state = ChestInfo::kEmptied;
         account.send(MSG_RESP_UPDATECHESTINFO{.chest = chestInfo(account)});
@@ -792,8 +819,8 @@ void upgradeField(Account& account, const MSG_REQUEST_UPGRADESANDTABLEBUILDING& 
     const Row* next = open ? buildingLevel(account, 1, field->second.level + 1) : nullptr;
     const auto answer = [&] {
         return MSG_RESP_UPGRADESANDTABLERESBUILD{.cellId = request.cellId,
-                                                  .stored = open ? static_cast<int32_t>(field->second.stored) : 0,
-                                                  .level = static_cast<uint8_t>(open ? field->second.level : 0)};
+                                                 .stored = open ? static_cast<int32_t>(field->second.stored) : 0,
+                                                 .level = static_cast<uint8_t>(open ? field->second.level : 0)};
     };
     // A field grows no higher than the table itself.
     if (!next || field->second.level + 1 > levelOf(account, table.exp))

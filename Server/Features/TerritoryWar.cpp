@@ -257,8 +257,22 @@ void rivalMarches(World& world, TerritoryWar& war, int guildId) {
     }
 }
 
+// Whether the second has anything to do with a running war as it is saved: an army arrives or leaves the map, an
+// occupation ends, or the rivals march. A second with none of them leaves the war unwritten.
+bool due(World& world, const TerritoryWar& war) {
+    const Time now = world.now();
+    const auto moves = [&](const WarArmy& army) {
+        return army.target != 0 ? army.arrives <= now : army.player == 0 && army.route.empty();
+    };
+    const auto ends = [&](const auto& entry) {
+        return entry.second.state == NodeState::Occupying && now >= entry.second.progressEnds;
+    };
+    return now >= war.nextRivalMarch || std::ranges::any_of(war.armies, moves) || std::ranges::any_of(war.nodes, ends);
+}
+
 void keepTime(World& world) {
-    if (const TerritoryWar* saved = territoryWarAsItStands(world); saved && saved->settled) return;
+    if (const TerritoryWar* saved = territoryWarAsItStands(world); saved && (saved->settled || !due(world, *saved)))
+        return;
     TerritoryWar& war = territoryWar(world);
     if (war.settled) return;
     settleArrivals(world, war, world.now());

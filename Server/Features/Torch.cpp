@@ -410,11 +410,25 @@ void rivalsIntercept(World& world, TorchWar& war, Luck& luck) {
     std::erase_if(war.runs, [&](const Run& run) { return std::ranges::find(stopped, run.runId) != stopped.end(); });
 }
 
-void keepTime(World& world) {
-    const TorchWar& saved = std::as_const(world).state<TorchWar>();
+// Whether the second has anything to do with the war as it is saved: a war begins or ends, a run arrives, an
+// interception runs out of time, or the rivals move. A second with none of them leaves the war unwritten.
+bool due(World& world, const TorchWar& war) {
     const SeasonClock clock = seasonClockOf(world, world.options().torchSeason);
-    const bool atWar = clock.phaseAt(world.now()) == SeasonPhase::War;
-    if (saved.settled && !(atWar && saved.season != clock.seasonAt(world.now()))) return;  // between wars
+    const Time now = world.now();
+    const bool atWar = clock.phaseAt(now) == SeasonPhase::War;
+    if (atWar ? war.season != clock.seasonAt(now) : !war.settled) return true;
+    if (war.settled) return false;
+    const auto arrives = [&](const Run& run) { return run.interceptor == 0 && run.end <= now; };
+    const auto stale = [&](const auto& entry) {
+        const std::optional<Interception>& fight = entry.second.interception;
+        return fight && now > fight->began + kCountIn + kFightSeconds + kReportGrace;
+    };
+    return now >= war.nextRivalMove || std::ranges::any_of(war.runs, arrives) ||
+           std::ranges::any_of(war.members, stale);
+}
+
+void keepTime(World& world) {
+    if (!due(world, std::as_const(world).state<TorchWar>())) return;
     TorchWar& war = warNow(world);
     if (war.settled) return;
     moveRuns(world, war);

@@ -1,6 +1,7 @@
 // The sand table of a new player: the opening's order, the walk and its action points, production while away,
 // monsters and events on the server's clock, and the chest of an advanced event.
 #include <algorithm>
+#include <string>
 
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Hero.h"
@@ -9,6 +10,8 @@
 
 namespace server {
 namespace {
+
+using testing::IsEmpty;
 
 constexpr int kAdjacentResource = 2;  // (4, 3), one step from the start
 constexpr int kMonsterBeside = 8;     // (3, 4)
@@ -99,11 +102,32 @@ TEST_F(ServerSandTable, ActionPointsComeBackWithTimeUpToTheLevelsLimit) {
     EXPECT_EQ(ask<MSG_RESP_SP_INFO>(MSG_REQUEST_SANDTABLEINFO{}).sp, 60);
 }
 
+// Points and fields are counted up whenever they are read: the clock writes the table only for what turns up on it.
+TEST_F(ServerSandTable, PointsComeBackSecondBySecondWithoutTheTableWrittenEachSecond) {
+    walk(5);
+    const Time every =
+        with([](Account& account) { return account.world().table("STL_BuySP.xml").number("RestoreSP"); });
+    const Options options = LocalServerOptions();
+    const Time turnsUp = every / options.sandTableSpawnSeconds + every / options.sandTableAdvancedEventSeconds + 1;
+    const std::string table = std::to_string(player.userId) + "/sandTable";
+    Time written = 0;
+    for (Time second = 0; second < every; ++second) {
+        pass(1);
+        server.withWorld([&](World& world) {
+            EXPECT_THAT(world.idleWrites(), IsEmpty());
+            written += std::ranges::count(world.writes(), table);
+        });
+    }
+    EXPECT_LE(written, turnsUp) << "a monster, an event or an advanced event, and nothing between";
+    EXPECT_EQ(ask<MSG_RESP_SP_INFO>(MSG_REQUEST_SANDTABLEINFO{}).sp, 59);
+}
+
 TEST_F(ServerSandTable, AResourceFieldProducesWhileThePlayerIsAwayAndIsCollectedOnce) {
     const int hourly = tableNumber("BuildingSTL.xml", 1, "Resource_Productivity", 1);
     setBalanceOf(Currency::BlueEssence, 0);
     pass(3600);
-    const auto first = ask<MSG_RESP_GAINSANDTABLEBUILDRES>(MSG_REQUEST_GAINSANDTABLEBUILDRES{.cellId = kAdjacentResource});
+    const auto first =
+        ask<MSG_RESP_GAINSANDTABLEBUILDRES>(MSG_REQUEST_GAINSANDTABLEBUILDRES{.cellId = kAdjacentResource});
     EXPECT_EQ(first.cellId, kAdjacentResource);
     EXPECT_EQ(first.stored, 0);
     EXPECT_EQ(balanceOf(Currency::BlueEssence), hourly);
@@ -120,7 +144,8 @@ TEST_F(ServerSandTable, ABeatenMonsterGoesAndAnotherTurnsUpOnTheClock) {
     const int cell = monster->cellId;
     walk(cell);
     // The starter hero in the hero team fights it.
-    ask<MSG_RESP_SETHEROLINEUP>(MSG_REQUEST_SETHEROLINEUP{.team = 1, .count = 1, .entries = {{.heroId = 1, .cell = 4}}});
+    ask<MSG_RESP_SETHEROLINEUP>(
+        MSG_REQUEST_SETHEROLINEUP{.team = 1, .count = 1, .entries = {{.heroId = 1, .cell = 4}}});
     const auto fight = ask<MSG_RESP_SAND_TABLE_BATTLE>(MSG_REQUEST_SANDTABLEBATTLE{});
     ASSERT_EQ(fight.result, MSG_RESP_SAND_TABLE_BATTLE::kFight);
     ASSERT_GT(fight.monsterCount, 1);
@@ -159,8 +184,10 @@ TEST_F(ServerSandTable, ALostBattlesMonsterIsPassedForItsGems) {
     const MSG_RESP_SANDTABLEVENT_TEMP* monster = activeIn(monsters, monsters.monsters);
     ASSERT_NE(monster, nullptr);
     walk(monster->cellId);
-    ask<MSG_RESP_SETHEROLINEUP>(MSG_REQUEST_SETHEROLINEUP{.team = 1, .count = 1, .entries = {{.heroId = 1, .cell = 4}}});
-    ASSERT_EQ(ask<MSG_RESP_SAND_TABLE_BATTLE>(MSG_REQUEST_SANDTABLEBATTLE{}).result, MSG_RESP_SAND_TABLE_BATTLE::kFight);
+    ask<MSG_RESP_SETHEROLINEUP>(
+        MSG_REQUEST_SETHEROLINEUP{.team = 1, .count = 1, .entries = {{.heroId = 1, .cell = 4}}});
+    ASSERT_EQ(ask<MSG_RESP_SAND_TABLE_BATTLE>(MSG_REQUEST_SANDTABLEBATTLE{}).result,
+              MSG_RESP_SAND_TABLE_BATTLE::kFight);
     ASSERT_EQ(ask<MSG_RESP_SAND_TABLE_BATTLE_RESULT>(MSG_REQUEST_FINISHBATTLE{.result = kRazed}).won, 0);
     const int price = tableNumber("STL_Monster.xml", monster->id, "UseGems");
     setBalanceOf(Currency::Credit, price - 1);
@@ -192,8 +219,7 @@ TEST_F(ServerSandTable, AnEventOpensOnlyWithItsKey) {
     give(key, 1);
     EXPECT_GT(ask<MSG_RESP_GETCURRENTEVENT>(MSG_REQUEST_GETSANDTABLEEVENT{}).count, 0);
     EXPECT_EQ(held(key), 0);
-    EXPECT_EQ(player.await<MSG_RESP_SANDTABLEVENT>().events[0].state,
-              MSG_RESP_SANDTABLEVENT_TEMP::kConsumed);
+    EXPECT_EQ(player.await<MSG_RESP_SANDTABLEVENT>().events[0].state, MSG_RESP_SANDTABLEVENT_TEMP::kConsumed);
 }
 
 TEST_F(ServerSandTable, AnAdvancedEventBringsAChestWhoseBoxesCostMoreEachTime) {
@@ -231,7 +257,8 @@ class ServerHeldFields : public ServerSandTable {
 protected:
     void SetUp() override {
         ServerSandTable::SetUp();
-        ask<MSG_RESP_SETHEROLINEUP>(MSG_REQUEST_SETHEROLINEUP{.team = 1, .count = 1, .entries = {{.heroId = 1, .cell = 4}}});
+        ask<MSG_RESP_SETHEROLINEUP>(
+            MSG_REQUEST_SETHEROLINEUP{.team = 1, .count = 1, .entries = {{.heroId = 1, .cell = 4}}});
         // Two beaten monsters make the second level.
         for (int beaten = 0; beaten < 2; ++beaten) {
             walk(activeIn(monsters, monsters.monsters)->cellId);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Net/Messages/Chat.h"
@@ -19,6 +20,8 @@ namespace server {
 
 class RoomsTest : public AccountTest {
 protected:
+    explicit RoomsTest(Options options = LocalServerOptions()) : AccountTest(std::move(options)) {}
+
     static constexpr int kKnight = 201, kArcher = 211;  // the player's hero, the other player's
 
     void SetUp() override {
