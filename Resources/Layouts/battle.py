@@ -190,8 +190,10 @@ TITLES = [
               label("LabelRecordTip", "small", START, sample="A new record"), gap=6, h=30)),
 ]
 
-# Behind the prizes of a result that shows no sides, such as a siege's.
-PRIZE_CARD = inset("PrizeCard", size=(580, 124), top=104)
+# Behind the prizes of a result that shows no sides, such as a siege's; a result that paid none says so on it, in the
+# card's lower part, which is all that a card of one line of prizes keeps.
+PRIZE_CARD = inset("PrizeCard", label("LabelEmpty", "heading", sample="No prizes this time.", h=48, left=12, right=12, bottom=0),
+                   size=(580, 124), top=104)
 
 RESOURCES = canvas("CanvasRes", grid(3, reward("CanvasMoney", "ui/res/money.png"), reward("CanvasCrystal", "ui/res/crystal.png"),
                                      reward("CanvasExp", "experience", "1,250", icon("HalvexVip", "crown", 22, top=-6, left=24)), reward("CanvasHonor", "ui/res/main/main_honor.png", "24"),

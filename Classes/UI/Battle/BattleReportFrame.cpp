@@ -127,6 +127,8 @@ constexpr const char* kRewards[] = {"CanvasMoney", "CanvasCrystal",  "CanvasExp"
 constexpr const char* kRewardBonuses[] = {"LabelMoneyAdd", "LabelCrystalAdd"};
 constexpr size_t kRewardsALine = 3;
 constexpr const char* kPrizeCard = "CanvasCenter.PrizeCard";
+constexpr const char* kNoPrizes = "CanvasCenter.PrizeCard.LabelEmpty";
+constexpr TextId kNoPrizesText{174770};
 
 std::string Res(const char* part) {
     return std::string(kRes) + "." + part;
@@ -289,6 +291,7 @@ void BattleReportFrame::_setText() {
     for (const char* sweep : {"CleanCanvs.CleanBtn.Label", "CleanCanvs.CleanFreeBtn.Label"})
         view.SetTextId(sweep, kSweepAgain);
     view.SetTextId("CanvasCenter.AttackTipLabel", kRevengeTip);
+    view.SetTextId(kNoPrizes, kNoPrizesText);
 }
 
 void BattleReportFrame::_initData() {
@@ -447,12 +450,15 @@ void BattleReportFrame::_closeRewardGaps(bool close) {
         card->setPosition(m_cardBox.origin);
         card->ResetSize(static_cast<int>(m_cardBox.size.width), static_cast<int>(m_cardBox.size.height));
     }
+    view.SetVisible(kNoPrizes, false);
     if (!close) return;
     std::vector<size_t> shown;
     for (size_t index = 0; index < std::size(kRewards); ++index)
         if (rewards[index]->isVisible()) shown.push_back(index);
-    // Rewards that fill one line leave the card's second empty: the card ends under the first.
-    if (card && !shown.empty() && shown.size() <= kRewardsALine) {
+    // A card with no prize on it, as after a siege lost at its first wave, says so rather than standing empty.
+    view.SetVisible(kNoPrizes, card && card->isVisible() && shown.empty());
+    // Rewards that fill one line, or none, leave the card's second empty: the card ends under the first.
+    if (card && shown.size() <= kRewardsALine) {
         const float line = std::abs(m_rewardPlaces[kRewardsALine].y - m_rewardPlaces[0].y);
         card->ResetSize(static_cast<int>(m_cardBox.size.width), static_cast<int>(m_cardBox.size.height - line));
         card->setPositionY(m_cardBox.origin.y + line);

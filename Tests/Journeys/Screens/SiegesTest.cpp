@@ -2,6 +2,7 @@
 // played to their ends with their results, and the progress as a restarted game finds it.
 #include <gmock/gmock.h>
 
+#include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
 #include "Data/Records/Building.h"
@@ -217,6 +218,60 @@ void FindTheProgressKept(Driver& game) {
     EXPECT_EQ(SlotState(0, 2), 2) << "the level after the one passed is chosen";
     EXPECT_EQ(SlotState(0, 3), 0);
     EXPECT_EQ(GetMainPlayer()->GetHeroBattleNum(), 4);
+}
+
+// Ends the first wave while its attackers stand: the wave is lost and pays nothing. The result says that the wave got
+// through, not that it fell, and its prize card says that nothing was won rather than standing empty.
+void LoseTheFirstWave(Driver& game, const std::string& suffix) {
+    OpenTheSiege(game);
+    game.tap(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart");
+    game.waitUntil(
+        [] { return SiegeStatus() == E_DefensiveBattleStatus::Battle && IsShown(g_pDefensiveBattleWatchFrame); });
+    // As the wave arrives, before the city's defence can meet it.
+    game.waitUntil([] { return Driver::find(g_pDefensiveBattleWatchFrame, "LabelBattleBegin")->isVisible(); });
+    game.tap(g_pDefensiveBattleWatchFrame, "CanvasCenter.BtnEndBattle");
+    game.waitUntil([] { return SiegeStatus() == E_DefensiveBattleStatus::BattleReport; });
+    game.waitUntil([] { return IsShown(BattleReportFrame::Instance()); });
+    game.run(2);
+    game.screenshot("siege_lost" + suffix);
+    const BattleReportFrame* result = BattleReportFrame::Instance();
+    EXPECT_TRUE(Driver::find(result, "CanvasWinFlag.ImageWinBkg")->isVisible()) << "the lost wave shows a victory";
+    EXPECT_EQ(Driver::text(result, "CanvasCenter.CanvasTitle_1.LabelTitle"),
+              Format(GetTextInfo(TextId{31479}), GetMainPlayer()->GetDefensiveBattleName(1)));
+    EXPECT_EQ(Driver::text(result, "CanvasCenter.CanvasTitle_1.LabelContent"),
+              Format(GetTextInfo(TextId{136000}), 0, 5));
+    const D_Control* card = Driver::find(result, "CanvasCenter.PrizeCard");
+    const D_Control* none = Driver::find(result, "CanvasCenter.PrizeCard.LabelEmpty");
+    ASSERT_TRUE(card->isVisible());
+    EXPECT_TRUE(none->isVisible()) << "the prize card of a wave that paid nothing stands empty";
+    EXPECT_EQ(Driver::text(result, "CanvasCenter.PrizeCard.LabelEmpty"), GetTextInfo(TextId{174770}));
+    const engine::Rect cardBox = card->getWorldBoundingBox();
+    const engine::Rect line = static_cast<const D_Label*>(none)->GetTextNode()->getWorldBoundingBox();
+    EXPECT_TRUE(cardBox.contains(line.origin) && cardBox.contains({line.maxX(), line.maxY()}))
+        << "the words stand outside their card";
+    const engine::Rect window = Driver::find(result, "FrameBkgCanvs")->getWorldBoundingBox();
+    EXPECT_TRUE(window.contains(cardBox.origin) && window.contains({cardBox.maxX(), cardBox.maxY()}));
+    EXPECT_GT(cardBox.minY(), Driver::find(result, "ExitBtn")->getWorldBoundingBox().maxY()) << "the card covers Exit";
+    game.tap(result, "ExitBtn");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+    game.run(1);
+}
+
+void LoseTheFirstWaveIn(const DriverOptions& options) {
+    InNewProcess([&] { Prepare(options); });
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        LoseTheFirstWave(game, "_" + options.shotSuffix());
+    });
+}
+
+TEST(SiegeJourney, ALostWaveSaysItGotThroughAndThatItPaidNothing) {
+    LoseTheFirstWaveIn({.width = 1280, .height = 720});
+}
+
+TEST(SiegeJourney, ALostWaveSaysItGotThroughAndThatItPaidNothingRightToLeft) {
+    LoseTheFirstWaveIn({.width = 1024, .height = 768, .language = "ar"});
 }
 
 TEST(SiegeJourney, HoldsASiegeLevelPassesATrialAndKeepsBoth) {
