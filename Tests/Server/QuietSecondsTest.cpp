@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "Net/Messages/Best3.h"
 #include "Net/Messages/Flame.h"
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/GuildBattle.h"
+#include "Net/Messages/Task.h"
 #include "Net/Messages/TeamDungeon.h"
 #include "Net/Messages/Territory.h"
 #include "Server/Features/TerritoryMap.h"
@@ -74,8 +76,12 @@ protected:
 TEST_F(QuietSeconds, RunningWarsAndAWaitingRoomWriteOnlyWhatArrivesEndsOrStarts) {
     ASSERT_EQ(ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = 1}).result, 0u);
     const int runner = newHero(kRunner, kLevel20);
+    // The player has been to the modes that keep a clock of their own.
+    answersTo(MSG_REQUEST_BATTLETASKGUIDE{});
+    answersTo(MSG_REQUEST_BEST3INFO{.userId = player.userId});
+    answersTo(MSG_REQUEST_CONSORTIABOSSINFO{});
     pass(kAllAtWar);
-    // The player has looked at every war, so that each keeps a place for him.
+    // And at every war, so that each keeps a place for him.
     ask<MSG_RESP_FLAME_INFO>(MSG_REQUEST_FLAMEINFO{});
     ask<MSG_RESP_CONSORTIA_BATTLE_INFO>(MSG_REQUEST_CONSORTIABATTLEINFO{.userId = player.userId});
     ask<MSG_RESP_TERRIROTY_MAP>(MSG_REQUEST_TERRIROTYMAP{.userId = player.userId});
