@@ -111,6 +111,11 @@ bool Holds(const BaseFrame* screen, const engine::Node* node) {
 void AddExplained(const engine::Node& node, std::vector<IGuideFrame::KeepOff>& parts) {
     constexpr float kFirstRows = 1.0f / 3;
     engine::Rect area = node.nodeToWorld().apply(engine::Rect({0, 0}, node.getContentSize()));
+    // A line of words is what it writes, as a list's empty line is, which its box holds with room to spare.
+    if (const auto* label = dynamic_cast<const D_Label*>(&node); label && label->GetTextNode()) {
+        parts.push_back({label->GetTextNode()->getWorldBoundingBox(), kExplainedWeight});
+        return;
+    }
     const auto* list = dynamic_cast<const D_ListBox*>(&node);
     if (!list) {
         parts.push_back({area, kExplainedWeight});

@@ -10,6 +10,8 @@
 #include "UI/Battle/RacingSetting.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Label.h"
+#include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
 
 namespace {
@@ -21,6 +23,7 @@ constexpr TextId kLineUp{37007};
 constexpr const char* kChallengesRow = "CanvasMain.CanvsTop.CanvasTime";
 constexpr const char* kRankBlock = "CanvasMain.CanvsTop.CanvasRight";
 constexpr const char* kOpponents = "CanvasMain.CanvasEnemy";
+constexpr const char* kReports = "CanvasMain.CanvsTop.CanvasReport.ListBoxReport";
 
 enum Steps {
     kText = 0,
@@ -34,6 +37,13 @@ enum Steps {
 
 D_Control* InLadder(std::string_view path) {
     return g_pRacingFrame ? GuideTarget("GuideFrameRacing", g_pRacingFrame->ui(), path) : nullptr;
+}
+
+// The log's line that no fight has been fought yet, which a card over the empty log leaves readable.
+const engine::Node* EmptyLog() {
+    const auto* log = dynamic_cast<const D_ListBox*>(InLadder(kReports));
+    const D_Label* line = log ? log->GetEmptyLine() : nullptr;
+    return line && line->IsVisibleEx() ? line : nullptr;
 }
 
 }  // namespace
@@ -76,19 +86,21 @@ void GuideFrameRacing::_doStep() {
             PlayerGuide::Instance()->SetVisible(false, true);
             break;
         // Each card leaves in sight the challenges left with their clock and the sparring partners under them, over the
-        // empty log: a card over the partners would cut their names at its edge. The second points at the rank with
-        // the honour it earns and the time to the next prize, the third at the line-up's button beside them.
+        // empty log, whose line stays readable: a card over the partners would cut their names at its edge. The second
+        // points at the rank with the honour it earns and the time to the next prize, the third at the line-up's button
+        // beside them.
         case kChallengesText:
             if (!IsShown(g_pRacingFrame)) return;
             _text(m_rightBox, kChallenges, InLadder(kChallengesRow), false,
-                  {InLadder(kChallengesRow), InLadder(kOpponents)});
+                  {InLadder(kChallengesRow), InLadder(kOpponents), EmptyLog()});
             break;
         case kHonourText:
-            _text(m_rightBox, kHonour, InLadder(kRankBlock), false, {InLadder(kChallengesRow), InLadder(kOpponents)});
+            _text(m_rightBox, kHonour, InLadder(kRankBlock), false,
+                  {InLadder(kChallengesRow), InLadder(kOpponents), EmptyLog()});
             break;
         case kLineUpHand:
             _text(m_rightBox, kLineUp, InLadder("CanvasMain.CanvsTop.CanvasRight.CanvasSet"), true,
-                  {InLadder(kChallengesRow), InLadder(kOpponents)});
+                  {InLadder(kChallengesRow), InLadder(kOpponents), EmptyLog()});
             break;
         default:
             CloseIfPresent(g_pRacingFrame, false);
