@@ -55,6 +55,10 @@ const BaseFrame* AlertFrame::DrawnOver() const {
     return m_pOwner;
 }
 
+void AlertFrame::SpeakFor(BaseFrame* window) {
+    m_pOwner = dynamic_cast<FormBase*>(window);
+}
+
 void AlertFrame::_initUI() {
     FormBase::_initUI();
     if (!m_pFrame) return;

@@ -32,6 +32,8 @@ public:
     bool IsShowing(E_AlertType type) const { return IsShow() && m_type == type; }
     bool IsQuestion() const override { return true; }
     const BaseFrame* DrawnOver() const override;
+    bool IsDialog() const override { return true; }
+    void SpeakFor(BaseFrame* window) override;
     // The parameter of the alert last shown, 0 past its last.
     int GetParam(size_t index) const { return _param(index); }
     // True for the alerts with no game behind them, which the close image and the back key end.

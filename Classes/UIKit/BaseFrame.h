@@ -38,6 +38,11 @@ public:
     // The window that this dialog asks or tells something for. The dialog replaces it as any mutex screen does, but
     // it stays drawn beneath the dialog, out of reach of taps, until the dialog has ended.
     virtual const BaseFrame* DrawnOver() const { return nullptr; }
+    // A question, a price, a reveal or a notice, which asks or tells something over a window. One whose caller named
+    // no window speaks for the window it replaces (`SpeakFor`): that one is drawn beneath it and comes back when it
+    // is dismissed.
+    virtual bool IsDialog() const { return false; }
+    virtual void SpeakFor(BaseFrame* /*window*/) {}
     // Called each tick on the top screen, for work that is spread over frames.
     virtual void LoadFrame() {}
     // Shows a screen again as it was, without its set-up.

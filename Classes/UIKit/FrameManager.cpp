@@ -73,6 +73,7 @@ void FrameManager::AppendShowFrame(BaseFrame* screen) {
     if (screen->IsMutex()) {
         if (const auto rival = std::ranges::find_if(m_shown, &BaseFrame::IsMutex); rival != m_shown.end()) {
             BaseFrame* replaced = *rival;
+            _speakForReplaced(screen, *replaced);
             _withdraw(replaced);
             _keepDrawnBeneath(screen, replaced);
         }
@@ -125,6 +126,13 @@ void FrameManager::_chooseTopBesides(const BaseFrame* closing) {
         m_top = screen;
         if (!IsOverlay(screen)) return;
     }
+}
+
+void FrameManager::_speakForReplaced(BaseFrame* dialog, BaseFrame& replaced) {
+    if (!dialog->IsDialog() || dialog->DrawnOver() || !replaced.IsShow()) return;
+    // A dialog over a dialog speaks for the window beneath both, if that one has any.
+    BaseFrame* window = replaced.IsDialog() ? const_cast<BaseFrame*>(replaced.DrawnOver()) : &replaced;
+    if (window && window != dialog) dialog->SpeakFor(window);
 }
 
 void FrameManager::_keepDrawnBeneath(const BaseFrame* dialog, BaseFrame* replaced) {

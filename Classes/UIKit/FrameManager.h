@@ -81,6 +81,8 @@ private:
     void _withdraw(BaseFrame* screen);
     // The window replaced by a dialog that speaks for it stays drawn beneath while the dialog, or one that follows
     // it for the same window, stands.
+    // A dialog shown over a window without a word of which it speaks for the one it replaces.
+    void _speakForReplaced(BaseFrame* dialog, BaseFrame& replaced);
     void _keepDrawnBeneath(const BaseFrame* dialog, BaseFrame* replaced);
     void _letPicturesGo(bool all);
     void _chooseTopBesides(const BaseFrame* closing);

@@ -170,8 +170,33 @@ std::string LeftBehind(const std::vector<ResInfo>& resources, const StoreRoom& r
 
 }  // namespace
 
+namespace {
+
+// The kinds whose reveal leads to a window of their own when it closes.
+bool HasOwnWayBack(GetRewardShowType kind) {
+    switch (kind) {
+        case GetRewardShowType::OneDraw:
+        case GetRewardShowType::OneDrawAgain:
+        case GetRewardShowType::TenDraws:
+        case GetRewardShowType::SpecialDraw:
+        case GetRewardShowType::Pack:
+        case GetRewardShowType::PackInBulk:
+        case GetRewardShowType::LampWish:
+        case GetRewardShowType::FriendInvite:
+        case GetRewardShowType::Equipment: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+// A reveal that follows another, such as the next pack opened from it, speaks for the window beneath the first.
+void GetRewardFrame::_keepOwnerWhileShown() {
+    if (!IsShow()) m_owner = nullptr;
+}
+
 void GetRewardFrame::GoShowItem(const MSG_RESP_GETITEM_GIFT& msg) {
-    m_owner = nullptr;
+    _keepOwnerWhileShown();
     RewardItems set;
     set.items = FirstOf(Received(msg, msg.items, msg.itemCount), kItemsOfAGift);
     set.heroes = FirstOf(Received(msg, msg.heroes, msg.heroCount), kItemsOfAGift);
@@ -184,7 +209,7 @@ void GetRewardFrame::GoShowItem(const MSG_RESP_GETITEM_GIFT& msg) {
 }
 
 void GetRewardFrame::GoShowItemLottery(const MSG_RESP_ITEMLOTTERY& msg) {
-    m_owner = nullptr;
+    _keepOwnerWhileShown();
     RewardItems set;
     set.items = FirstOf(Received(msg, msg.items, msg.count), kCells);
     set.kind = msg.kind >= 2 ? GetRewardShowType::TenDraws : GetRewardShowType::OneDrawAgain;
@@ -192,7 +217,7 @@ void GetRewardFrame::GoShowItemLottery(const MSG_RESP_ITEMLOTTERY& msg) {
 }
 
 void GetRewardFrame::GoShowSepcialItemLottery(const MSG_RESP_SPECIALITEMLOTTERY& msg) {
-    m_owner = nullptr;
+    _keepOwnerWhileShown();
     RewardItems set;
     set.items = {msg.item};
     set.kind = GetRewardShowType::SpecialDraw;
@@ -200,7 +225,7 @@ void GetRewardFrame::GoShowSepcialItemLottery(const MSG_RESP_SPECIALITEMLOTTERY&
 }
 
 void GetRewardFrame::GoShowSTEventItem(const MSG_RESP_GETCURRENTEVENT& msg) {
-    m_owner = nullptr;
+    _keepOwnerWhileShown();
     RewardItems set;
     set.items = FirstOf(Received(msg, msg.items, msg.count), kCells);
     set.kind = GetRewardShowType::SandTableEvent;
@@ -577,7 +602,8 @@ void GetRewardFrame::_exitClick() {
         m_pendingLists.pop_front();
         return GoShowItems(next, GetRewardShowType::Plain, nullptr);
     }
-    if (m_owner) {
+    // A reveal whose kind has a way back of its own, such as packs to the bag, shows that window anew.
+    if (m_owner && !HasOwnWayBack(m_set.kind)) {
         m_owner->ShowFrame(0);
         return ShowWaitingVipLevelUp();
     }

@@ -70,6 +70,8 @@ public:
     void GoShowItems(const std::vector<ItemInfo>& items, GetRewardShowType kind, FormBase* owner);
     // The window that the reveal returns to stays drawn beneath it.
     const BaseFrame* DrawnOver() const override { return m_owner; }
+    bool IsDialog() const override { return true; }
+    void SpeakFor(BaseFrame* window) override { m_owner = dynamic_cast<FormBase*>(window); }
     // What a claim gave: its items (gems among them, as item 3001) and its resources; the owner, the screen of the
     // claim, shows again once the reveal closes.
     void GoShowGiven(const std::vector<ItemInfo>& items, const std::vector<ResInfo>& resources, FormBase* owner);
@@ -124,6 +126,7 @@ private:
     void _openMultClick(D_Control* sender);
     void _goShowItemInfo(D_Control* sender);
     void _hideItemInfo();
+    void _keepOwnerWhileShown();
 
     std::vector<GiftItemUI> m_cells;
     std::deque<GiftItemUI> m_flying;

@@ -67,6 +67,10 @@ const BaseFrame* PayAlertFrame::DrawnOver() const {
     return m_pOwner;
 }
 
+void PayAlertFrame::SpeakFor(BaseFrame* window) {
+    m_pOwner = dynamic_cast<FormBase*>(window);
+}
+
 // ---- Pricing
 
 void PayAlertFrame::DoPay(E_PayInfoType kind, int amount, E_PayAlertType action, const std::vector<int>& params,

@@ -39,6 +39,8 @@ public:
     bool IsShowing(E_PayAlertType action) const { return IsShow() && m_action == action; }
     bool IsQuestion() const override { return true; }
     const BaseFrame* DrawnOver() const override;
+    bool IsDialog() const override { return true; }
+    void SpeakFor(BaseFrame* window) override;
     void SetTip(const std::string& text);
 
 private:

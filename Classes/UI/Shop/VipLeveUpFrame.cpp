@@ -1,5 +1,7 @@
 #include "UI/Shop/VipLeveUpFrame.h"
 
+#include <utility>
+
 #include "App/Format.h"
 #include "Model/Player.h"
 #include "UI/Shop/VipFrame.h"
@@ -60,6 +62,12 @@ void VipLeveUpFrame::_clickedEvt(D_Control* sender) {
         ui().SetVisible("CanvasInfo", true);
         return;
     }
+    if (name == "BtnCanvas1") m_owner = nullptr;
     Close(true);
     if (name == "BtnCanvas1") VipFrame::Instance()->Show();
+}
+
+void VipLeveUpFrame::_doClose() {
+    FormBase::_doClose();
+    ReturnTo(std::exchange(m_owner, nullptr));
 }

@@ -146,7 +146,11 @@ TEST_P(Activities, OpenTwiceFromTheCityClaimATierOnceAndFollowAGoButton) {
     game.run(0.5);
     EXPECT_EQ(GetMainPlayer()->GetCredit(), gems + 20);
     game.withAccount([](server::Account& account) { EXPECT_EQ(server::itemCount(account, 10), 2); });
-    // The reveal leads back to the city; the list shows the days of play taken.
+    // The reveal brings the events back, drawn beneath it while it stood; closed and opened again from the city, the
+    // list shows the days of play taken.
+    ASSERT_TRUE(IsShown(Screen())) << "the reveal left the bare city";
+    game.tap(Screen(), "CloseImg");
+    game.waitUntil([] { return !IsShown(Screen()); });
     game.tap(GameFrame::m_pThis, "NewActivityExCanvas");
     game.waitUntil([] { return IsShown(Screen()); });
     game.run(0.5);

@@ -14,6 +14,7 @@
 #include "Server/Features/Gems.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
+#include "Support/InSight.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/InterludeFrame.h"
 #include "UI/City/GameFrame.h"
@@ -44,7 +45,8 @@ void Hold(Driver& game, Wallet wallet) {
         server::setBalance(account, Currency::Money, wallet.money);
         server::setBalance(account, Currency::Credit, wallet.gems);
     });
-    game.waitUntil([&] { return GetMainPlayer()->GetMoney() == wallet.money && GetMainPlayer()->GetCredit() == wallet.gems; });
+    game.waitUntil(
+        [&] { return GetMainPlayer()->GetMoney() == wallet.money && GetMainPlayer()->GetCredit() == wallet.gems; });
 }
 
 // The wallet on the server and in the game agree on what is left.
@@ -53,7 +55,8 @@ void ExpectLeft(Driver& game, Wallet left, const std::string& why) {
         EXPECT_EQ(server::balance(account, Currency::Money), left.money) << why;
         EXPECT_EQ(server::balance(account, Currency::Credit), left.gems) << why;
     });
-    game.waitUntil([&] { return GetMainPlayer()->GetMoney() == left.money && GetMainPlayer()->GetCredit() == left.gems; });
+    game.waitUntil(
+        [&] { return GetMainPlayer()->GetMoney() == left.money && GetMainPlayer()->GetCredit() == left.gems; });
 }
 
 bool Fighting() {
@@ -89,21 +92,32 @@ TEST_P(AttackPrice, TheRankingsOfferGemsForTheGoldShortAndTakeWhatTheyShow) {
         return Controls(static_cast<D_Control*>(list()->Data(0))).In("ItemCanvs").Find("AtkCanvs");
     };
 
-    // Short of gold and of gems: the price in gems is shown, and agreeing to it finds the gems short and takes nothing.
+    // Short of gold and of gems: the price in gems is shown over the rankings, and agreeing to it finds the gems short
+    // and takes nothing; the rankings come back when the refusal is read.
     Hold(game, {price - kShort, 0});
     game.tap(attack());
     game.waitUntil([] { return IsShown(PayAlertFrame::m_pThis); });
+    ExpectDrawnBeneath(game, g_pRankFrame, PayAlertFrame::m_pThis);
     EXPECT_EQ(Driver::text(PayAlertFrame::m_pThis, "CanvasMain.SubMitCanvas.NumLabel"),
               std::to_string(server::gemsForResource(kShort)));
     EXPECT_FALSE(Attacked(game.requestsOf([&] { game.tap(PayAlertFrame::m_pThis, "CanvasMain.SubMitCanvas"); })));
     EXPECT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::NeedResources));
+    ExpectDrawnBeneath(game, g_pRankFrame, AlertFrame::Instance());
     game.tap(AlertFrame::Instance(), "CloseImg");
     game.waitUntil([] { return !IsShown(AlertFrame::Instance()); });
     ExpectLeft(game, {price - kShort, 0}, "without gems");
+    game.run(0.5);
+    EXPECT_TRUE(IsShown(g_pRankFrame)) << "the refusal left the bare city";
+
+    // Closing the price brings the rankings back too.
+    game.tap(attack());
+    game.waitUntil([] { return IsShown(PayAlertFrame::m_pThis); });
+    game.tap(PayAlertFrame::m_pThis, "CloseImg");
+    game.run(0.5);
+    EXPECT_TRUE(IsShown(g_pRankFrame)) << "closing the price left the bare city";
 
     // With gems: agreeing to them storms the rival's city, and the gems and the gold are gone.
     Hold(game, {price - kShort, kGems});
-    if (!IsShown(g_pRankFrame)) game.tap(GameFrame::Instance(), city_hud::kRankings);
     game.waitUntil([&] { return IsShown(g_pRankFrame) && list()->Count() > 1; });
     game.tap(attack());
     game.waitUntil([] { return IsShown(PayAlertFrame::m_pThis); });
@@ -137,7 +151,8 @@ TEST_P(AttackPrice, TheMailRefusesWhileTheGoldIsShortAndTakesThePriceOnceItSuffi
     game.tap(row.Find("CenterCanvas"));
     game.waitUntil([&] { return menu->isVisible(); });
     EXPECT_EQ(EmailFrame::Instance()->GetTarget(), kFirstRival);
-    EXPECT_FALSE(Attacked(game.requestsOf([&] { game.tap(EmailFrame::Instance(), "EMailCanvss.CanvasMenu.CanvasAttack"); })));
+    EXPECT_FALSE(
+        Attacked(game.requestsOf([&] { game.tap(EmailFrame::Instance(), "EMailCanvss.CanvasMenu.CanvasAttack"); })));
     EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{1508}));
     EXPECT_FALSE(IsShown(PayAlertFrame::m_pThis));
     ExpectLeft(game, {price - kShort, kGems}, "short of gold");

@@ -20,6 +20,7 @@
 #include "Server/Features/Vip.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
+#include "Support/InSight.h"
 #include "Support/ShopSteps.h"
 #include "Support/Store.h"
 #include "Support/TextFit.h"
@@ -51,10 +52,10 @@ constexpr uint8_t kJewelHouseId = 26;
 constexpr int kGemsOfAnOldBuyer = 10'000'000;
 
 // A new city with an item house beside its keep, and a few things in the bag.
-void SetUpTheHouse(const DriverOptions& options, bool jewelHouse) {
+void SetUpTheHouse(const DriverOptions& options, bool jewelHouse, bool oldBuyer) {
     Driver game(options);
     game.enterCity();
-    game.withAccount([jewelHouse](server::Account& account) {
+    game.withAccount([jewelHouse, oldBuyer](server::Account& account) {
         server::Building house;
         house.baseId = kItemHouse;
         house.level = 1;
@@ -72,16 +73,16 @@ void SetUpTheHouse(const DriverOptions& options, bool jewelHouse) {
         EXPECT_TRUE(server::giveItems(
             account, {{kGoldPouch, 30}, {kTome, 3}, {kNameScroll, 1}, {kSettlersPack, 12}, {kBuildersPack, 1}}));
         // A buyer of old, at the top VIP level: a purchase here raises no level, whose pop-up would take the screen.
-        server::countPurchase(account, kGemsOfAnOldBuyer);
+        if (oldBuyer) server::countPurchase(account, kGemsOfAnOldBuyer);
     });
     game.run(1);
 }
 
 class Bag : public testing::Test {
 protected:
-    void enter(DriverOptions options = {}, bool jewelHouse = false) {
+    void enter(DriverOptions options = {}, bool jewelHouse = false, bool oldBuyer = true) {
         m_options = options;
-        InNewProcess([&] { SetUpTheHouse(options, jewelHouse); });
+        InNewProcess([&] { SetUpTheHouse(options, jewelHouse, oldBuyer); });
         game = std::make_unique<Driver>(options);
         game->enterCity();
     }
@@ -296,6 +297,48 @@ TEST_P(Bought, ARefillPackFromTheGiftShopIsRevealedAndItsPacksOpenSeveralAtOnce)
         tap(AlertFrame::m_pThis, "CanvasMain.SubMitCanvas");
     game->waitUntil([&] { return reward->GetState() == GetRewardFrame::State::AllShown; });
     EXPECT_EQ(CItemMgr::Instance()->GetItemNumByID(kSettlersPack), 5);
+    // The packs are revealed over the bag they were opened in, which comes back after the reveal.
+    ExpectDrawnBeneath(*game, bag, reward);
+    game->screenshot(shot("bag_packs_reward"));
+    tap(reward, "MultGiftExitCa.ExitBtn");
+    game->waitUntil([&] { return !reward->IsShow(); });
+    EXPECT_TRUE(IsShown(bag)) << "the reveal left the bare city";
+}
+
+// A crate that raises the VIP level: the reveal and then the news of the level come over the shop, which comes back
+// after both to buy another.
+TEST_P(Bought, ACrateThatRaisesTheVipLevelBringsTheShopBackAfterTheNews) {
+    const ShopWindow& window = GetParam();
+    enter(window.options, true, false);
+    ASSERT_EQ(GetMainPlayer()->GetVipLevel(), 0);
+    game->waitUntil([] { return GetMainPlayer()->GetRefillpacksActivityEndTime() > 0; });
+    tap(GameFrame::Instance(), "GiftShopCanvas");
+    GiftShopFrame* shop = GiftShopFrame::m_pThis;
+    ASSERT_TRUE(IsShown(shop));
+    auto* packs = shop->ui().Find<D_ListBox>("CanvasGift.ListBox");
+    ASSERT_GT(packs->Count(), 0);
+    game->tap(Controls(packs->Data(0)).Find("GiftItem.CanvasBtn"));
+    completePurchase();
+    game->waitUntil([] { return GetMainPlayer()->GetVipLevel() > 0; });
+    GetRewardFrame* reward = nullptr;
+    game->waitUntil([&] {
+        reward = GetRewardFrame::m_pThis;
+        return reward && reward->IsShow() && reward->GetState() == GetRewardFrame::State::AllShown;
+    });
+    ExpectDrawnBeneath(*game, shop, reward);
+    tap(reward, "ExitBtn");
+    game->waitUntil([] { return IsShown(VipLeveUpFrame::m_pThis); });
+    game->run(0.5);
+    ExpectDrawnBeneath(*game, shop, VipLeveUpFrame::m_pThis);
+    game->screenshot(shot("crate_vip_level_over_the_shop"));
+    tap(VipLeveUpFrame::m_pThis, "CanvasInfo.MulBtnCanvas.BtnCanvas2");
+    game->run(0.5);
+    ASSERT_TRUE(IsShown(shop)) << "the news of the level left the bare city";
+    EXPECT_EQ(Controls(packs->Data(0)).GetText("GiftItem.LabelRemainCount"), window.leftToBuy + "2");
+    game->screenshot(shot("crate_shop_after_the_news"));
+    // The thanks waits for the city.
+    tap(shop, "CloseImg");
+    game->waitUntil([] { return AlertFrame::Instance()->IsShowing(E_AlertType::CountNotice); });
 }
 
 // The shop's words in English, in a window of this size.
