@@ -52,6 +52,7 @@ constexpr TextId kRequestsTab{36174};
 constexpr TextId kCaravanLevel{74};
 constexpr TextId kBadLimit{34232};
 constexpr TextId kLongName{553};
+constexpr TextId kNameFirst{174790};
 constexpr TextId kSameName{901};
 constexpr TextId kSearch{134000};
 constexpr TextId kName{36007};
@@ -709,6 +710,8 @@ void MyConsortiaFrame::_okClick() {
     }
     if (EditText(create, "MemoEdit").size() > kMostMemoBytes) return Toast(kLongProclamation);
     if (m_tab == CONSORTIA_TAB_CREATE) {
+        // What the form lacks is said before any price is asked.
+        if (!_foundingFormReads()) return;
         const int price = StaticDB::Instance()->GetConsortiaSettings().CreateMoney;
         if (Me().GetMoney() < price)
             return PayAlertFrame::DoPay(E_PayInfoType::Money, price, E_PayAlertType::CreateConsortia, {gems}, this);
@@ -732,6 +735,21 @@ bool MyConsortiaFrame::_readLimit(int& limit) {
     SetEditText(ui(), "CanvsCreate.BattlePowerEdit", Format("%d", limit));
     limit = std::clamp(limit, 0, kMostLimit);
     return true;
+}
+
+bool MyConsortiaFrame::_foundingFormReads() {
+    const std::string name = EditText(ui().In(kCreate), "NameEdit");
+    // A name of spaces alone is no name, as the guild house reads it.
+    if (name.find_first_not_of(' ') == std::string::npos) {
+        Toast(kNameFirst);
+        return false;
+    }
+    if (CodePoints(name) > LongestName()) {
+        Toast(kLongName);
+        return false;
+    }
+    int limit = 0;
+    return _readLimit(limit);
 }
 
 void MyConsortiaFrame::DoCreateConsortia() {

@@ -82,6 +82,8 @@ private:
     void _bannerClick(D_Control* cell);
     void _okClick();
     bool _readLimit(int& limit);
+    // The founding form's name and limit read, or a toast says what is wrong with them.
+    bool _foundingFormReads();
     void _renameClick();
     void _showRenamePop(bool shown);
     void _hideRenamePop();

@@ -3,9 +3,11 @@
 // each language.
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "Data/Records/Building.h"
-#include "Guide/StepManager.h"
 #include "Data/Text.h"
+#include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
@@ -90,11 +92,52 @@ TEST_P(Founding, GoldBeyondTheTreasuryIsPaidInGemsOrTheRefusalSaysWhy) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Gems, Founding,
-                         testing::Values(Case{.gems = 100, .founded = true, .window = {.width = 1024, .height = 768, .language = "ar"}},
-                                         Case{.gems = 2, .founded = false, .window = {.width = 1280, .height = 720}},
-                                         Case{.gems = 100, .founded = true, .window = {.width = 1280, .height = 720}},
-                                         Case{.gems = 2, .founded = false, .window = {.width = 1024, .height = 768, .language = "ar"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Gems, Founding,
+    testing::Values(Case{.gems = 100, .founded = true, .window = {.width = 1024, .height = 768, .language = "ar"}},
+                    Case{.gems = 2, .founded = false, .window = {.width = 1280, .height = 720}},
+                    Case{.gems = 100, .founded = true, .window = {.width = 1280, .height = 720}},
+                    Case{.gems = 2, .founded = false, .window = {.width = 1024, .height = 768, .language = "ar"}}));
+
+// A founding form without a name says so before it asks for the gold or the gems that it would cost.
+class FoundingUnnamed : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(FoundingUnnamed, IsRefusedBeforeAnyPriceIsAsked) {
+    const DriverOptions window = GetParam();
+    InNewProcess([&window] {
+        Driver game(window);
+        game.enterCity();
+        game.withAccount([](server::Account& account) { GiveAGuildHouse(account, 100); });
+    });
+    Driver game(window);
+    game.enterCity();
+    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kGuildHouse);
+    ASSERT_TRUE(house);
+    game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(house->GetPosX() + 1, house->GetPosY() + 1));
+    game.run(0.5);
+    game.tap(GameFrame::Instance(), "ButtomCanvas.ConsortiaBtn");
+    MyConsortiaFrame* guilds = g_pMyConsortiaFrame;
+    game.waitUntil([&] { return IsShown(guilds); });
+    game.tap(guilds, "CanvasTab_2");
+    for (const std::string name : {"", "   "}) {
+        SCOPED_TRACE("name \"" + name + "\"");
+        game.tap(guilds, "CanvsCreate.NameEdit");
+        if (!name.empty()) game.type(name);
+        game.tap(guilds, "CanvsCreate.CanvasOk");
+        game.run(0.5);
+        EXPECT_FALSE(IsShown(PayAlertFrame::m_pThis)) << "the price was asked first";
+        EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{174790}));
+        EXPECT_TRUE(IsShown(guilds));
+    }
+    game.screenshot("founding_unnamed_" + window.shotSuffix());
+    EXPECT_FALSE(GetMainPlayer()->HasConsortia());
+    EXPECT_EQ(GetMainPlayer()->GetMoney(), kFirstTreasury);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FoundingUnnamed,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });
 
 // A building that finishes while the spend dialog is open waits with its card: the dialog still answers, the guild is
 // founded with the gems, and the arena's card comes once the player is back in the city.
@@ -109,10 +152,10 @@ TEST_P(FoundingAsABuildingFinishes, TheQuestionStillAnswersAndTheBuildingsCardCo
         game.enterCity();
         game.withAccount([](server::Account& account) {
             GiveAGuildHouse(account, 100);
-            server::setGuideBits(account, {.steps = 7,
-                                           .guides = GuideSub_Magic | GuideSub_HeroAltar | GuideSub_HeroSite |
-                                                     GuideSub_DungenSub | GuideSub_DungenBattleDone |
-                                                     GuideSub_Consortia | GuideSub_MyConsortia});
+            server::setGuideBits(
+                account, {.steps = 7,
+                          .guides = GuideSub_Magic | GuideSub_HeroAltar | GuideSub_HeroSite | GuideSub_DungenSub |
+                                    GuideSub_DungenBattleDone | GuideSub_Consortia | GuideSub_MyConsortia});
             server::Building arena{.baseId = kArena, .level = 0, .doneAt = account.now() + kSecondsToFinish * 3};
             const server::Building& centre = server::buildingsOf(account).begin()->second;
             arena.x = centre.x - 10;
@@ -125,10 +168,12 @@ TEST_P(FoundingAsABuildingFinishes, TheQuestionStillAnswersAndTheBuildingsCardCo
     Driver game(window);
     game.enterCity();
     ASSERT_NO_FATAL_FAILURE(AskToFound(game));
-    game.waitUntil([] {
-        const Building* arena = GetMainPlayer()->GetBuildingByBaseId(kArena);
-        return arena && arena->GetLvl() >= 1;
-    }, kSecondsToFinish * 6);
+    game.waitUntil(
+        [] {
+            const Building* arena = GetMainPlayer()->GetBuildingByBaseId(kArena);
+            return arena && arena->GetLvl() >= 1;
+        },
+        kSecondsToFinish * 6);
     game.run(3);
     game.screenshot("founding_as_the_arena_finishes_" + window.shotSuffix());
     ASSERT_TRUE(IsShown(PayAlertFrame::m_pThis)) << "the question went";
