@@ -1,6 +1,6 @@
 // The server's second while the guild wars run and a room waits: each clock hook looks at what it keeps and writes
-// only what moved. A torch runner on its way, an army's occupation under way and a room that has not started cost
-// nothing until the runner arrives, the occupation ends or the room starts, and that second writes it.
+// only what moved, and the player hears nothing. A torch runner on its way, an army's occupation under way and a room
+// that has not started cost nothing until the runner arrives, the occupation ends or the room starts.
 #include <gmock/gmock.h>
 
 #include <string>
@@ -53,12 +53,18 @@ protected:
     }
     struct Second {
         std::vector<std::string> written, idle;
+        std::vector<uint16_t> heard;  // by the player
     };
     // What the next second wrote, and what it took to change and found as it was.
     Second next() {
+        player.settle();
+        player.inbox.clear();
         pass(1);
-        Second second;
-        server.withWorld([&](World& world) { second = {world.writes(), world.idleWrites()}; });
+        Second second{.heard = player.inboxIds()};
+        server.withWorld([&](World& world) {
+            second.written = world.writes();
+            second.idle = world.idleWrites();
+        });
         std::erase_if(second.written, presence);
         return second;
     }
@@ -67,6 +73,7 @@ protected:
             const Second quiet = next();
             EXPECT_THAT(quiet.written, IsEmpty()) << while_;
             EXPECT_THAT(quiet.idle, IsEmpty()) << while_;
+            EXPECT_THAT(quiet.heard, IsEmpty()) << while_;
         }
     }
     std::string worlds(const std::string& key) { return "0/" + key; }
@@ -130,7 +137,9 @@ TEST_F(QuietSeconds, RunningWarsAndAWaitingRoomWriteOnlyWhatArrivesEndsOrStarts)
     // The runner arrives and takes a torch home.
     pass(runArrives - server.now() - 2);
     expectQuiet(1, "the runner's last second on the way");
-    EXPECT_THAT(next().written, Contains(worlds("torch_war"))) << "the run arrives";
+    const Second arrival = next();
+    EXPECT_THAT(arrival.written, Contains(worlds("torch_war"))) << "the run arrives";
+    EXPECT_THAT(arrival.heard, Contains(MSG_RESP_FLAME_INFO::kId)) << "and the guild hears its torches";
     expectQuiet(2, "the runner home");
 }
 
