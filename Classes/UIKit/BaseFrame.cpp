@@ -6,6 +6,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_LayoutSwitch.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/LabelUtils.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ void BaseFrame::Show() {
     if (!m_pFrame) return;
     _reveal();
     _initData();
+    // The screen has written and styled its tabs by now.
+    if (m_pFrame) ShareTabCaptionType(m_pFrame->GetRoot());
     m_lastUserId = GetMainPlayer()->GetUserId();
 }
 

@@ -164,6 +164,12 @@ void D_Label::placeText() {
     } else if (m_multiLine) {
         text->setScale(fullScale);
     } else {
+        if (m_ttfNode) {
+            // A line is drawn no taller than its box, whichever came first, the words or their style, in the type
+            // that it shares with labels beside it where it has one.
+            const float type = std::min(m_lineType > 0 ? m_lineType : m_fontSize, getContentSize().height);
+            if (type > 0 && m_ttfNode->getFontSize() != type) m_ttfNode->setFontSize(type);
+        }
         engine::Size measured = text->getContentSize(), room = getContentSize();
         if (m_growsToFit) {
             room.width = std::max(m_leastWidth, std::ceil(measured.width * fullScale));
@@ -271,6 +277,18 @@ void D_Label::SetFontSize(float size) {
 
 float D_Label::GetFittedFontSize() const {
     return m_multiLine && m_ttfNode ? m_ttfNode->getFontSize() : m_fontSize;
+}
+
+float D_Label::GetDrawnTypeSize() const {
+    if (m_ttfNode) return m_ttfNode->getFontSize() * m_ttfNode->getScale();
+    if (m_bmpNode) return m_fontSize * m_bmpNode->getScale() / std::max(bmpScale(), 0.001f);
+    return std::min(m_fontSize, getContentSize().height);
+}
+
+void D_Label::SetLineType(float size) {
+    if (size == m_lineType) return;
+    m_lineType = size;
+    placeText();
 }
 
 void D_Label::SetTypeCeiling(float size) {

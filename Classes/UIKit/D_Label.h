@@ -49,9 +49,16 @@ public:
     void SetKeepsType(bool keeps);
     // The type that wrapped words were given to fit their box: the label's own size, or a smaller one.
     float GetFittedFontSize() const;
+    // The type that the words are drawn in on the screen, in screen pixels: their size with the shrink that fitted
+    // them to the box.
+    float GetDrawnTypeSize() const;
     // Wrapped words take no type larger than this, so that labels side by side can share the size at which the
     // longest fits (`ShareOneTypeSize`); 0 lifts the cap.
     void SetTypeCeiling(float size);
+    // A single line is drawn in this type, in screen pixels, whatever its style's size, no taller than its box and
+    // shrunk to its width if need be, so that captions side by side share one (`ShareTabCaptionType`); 0 gives it
+    // back its style's size.
+    void SetLineType(float size);
     bool MayRunOn() const { return m_mayRunOn; }
     bool IsMultline() const { return m_multiLine; }
     // One of the numbered styles of `LabelUtils`.
@@ -126,6 +133,7 @@ private:
     float m_fontSize = 0;
     float m_designFontSize = 0;
     float m_typeCeiling = 0;
+    float m_lineType = 0;
     engine::Color3 m_color;
     engine::Color3 m_ttfColor;
     engine::Color3 m_borderColor;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "App/Globals.h"
+#include "Engine/Node.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_UI.h"
@@ -135,9 +136,9 @@ LABEL_STYLE(55) LABEL_STYLE(56) LABEL_STYLE(57) LABEL_STYLE(58) LABEL_STYLE(59) 
 LABEL_STYLE(61) LABEL_STYLE(62) LABEL_STYLE(63) LABEL_STYLE(64) LABEL_STYLE(65) LABEL_STYLE(66)
 LABEL_STYLE(67) LABEL_STYLE(68) LABEL_STYLE(69) LABEL_STYLE(70) LABEL_STYLE(71) LABEL_STYLE(72)
 #undef LABEL_STYLE
-// clang-format on
+    // clang-format on
 
-void PlaceTabCaption(const Controls& tab) {
+    void PlaceTabCaption(const Controls& tab) {
     if (!tab) return;
     D_Control* name = tab.FindOptional<D_Control>("Label");
     if (!name) return;
@@ -171,4 +172,51 @@ void ShareOneTypeSize(const std::vector<D_Label*>& labels) {
     float least = shown.front()->GetFittedFontSize();
     for (const D_Label* label : shown) least = std::min(least, label->GetFittedFontSize());
     for (D_Label* label : shown) label->SetTypeCeiling(least);
+}
+
+namespace {
+
+const D_Control* childNamed(const engine::Node& parent, std::string_view name) {
+    for (const engine::Node* child : parent.getChildren()) {
+        const auto* control = dynamic_cast<const D_Control*>(child);
+        if (control && control->GetName() == name) return control;
+    }
+    return nullptr;
+}
+
+// The caption of a tab: a control that has both its chosen look and its caption.
+D_Label* tabCaption(engine::Node& node) {
+    if (!childNamed(node, "ImgSelected")) return nullptr;
+    return dynamic_cast<D_Label*>(const_cast<D_Control*>(childNamed(node, "Label")));
+}
+
+}  // namespace
+
+void ShareTabCaptionType(engine::Node* root) {
+    if (!root) return;
+    std::vector<D_Label*> captions;
+    for (engine::Node* child : root->getChildren()) {
+        if (D_Label* caption = tabCaption(*child); caption && child->isVisible()) captions.push_back(caption);
+        ShareTabCaptionType(child);
+    }
+    std::vector<D_Label*> shown;
+    for (D_Label* caption : captions) {
+        caption->SetLineType(0);
+        if (caption->IsMultline() || !caption->isVisible() || caption->GetText().empty()) continue;
+        if (!caption->GetTextNode()) caption->SetText(caption->GetText(), true);
+        if (caption->GetTextNode()) shown.push_back(caption);
+    }
+    if (shown.size() < 2) return;
+    // The bar's type is the largest that any of its styles gives, as far as the longest caption fits at it.
+    float largest = 0;
+    for (const D_Label* caption : shown)
+        largest = std::max(largest, std::min(caption->GetFontSize(), caption->getContentSize().height));
+    float shared = largest;
+    for (D_Label* caption : shown) {
+        caption->SetLineType(largest);
+        shared = std::min(shared, caption->GetDrawnTypeSize());
+    }
+    for (D_Label* caption : captions) {
+        if (!caption->IsMultline()) caption->SetLineType(shared);
+    }
 }

@@ -3,6 +3,9 @@
 
 #include <vector>
 
+namespace engine {
+class Node;
+}
 class Controls;
 class D_Control;
 class D_Label;
@@ -25,6 +28,11 @@ void PlaceAfterText(D_Label& label, D_Control& follower, float gap);
 // Wrapped words side by side, such as the needs written on a row of cards, take one size: the one at which the
 // longest of them fits its box. Labels hidden or empty neither set the size nor take it.
 void ShareOneTypeSize(const std::vector<D_Label*>& labels);
+
+// The tabs of each bar under `root` (controls side by side with a chosen look "ImgSelected" and a caption "Label")
+// draw their captions in one type, whatever size the style of each tab's state gives: the largest of their styles' as
+// far as the longest caption fits. The captions keep it as the tabs are chosen and restyled, until this runs again.
+void ShareTabCaptionType(engine::Node* root);
 
 class LabelUtils {
 public:

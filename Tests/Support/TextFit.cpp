@@ -4,6 +4,7 @@
 
 #include "App/Format.h"
 #include "Engine/Director.h"
+#include "Engine/Label.h"
 #include "Engine/Node.h"
 #include "Engine/Scene.h"
 #include "UIKit/D_Label.h"
@@ -27,8 +28,8 @@ void Collect(const engine::Node* node, const std::string& path, std::vector<std:
                 // A line's box is as high as its type with room above and below, which may pass a short label's edges
                 // without any stroke doing so: only wrapped words are held to the box's height.
                 const bool wide = drawn.minX() < box.minX() - kSlack || drawn.maxX() > box.maxX() + kSlack;
-                const bool tall = label->IsMultline() &&
-                                  (drawn.minY() < box.minY() - kSlack || drawn.maxY() > box.maxY() + kSlack);
+                const bool tall =
+                    label->IsMultline() && (drawn.minY() < box.minY() - kSlack || drawn.maxY() > box.maxY() + kSlack);
                 if (wide || tall)
                     found.push_back(Format("%s \"%s\": %.0fx%.0f in %.0fx%.0f", at, label->GetText(), drawn.size.width,
                                            drawn.size.height, box.size.width, box.size.height));
@@ -85,4 +86,10 @@ std::vector<std::string> ShownTexts(const engine::Node* node) {
     for (const engine::Node* child : node->getChildren())
         for (std::string& text : ShownTexts(child)) texts.push_back(std::move(text));
     return texts;
+}
+
+float DrawnTypeSize(const D_Label& label) {
+    const auto* words = dynamic_cast<const engine::Label*>(label.GetTextNode());
+    if (!words || words->getContentSize().height <= 0) return 0;
+    return words->getFontSize() * words->getWorldBoundingBox().size.height / words->getContentSize().height;
 }

@@ -8,6 +8,7 @@
 namespace engine {
 class Node;
 }
+class D_Label;
 
 // One line for each shown label whose words reach beyond its box by more than a pixel or two: its path and both sizes.
 std::vector<std::string> OverflowingTexts();
@@ -16,3 +17,6 @@ std::vector<std::string> OverflowingTexts();
 std::vector<std::string> ShrunkTexts(const engine::Node* within);
 // The words of every shown label under `node` (itself included), in the order they stand in the tree.
 std::vector<std::string> ShownTexts(const engine::Node* node);
+// The height on the screen of the type that a label's words are drawn in, their shrink and the window's scale
+// included; 0 while nothing is drawn.
+float DrawnTypeSize(const D_Label& label);

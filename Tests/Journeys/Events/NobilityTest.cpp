@@ -3,6 +3,9 @@
 // chooses which battle power the city display shows.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <set>
+
 #include "Data/Records/Building.h"
 #include "Data/Records/Reward.h"
 #include "Data/StaticDB.h"
@@ -11,12 +14,14 @@
 #include "Server/Features/Wallet.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
+#include "Support/TextFit.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/CashRewardFrame.h"
 #include "UI/Shop/GetRewardFrame.h"
 #include "UI/Social/NobilityFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Image.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
@@ -72,6 +77,13 @@ void ExpectCaptionsUnderTheEmblems(const NobilityFrame* frame, const std::string
         (name == chosen ? chosenFoot : plainFoot) = caption.minY() - box.minY();
     }
     EXPECT_LT(chosenFoot, plainFoot) << "the chosen caption sits lower";
+    // Chosen or not, each caption is drawn in one type with the others, though the styles of a chosen and a plain tab
+    // differ, and the first and last tab's in size.
+    std::set<int> types;
+    for (const std::string name : {"CanvasTab_1", "CanvasTab_2", "CanvasTab_3"})
+        types.insert(static_cast<int>(
+            std::lround(DrawnTypeSize(*dynamic_cast<const D_Label*>(Driver::find(frame, name + ".Label"))))));
+    EXPECT_EQ(types.size(), 1u) << "the tabs' captions in " << types.size() << " sizes";
 }
 
 class Nobility : public testing::TestWithParam<DriverOptions> {};

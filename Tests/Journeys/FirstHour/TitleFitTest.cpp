@@ -1,8 +1,10 @@
-// Every window's title keeps inside what it heads, in both languages: a form's title inside the gold trim of its ribbon,
-// the tutorial's step cards' title inside the card's frame. Arabic's tall strokes shrink the line rather than cross.
+// Every window's title keeps inside what it heads, in both languages: a form's title inside the gold trim of its
+// ribbon, the tutorial's step cards' title inside the card's frame. Arabic's tall strokes shrink the line rather than
+// cross. The tabs of a bar write their captions in one type, as drawn.
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "App/Format.h"
 #include "App/PlatformImpl.h"
@@ -11,6 +13,7 @@
 #include "Engine/Node.h"
 #include "Journeys/FirstHour/FormCatalog.h"
 #include "Support/Driver.h"
+#include "Support/TextFit.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_Label.h"
@@ -83,28 +86,68 @@ protected:
                                         << " out of its ribbon's trim " << Describe(trim);
     }
 
+    // Opens every form of the catalogue in turn, as its screen opens it where it opens bare, else from its layout.
+    void eachForm(const std::function<void(const char*, FormBase&)>& check) {
+        game.enterCity();
+        game.run(1);
+        std::vector<engine::Ref<BareWindow>> bareWindows;
+        for (const CatalogForm& entry : FormCatalog()) {
+            if (const char* only = std::getenv("FORM"); only && std::string(only) != entry.name) continue;
+            FormBase* form = entry.instance();
+            if (form->GetLayoutFile().empty()) continue;
+            if (!entry.opensBare || !open(*form)) {
+                form = bareWindows.emplace_back(engine::make<BareWindow>(form->GetLayoutFile())).get();
+                if (!open(*form)) continue;
+            }
+            check(entry.name, *form);
+            FrameManager::Instance()->CloseAllFrame();
+            form->Close(false);
+            game.run(0.3);
+        }
+    }
+
     Driver game{{.width = 1024, .height = 768, .language = GetParam()}};
     int checked = 0;
 };
 
 TEST_P(TitleFit, EveryFormsTitleKeepsInsideItsRibbon) {
-    game.enterCity();
-    game.run(1);
-    std::vector<engine::Ref<BareWindow>> bareWindows;
-    for (const CatalogForm& entry : FormCatalog()) {
-        if (const char* only = std::getenv("FORM"); only && std::string(only) != entry.name) continue;
-        FormBase* form = entry.instance();
-        if (form->GetLayoutFile().empty()) continue;
-        if (!entry.opensBare || !open(*form)) {
-            form = bareWindows.emplace_back(engine::make<BareWindow>(form->GetLayoutFile())).get();
-            if (!open(*form)) continue;
-        }
-        checkRibbon(entry.name, *form);
-        FrameManager::Instance()->CloseAllFrame();
-        form->Close(false);
-        game.run(0.3);
-    }
+    eachForm([&](const char* name, FormBase& form) { checkRibbon(name, form); });
     EXPECT_GT(checked, 80);
+}
+
+// The shown captions of each bar of tabs under `node`: controls side by side, each with its chosen look and caption.
+void CollectTabBars(const engine::Node& node, std::vector<std::vector<const D_Label*>>& bars) {
+    std::vector<const D_Label*> bar;
+    for (const engine::Node* child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        const Controls tab(const_cast<D_Control*>(dynamic_cast<const D_Control*>(child)));
+        const auto* caption = tab ? tab.FindOptional<D_Label>("Label") : nullptr;
+        if (caption && tab.FindOptional("ImgSelected") && caption->getParent() == child && caption->isVisible() &&
+            DrawnTypeSize(*caption) > 0)
+            bar.push_back(caption);
+        CollectTabBars(*child, bars);
+    }
+    if (bar.size() >= 2) bars.push_back(std::move(bar));
+}
+
+TEST_P(TitleFit, EveryTabBarWritesItsCaptionsInOneType) {
+    int bars = 0;
+    eachForm([&](const char* name, FormBase& form) {
+        std::vector<std::vector<const D_Label*>> found;
+        CollectTabBars(*form.GetFrame()->GetRoot(), found);
+        for (const auto& bar : found) {
+            ++bars;
+            std::string sizes;
+            float least = DrawnTypeSize(*bar.front()), most = least;
+            for (const D_Label* caption : bar) {
+                least = std::min(least, DrawnTypeSize(*caption));
+                most = std::max(most, DrawnTypeSize(*caption));
+                sizes += Format(" \"%s\" %.1f", caption->GetText(), DrawnTypeSize(*caption));
+            }
+            EXPECT_LT(most - least, 0.5f) << name << ": tabs drawn in different types:" << sizes;
+        }
+    });
+    EXPECT_GT(bars, 15);
 }
 
 TEST_P(TitleFit, TheTutorialsCardsKeepTheirTitleInsideTheirFrame) {
@@ -122,8 +165,8 @@ TEST_P(TitleFit, TheTutorialsCardsKeepTheirTitleInsideTheirFrame) {
             Inset(window.Root()->getWorldBoundingBox(), kFrameTrim * scale, kFrameTrim * scale, kFrameTrim * scale, 0);
         for (const char* part : {"TitleLabel", "NumLabel"}) {
             const engine::Rect words = Words(window.Find<D_Label>(part));
-            EXPECT_TRUE(Holds(inside, words)) << layout << " " << part << " at " << Describe(words) << " crosses the frame "
-                                              << Describe(inside);
+            EXPECT_TRUE(Holds(inside, words))
+                << layout << " " << part << " at " << Describe(words) << " crosses the frame " << Describe(inside);
         }
         EXPECT_FALSE(Words(window.Find<D_Label>("TitleLabel")).intersects(Words(window.Find<D_Label>("NumLabel"))));
         game.screenshot(Format("firsthour_card_title_%s_%s", layout, GetParam()));
