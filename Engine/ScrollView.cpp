@@ -285,7 +285,8 @@ void ScrollView::glide(float dt) {
 }
 
 void ScrollView::settle() {
-    const Point rest = withinLimits(getContentOffset());
+    Point rest = withinLimits(getContentOffset());
+    if (m_delegate) rest = withinLimits(m_delegate->scrollViewRestingOffset(this, rest));
     if (rest != getContentOffset()) setContentOffset(rest, true);
 }
 

@@ -15,6 +15,9 @@ public:
     virtual ~ScrollViewDelegate() = default;
     virtual void scrollViewDidScroll(ScrollView* /*view*/) {}
     virtual void scrollViewDidZoom(ScrollView* /*view*/) {}
+    // Where the content comes to rest once a drag or a glide ends, given where it would rest: a list of cards rests
+    // on a card. The answer is held within the limits.
+    virtual Point scrollViewRestingOffset(ScrollView* /*view*/, Point offset) { return offset; }
 };
 
 // The offset is the container's position in the view; at rest it lies in [view - scaled content, 0].

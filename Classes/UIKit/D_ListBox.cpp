@@ -187,7 +187,7 @@ void D_ListBox::_updateItemPos() {
 }
 
 void D_ListBox::SetEmptyText(const std::string& text, bool onDark) {
-    constexpr engine::Color3 kInk{0x70, 0x56, 0x38};       // the parchment's small print
+    constexpr engine::Color3 kInk{0x70, 0x56, 0x38};    // the parchment's small print
     constexpr engine::Color3 kLightInk{255, 232, 190};  // on a slate panel
     m_emptyText = text;
     if (!m_emptyLine && !text.empty()) {
@@ -217,6 +217,7 @@ void D_ListBox::_updateContainerSize() {
     const engine::Size view = m_view->getViewSize();
     m_view->setContentSize(isVertical() ? engine::Size(view.width, length) : engine::Size(length, view.height));
     SetScrollEnabled(length >= along(view));
+    _updateMoreHints();
 }
 
 bool D_ListBox::_isOutsideCell() const {
@@ -276,6 +277,44 @@ void D_ListBox::BringIntoView(int index, bool animated) {
     if (shift != 0) showOffset(clampedOffset(offset + onAxis(shift)), animated);
 }
 
+Point D_ListBox::scrollViewRestingOffset(engine::ScrollView*, Point offset) {
+    if (!m_restsOnItems || m_items.empty() || !_isOutsideCell()) return offset;
+    const float length = lengthOf(*m_items.front());
+    if (length <= 0) return offset;
+    const float first = along(GetViewFirstOffset());
+    const float steps = std::round((along(offset) - first) / length);
+    return clampedOffset(onAxis(first + steps * length));
+}
+
+// Half a point of slack, so that a list resting at an edge shows nothing more there.
+constexpr float kEdgeSlack = 0.5f;
+
+bool D_ListBox::HasMoreBefore() const {
+    return _isOutsideCell() && std::abs(along(GetViewOffset()) - along(GetViewFirstOffset())) > kEdgeSlack;
+}
+
+bool D_ListBox::HasMoreAfter() const {
+    return _isOutsideCell() && std::abs(along(GetViewOffset()) - along(GetViewLastOffset())) > kEdgeSlack;
+}
+
+void D_ListBox::StepItems(int items) {
+    if (m_items.empty() || !_isOutsideCell()) return;
+    const float towardLast = along(GetViewLastOffset()) < along(GetViewFirstOffset()) ? -1.0f : 1.0f;
+    const float step = towardLast * static_cast<float>(items) * lengthOf(*m_items.front());
+    showOffset(clampedOffset(scrollViewRestingOffset(m_view, GetViewOffset() + onAxis(step))), false);
+}
+
+void D_ListBox::SetMoreHints(D_Control* before, D_Control* after) {
+    m_moreBefore = before;
+    m_moreAfter = after;
+    _updateMoreHints();
+}
+
+void D_ListBox::_updateMoreHints() {
+    if (m_moreBefore) m_moreBefore->setVisible(HasMoreBefore());
+    if (m_moreAfter) m_moreAfter->setVisible(HasMoreAfter());
+}
+
 void D_ListBox::GotoFirstItem(bool animated) {
     showOffset(GetViewFirstOffset(), animated);
 }
@@ -313,6 +352,7 @@ std::pair<int, int> D_ListBox::window() const {
 void D_ListBox::scrollViewDidScroll(engine::ScrollView*) {
     const auto [first, last] = window();
     for (int index = 0; index < Count(); ++index) m_items[index]->SetShowTextured(index >= first && index <= last);
+    _updateMoreHints();
 }
 
 // ---- As a control

@@ -78,6 +78,17 @@ public:
     // Scrolls the least that shows the whole item, and not at all while it is wholly in view: a list opened on its
     // chosen row keeps its first rows where they fit.
     void BringIntoView(int index, bool animated = false);
+    // A drag or a fling ends with an item whole at the list's first edge, as far as the list can scroll; items are
+    // taken to be as long as the first.
+    void SetRestsOnItems(bool rests) { m_restsOnItems = rests; }
+    // Items lie past the list's edge on the side of its first item, or on the side of its last.
+    bool HasMoreBefore() const;
+    bool HasMoreAfter() const;
+    // Moves by whole items, toward the last for a positive count and toward the first for a negative one, as far as
+    // the list can scroll.
+    void StepItems(int items);
+    // Controls that the list shows while items lie past its edge on the side of its first item, and of its last.
+    void SetMoreHints(D_Control* before, D_Control* after);
     void GotoFirstItem(bool animated = false);
     void GotoLastItem(bool animated = false);
 
@@ -101,6 +112,7 @@ public:
     void reloadTexture() override;
 
     void scrollViewDidScroll(engine::ScrollView* view) override;
+    engine::Point scrollViewRestingOffset(engine::ScrollView* view, engine::Point offset) override;
     void onEnter() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -133,6 +145,7 @@ private:
     void _updateItemPos();
     void _updateContainerSize();
     void _updateEmptyLine();
+    void _updateMoreHints();
     bool _isOutsideCell() const;
     std::pair<int, int> window() const;
     void showOffset(engine::Point offset, bool animated);
@@ -148,6 +161,9 @@ private:
     engine::ScrollView* m_view;
     engine::Point m_touchStart;
     bool m_dragged = false;
+    bool m_restsOnItems = false;
+    D_Control* m_moreBefore = nullptr;  // children of the list's screen, which outlives them
+    D_Control* m_moreAfter = nullptr;
     bool m_clicked = false;
     bool m_fillsUpward = false;
     bool m_fillsLeftward = false;

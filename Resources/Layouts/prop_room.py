@@ -15,8 +15,10 @@ spell = template("", canvas("CanvasItem",
                             label("Name", "caption", sample="Firebird", left=8, right=8, top=8, h=28),
                             image("IconImg", None, size=96, top=40),
                             icon("LvlUpImg", "ui/res/btn_upgrade.png", 40, touch=True, top=40, right=6),
-                            row(label("LvlLabel", "tiny", END, w=30), label("LvlNum", "number", START, sample="3", w=30),
-                                gap=4, w=70, h=24, left=6, top=40),
+                            # The level reads under the picture, where the word has the card's width: a short word
+                            # in one language is a long one in another.
+                            row(label("LvlLabel", "tiny", END, w=70), label("LvlNum", "number", START, sample="3", w=70),
+                                gap=4, h=22, left=8, right=8, top=136),
                             # What opens a locked spell stands where its price would.
                             paragraph("LabelMsg", "tiny", CENTRE, CENTRE, left=8, right=8, bottom=10, h=48),
                             canvas("CanvasProduce", row(icon("ImgProduce", "gold", 26), label("PayNumLabel", "number", START, sample="1,250"), gap=4, left=8),

@@ -78,7 +78,10 @@ form("shop.xml", 980, 690,
             # Four whole cards fill the list's 916 points, so that a list moved by whole cards cuts none at its edges.
             listbox("SubListBox", template("", building_card(), w=229), horizontal=True),
             listbox("SubListBox_1", template("", column(treasure_cell("ItemCanvas_1"), treasure_cell("ItemCanvas_2"),
-                                                        gap=8, left=4, right=4), w=212), horizontal=True), bottom=68),
+                                                        gap=8, left=4, right=4), w=212), horizontal=True),
+            # Shown while more cards lie past an edge, on the empty band of the cards' faces; a tap moves one card.
+            icon_button("MoreBeforeImg", "previous", size=52, left=-6, bottom=118),
+            icon_button("MoreAfterImg", "following", size=52, right=-6, bottom=118), bottom=68),
      canvas("ButtomCanvas", row(balance("MoneyCanvas", "gold"), balance("CrystalCanvas", "crystal"),
                                 balance("CashCanvas", "gem"), stack(WEB_SHOP, icon_button("ChatCanvas", "scroll", size=56),
                                                                     icon_button("MvpCanvas", "gem_pile", size=56), w=170),

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "App/AuthManager.h"
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
 #include "App/PlatformImpl.h"
-#include "App/AuthManager.h"
 #include "App/Settings.h"
 #include "App/TextUtil.h"
 #include "Engine/Actions.h"
@@ -32,6 +32,9 @@ constexpr std::pair<const char*, TextId> kWebShopWords[] = {
 constexpr const char* kWebShop = "ButtomCanvas.ArabMvpCanvas";
 constexpr const char* kWebShopPath = "/project/shop/";
 constexpr int kFingerMaskPriority = -10;
+constexpr const char* kCards = "SubCanvas.SubListBox";
+constexpr const char* kMoreBefore = "SubCanvas.MoreBeforeImg";
+constexpr const char* kMoreAfter = "SubCanvas.MoreAfterImg";
 constexpr int kCountSteps = 50;
 constexpr float kCountInterval = 0.02f;
 constexpr float kPulseSeconds = 0.3f;
@@ -67,11 +70,18 @@ void ShopFrame::RefreshAll() {
 void ShopFrame::_initUI() {
     FormBase::_initUI();
     if (!m_pFrame) return;
-    for (const char* path : {"BackImg", "FreeGemImg", "FingerMask", "ButtomCanvas.ChatCanvas", "ButtomCanvas.MvpCanvas",
-                             kWebShop})
+    for (const char* path :
+         {"BackImg", "FreeGemImg", "FingerMask", "ButtomCanvas.ChatCanvas", "ButtomCanvas.MvpCanvas", kWebShop})
         OverShade(ui().OnClick(path, this, &ShopFrame::_ctrlClick));
-    for (const char* path : {"ButtomCanvas.ChatCanvas", "ButtomCanvas.MvpCanvas", kWebShop}) ui().SetVisible(path, false);
+    for (const char* path : {"ButtomCanvas.ChatCanvas", "ButtomCanvas.MvpCanvas", kWebShop})
+        ui().SetVisible(path, false);
     if (D_Control* mask = ui().Find("FingerMask")) mask->SetEvtPriority(kFingerMaskPriority);
+    // The cards rest whole after a drag, and arrows at the list's edges tell of more cards and step to them.
+    if (auto* cards = ui().Find<D_ListBox>(kCards)) {
+        cards->SetRestsOnItems(true);
+        cards->SetMoreHints(OverShade(ui().OnClick(kMoreBefore, this, &ShopFrame::_stepCards, -1)),
+                            OverShade(ui().OnClick(kMoreAfter, this, &ShopFrame::_stepCards, 1)));
+    }
     int place = 0;
     for (const auto& [type, tab] : m_tabs) {
         const Controls card = ui().Optional().In(TabPath(++place));
@@ -175,6 +185,10 @@ void ShopFrame::_listGoods(bool keepOffset) {
     const T_ShopData* tab = _currentTab();
     ui().SetVisible("SubCanvas.SubListBox", tab && m_tab != kShopTreasure);
     ui().SetVisible("SubCanvas.SubListBox_1", tab && m_tab == kShopTreasure);
+    if (!tab || m_tab == kShopTreasure) {
+        ui().SetVisible(kMoreBefore, false);
+        ui().SetVisible(kMoreAfter, false);
+    }
     if (!tab) return;
     if (m_tab == kShopTreasure) return _listTreasures(*tab, keepOffset);
     if (m_tab == kShopProtection) return _listProtection(*tab, keepOffset);
@@ -201,6 +215,11 @@ void ShopFrame::_subListClick(D_Control* sender) {
     Close();
 }
 
+void ShopFrame::_stepCards(D_Control* sender) {
+    PlayClick();
+    if (auto* cards = ui().Find<D_ListBox>(kCards)) cards->StepItems(sender->getTag());
+}
+
 void ShopFrame::_ctrlClick(D_Control* sender) {
     PlayClick();
     if (sender == ui().Find("BackImg")) return _openTab(kShopTabs, false);
@@ -221,8 +240,8 @@ void ShopFrame::_openOffers() {
 // The web shop signs the player in with the account service's key, so it is sent only to that page.
 void ShopFrame::_openWebShop() {
     if (g_WPshopUrl.empty()) return;
-    PlatformImpl::getInstance()->OpenGrowserSkip(Format("%s%s?g_id=%d&signed_key=%s", g_WPshopUrl, kWebShopPath, g_GameID,
-                                                        UrlEncode(AuthManager::Instance()->GetAccessKey())));
+    PlatformImpl::getInstance()->OpenGrowserSkip(Format("%s%s?g_id=%d&signed_key=%s", g_WPshopUrl, kWebShopPath,
+                                                        g_GameID, UrlEncode(AuthManager::Instance()->GetAccessKey())));
 }
 
 void ShopFrame::UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate) {

@@ -50,6 +50,7 @@ private:
     void _mainListClick(D_Control* sender);
     void _subListClick(D_Control* sender);
     void _ctrlClick(D_Control* sender);
+    void _stepCards(D_Control* sender);
     void _openOffers();
     void _openWebShop();
     void _strikeThrough(Controls cell);

@@ -182,12 +182,13 @@ std::string FirstTag(ShopFrame* shop, const char* cellName, const char* tagName)
     return "";
 }
 
-// A list of buildings brought to one moves by whole cards: each card lies whole in view or wholly out of it, and the
-// one brought stands whole in view.
+// A list of buildings brought to one, or dragged, moves by whole cards: each card lies whole in view or wholly out of
+// it, and the one brought (unless 0) stands whole in view.
 void ExpectNoCardCutByTheListsEdges(ShopFrame* shop, int baseId) {
     auto* list = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox");
     const engine::Rect view = list->getWorldBoundingBox();
-    const std::string name = GetTextInfo(StaticDB::Instance()->GetBuildInfo(static_cast<uint16_t>(baseId))->NameId);
+    const std::string name =
+        baseId ? GetTextInfo(StaticDB::Instance()->GetBuildInfo(static_cast<uint16_t>(baseId))->NameId) : "";
     bool broughtInView = false;
     for (int row = 0; row < list->Count(); ++row) {
         const Controls cell(list->Data(row));
@@ -198,7 +199,9 @@ void ExpectNoCardCutByTheListsEdges(ShopFrame* shop, int baseId) {
                                        << " is cut by the list's edges at " << view.minX() << " to " << view.maxX();
         if (cell.GetText("ItemCanvas_1.ItemCreateCanvas.NameLabel") == name) broughtInView = inside;
     }
-    EXPECT_TRUE(broughtInView) << "building " << baseId;
+    if (baseId) {
+        EXPECT_TRUE(broughtInView) << "building " << baseId;
+    }
 }
 
 TEST_P(ShopLooks, EveryTabFitsAndItsTagsSpeakTheLanguage) {
@@ -260,6 +263,60 @@ TEST_P(ShopLooks, EveryTabFitsAndItsTagsSpeakTheLanguage) {
         game.pressBack();
         game.run(0.5);
     }
+}
+
+// A drag or a fling through the buildings ends on whole cards, and an arrow at each edge of the list, in either
+// reading direction, tells of cards past it while there are; a tap on one moves by a card.
+TEST_P(ShopLooks, ADragEndsOnWholeCardsAndArrowsTellOfMoreOnEitherSide) {
+    const DriverOptions& options = GetParam();
+    Driver game(options);
+    game.enterCity();
+    ShopFrame* shop = ShopFrame::Instance();
+    game.tap(Driver::find(GameFrame::Instance(), "CanvasShop.ShopCanvs"));
+    game.run(0.5);
+    game.tap(Driver::find(shop, "MainCanvas.MainCanvas_" + std::to_string(kShopMilitary)));
+    game.run(0.5);
+    auto* list = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox");
+    const D_Control* before = shop->ui().Find("SubCanvas.MoreBeforeImg");
+    const D_Control* after = shop->ui().Find("SubCanvas.MoreAfterImg");
+    ASSERT_GT(list->Count(), 5) << "more cards than the list shows";
+    const auto shows = [](const D_Control* hint) { return hint->IsVisibleEx(); };
+    EXPECT_FALSE(shows(before)) << "nothing lies before the first card";
+    ASSERT_TRUE(shows(after));
+    // The arrow toward the later cards stands on the side they lie on.
+    const engine::Rect view = list->getWorldBoundingBox();
+    const bool laterOnTheRight = options.language != "ar";
+    EXPECT_EQ(after->getWorldBoundingBox().center().x > view.center().x, laterOnTheRight);
+
+    const auto first = [&] { return list->Data(0)->getWorldBoundingBox().minX(); };
+    const float cardWidth = list->Data(0)->getWorldBoundingBox().size.width;
+    float start = first();
+    game.tap(after);
+    game.run(0.5);
+    EXPECT_NEAR(std::abs(first() - start), cardWidth, 1) << "the arrow moves by one card";
+    EXPECT_TRUE(shows(before) && shows(after));
+
+    // A drag by a card and a half, slowly and then flung, each rests on whole cards.
+    const float toward = laterOnTheRight ? -1 : 1;
+    for (const double seconds : {1.2, 0.15}) {
+        SCOPED_TRACE(seconds);
+        start = first();
+        const engine::Point from(view.center().x - toward * cardWidth * 0.7f, view.center().y);
+        game.drag(from, {from.x + toward * cardWidth * 1.5f, from.y}, seconds);
+        game.run(2);
+        ExpectNoCardCutByTheListsEdges(shop, 0);
+        EXPECT_GE(toward * (first() - start), cardWidth - 1) << "the drag went on toward the later cards";
+    }
+    game.screenshot("shop_dragged_" + options.language + "_" + std::to_string(options.width));
+    EXPECT_TRUE(shows(before));
+    list->GotoLastItem();
+    game.run(0.5);
+    EXPECT_TRUE(shows(before));
+    EXPECT_FALSE(shows(after)) << "nothing lies past the last card";
+    game.tap(before);
+    game.run(0.5);
+    EXPECT_TRUE(shows(after));
+    ExpectNoCardCutByTheListsEdges(shop, 0);
 }
 
 // A building's time is drawn at its card's type however long its words: Arabic spells the units out, and a time that
