@@ -6,7 +6,9 @@
 
 #include "Engine/Director.h"
 #include "Engine/Node.h"
+#include "Engine/Sprite.h"
 #include "Guide/IGuideFrame.h"
+#include "Scene/Nodes/INode.h"
 #include "Support/Driver.h"
 #include "UIKit/BaseFrame.h"
 #include "UIKit/Controls.h"
@@ -64,6 +66,16 @@ std::vector<const BaseFrame*> ScreensOverTheMap() {
         screens.push_back(screen);
     }
     return screens;
+}
+
+engine::Rect PictureOfBuilding(INode* node) {
+    engine::Rect box;
+    if (const engine::Sprite* picture = node->GetTextureBase(); picture && picture->isVisible())
+        box = picture->getWorldBoundingBox();
+    for (engine::Node* child : node->getChildren())
+        if (auto* part = dynamic_cast<INode*>(child); part && part->isVisible())
+            box = Union(box, PictureOfBuilding(part));
+    return box;
 }
 
 std::vector<std::string> WhatHidesOnTheMap(const engine::Node* node) {

@@ -14,6 +14,7 @@ class Node;
 class BaseFrame;
 class D_Control;
 class Driver;
+class INode;
 
 // What keeps a node from sight: "the window's edge" when it reaches out of the window, and the path of every shown
 // picture or text of the screen that overlaps it. Empty when it is in plain sight.
@@ -26,6 +27,8 @@ std::vector<std::string> WhatHides(const engine::Rect& box, const BaseFrame* scr
 std::vector<const BaseFrame*> ScreensOverTheMap();
 // What keeps a node on the map from sight among all of them, as WhatHides does for one.
 std::vector<std::string> WhatHidesOnTheMap(const engine::Node* node);
+// The window's box of a building's picture, without what stands over it: an assembly's is that of its parts.
+engine::Rect PictureOfBuilding(INode* node);
 
 // A picture or a text that a screen over the map shows in the window, by its path in the screen's layout.
 struct DisplayPart {

@@ -148,8 +148,9 @@ protected:
     void OnEnterFrame(float dt);
     void PlayUpdateAction(INode* node);
     Cell FindCellPos(int baseId) const;
-    // The first place of the same search that `accept` takes.
-    Cell FindCellPos(int baseId, const std::function<bool(Cell)>& accept) const;
+    // Whether a building's outer footprint `size` cells across fits with its corner at (`left`, `top`) and `room` cells
+    // of free ground round it.
+    bool Fits(int size, int left, int top, int room) const;
 
     PlayerBase* m_player = nullptr;
     bool m_moveValid = true;
@@ -183,8 +184,8 @@ private:
         engine::Rect seen(const View& view, engine::Point centre) const;
     };
     static Place PlaceOf(const INode* node);
-    // The buildings, the sites and the offer.
-    std::vector<Place> TappablePlaces() const;
+    // The buildings, the sites and, `withOffer`, the offer.
+    std::vector<Place> TappablePlaces(bool withOffer = true) const;
     // The part of the window that the display's buttons leave free, its foot at `bottom` where given.
     static engine::Rect OpenPart(std::optional<float> bottom = std::nullopt);
     // How many of them show in part, cut by the window's edge or under the display.
@@ -196,9 +197,26 @@ private:
     void MoveCamera(const View& view, float seconds);
 
     void InitBuildForm();
-    // Moves the offer on from `cell` to free ground where its buttons stand clear of its neighbours; whether the place
-    // it stands on is free.
-    bool KeepTheButtonsClear(int baseId, int area, Cell& cell);
+    // Where a building is offered, and the camera's view of it; no view where the camera stays.
+    struct OfferPlace {
+        Cell cell;
+        std::optional<View> view;
+    };
+    // The free ground nearest `near` (a cell) where the offer's buttons stand clear of every neighbour and that the
+    // camera can show with the offer in the open and the fewest other places half hidden, at the player's zoom or,
+    // where no view there leaves every building and site whole, a little further out; none where no ground is free.
+    std::optional<OfferPlace> FindOfferPlace(int baseId, Cell near) const;
+    // The cells where the offer may stand and how far each lies from `near`, the nearest first: those with a road's
+    // width of free ground round them, or where there are none the others; none further than a little beyond the
+    // nearest, or, `further`, twice as far.
+    std::vector<std::pair<float, Cell>> OfferCandidates(int baseId, Cell near, bool further) const;
+    bool OfferStandsClear() const;
+    // Whether the offer moved by `shift` on the window stands in the open in the view.
+    bool OfferInTheOpen(const View& view, engine::Point shift) const;
+    bool ButtonsClearAt(engine::Point shift) const;
+    // The window's boxes of the offer's two buttons, and of the pictures of the buildings and sites beside it.
+    std::vector<engine::Rect> OfferButtons() const;
+    std::vector<engine::Rect> NeighbourPictures() const;
     INode* EndPlacing();
     void OnTestAddNodeChanged(bool free);
     void OnBtnBuilding_OkClick(D_Control*) { DoBuildingCreate(); }

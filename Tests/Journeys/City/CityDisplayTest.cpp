@@ -548,6 +548,164 @@ TEST_P(CityGuideView, ShowsTheSitesItTurnsToInTheOpen) {
     map->SetOffsetStatus(false);
 }
 
+// What keeps a building on offer or its two buttons from sight, and what neighbour's picture either button stands on.
+std::vector<std::string> WhatHidesTheOffer(INode* site, const GameFrame* hud) {
+    std::vector<std::string> found;
+    for (const std::string& cover : WhatHides(site, hud)) found.push_back("the offer under " + cover);
+    std::vector<std::pair<std::string, INode*>> neighbours;
+    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList())
+        if (building->node && building->node != site)
+            neighbours.emplace_back(
+                "building " + std::to_string(id) + " of kind " + std::to_string(building->GetBaseID()), building->node);
+    for (const int landmark : kSites)
+        if (INode* node = HomeScene()->GetMapLayer()->GetMapNode(landmark))
+            neighbours.emplace_back("site " + std::to_string(landmark), node);
+    for (const engine::Node* child : site->getChildren())
+        if (const auto* form = dynamic_cast<const D_Canvas*>(child))
+            for (const char* name : {"btn_ok", "btn_cancel"})
+                if (const D_Control* button = form->GetControl(name)) {
+                    for (const std::string& cover : WhatHides(button, hud))
+                        found.push_back(std::string(name) + " under " + cover);
+                    for (const auto& [what, node] : neighbours)
+                        if (PictureOfBuilding(node).intersects(button->getWorldBoundingBox()))
+                            found.push_back(std::string(name) + " on " + what);
+                }
+    return found;
+}
+
+D_Control* OfferButton(const INode* site, const char* name) {
+    for (const engine::Node* child : site->getChildren())
+        if (const auto* form = dynamic_cast<const D_Canvas*>(child))
+            if (D_Control* button = form->GetControl(name)) return button;
+    return nullptr;
+}
+
+// Whether two buildings' outer footprints, each with its road, touch or overlap on the ground.
+bool Touch(const Building& one, const Building& other) {
+    const auto outer = [](const Building& building) {
+        const T_BuildInfo* info = building.GetBuildInfo();
+        const int road = info->Lattice2;
+        return std::array{building.GetPosX() - road, building.GetPosY() - road,
+                          building.GetPosX() + info->Lattice1 + road, building.GetPosY() + info->Lattice1 + road};
+    };
+    const auto [left, top, right, bottom] = outer(one);
+    const auto [otherLeft, otherTop, otherRight, otherBottom] = outer(other);
+    return left <= otherRight && otherLeft <= right && top <= otherBottom && otherTop <= bottom;
+}
+
+// A building bought in the shop is offered on free ground near the town, touching no other building, and the camera
+// turns to it at the player's zoom: the offer and its two buttons stand in the open, clear of every neighbour's
+// picture, and of what else takes a tap in the view no building or site shows half under the display or cut by the
+// window's edge in a wide window, one at most in a 4:3 one, as the city grows from a young one by the buildings of
+// its first hour. A grown player's offer, made under the window's middle, keeps its buttons clear all the same.
+TEST_P(CityOfferView, StandsNearTheTownInTheOpen) {
+    InNewProcess([] {
+        Driver game;
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::city::changeBuilding(account, KeepOf(account))->level = 6;
+            setBalance(account, Currency::Money, 200'000);
+            setBalance(account, Currency::Crystal, 200'000);
+        });
+        game.run(1);
+    });
+    Driver game(GetParam().options);
+    game.enterCity();
+    game.run(3);
+    const GameFrame* hud = GameFrame::Instance();
+    Player* player = GetMainPlayer();
+    // The sites stand round the ground's edges, beyond the town, and the monster camp and the caravan close by it: two
+    // places may show in part beside an offer, one of them at most a building of the player's.
+    constexpr size_t kHalfHiddenAllowed = 2;
+    constexpr size_t kBuildingsHalfHiddenAllowed = 1;
+    constexpr float kBesideTheTown = 15;  // cells from the nearest of the player's buildings
+    constexpr float kNearTheKeep = 32;
+    // What a finished building or a new power earns is celebrated over the display before the next is bought.
+    const auto celebrated = [&] {
+        game.run(2);
+        if (IsShown(CreateRoleFrame::m_pThis)) game.giveName("Ada");
+        constexpr const char* kCelebrations[] = {"ImageAchievementPlay", "AchievementPlayLabel",
+                                                 "ImageNobilityIconPlay"};
+        game.waitUntil(
+            [&] {
+                return std::ranges::none_of(kCelebrations, [&](const char* path) {
+                    const D_Control* celebration = hud->ui().FindOptional(path);
+                    return celebration && celebration->IsVisibleEx();
+                });
+            },
+            30);
+    };
+    constexpr uint16_t kTheFirstHoursBuildings[] = {kSpellRoom,  kHeroAltar, 5,           6,
+                                                    kWatchtower, kArena,     kBarracks,   kGoldMine,
+                                                    kJewelHouse, kItemHouse, kGuildHouse, kHeroSiteBase};
+    for (const uint16_t kind : kTheFirstHoursBuildings) {
+        const std::string view = "offer of kind " + std::to_string(kind);
+        // A grown player's offer, under the window's middle or beside it.
+        player->SetBattlePower(2000);
+        celebrated();
+        player->CreateBuilding(kind);
+        game.run(0.5);
+        INode* site = HomeScene()->GetTestAddNode();
+        ASSERT_NE(site, nullptr) << view;
+        EXPECT_THAT(WhatHidesTheOffer(site, hud), IsEmpty()) << view << ", a grown player's";
+        game.tap(OfferButton(site, "btn_cancel"));
+        game.run(0.3);
+        // A beginner's, which the camera turns to.
+        player->SetBattlePower(0);
+        celebrated();
+        const size_t before = player->GetBuildingList().size();
+        player->CreateBuilding(kind);
+        game.run(0.5);
+        site = HomeScene()->GetTestAddNode();
+        ASSERT_NE(site, nullptr) << view;
+        EXPECT_THAT(WhatHidesTheOffer(site, hud), IsEmpty()) << view;
+        const ShownInPart inPart = WhatShowsInPart(hud);
+        EXPECT_LE(inPart.places.size(), kHalfHiddenAllowed) << view << ": " << testing::PrintToString(inPart.places);
+        EXPECT_LE(std::ranges::count_if(inPart.places,
+                                        [](const std::string& place) { return place.starts_with("building"); }),
+                  kBuildingsHalfHiddenAllowed)
+            << view << ": " << testing::PrintToString(inPart.places);
+        game.screenshot("city_offer_view_" + std::to_string(kind) + "_" + GetParam().name);
+        D_Control* ok = OfferButton(site, "btn_ok");
+        ASSERT_NE(ok, nullptr) << view;
+        game.tap(ok);
+        game.run(0.5);
+        if (IsShown(CreateRoleFrame::m_pThis)) {
+            game.giveName("Ada");
+            game.tap(ok);
+        }
+        game.waitUntil([&] { return player->GetBuildingList().size() == before + 1; });
+        // Built beside the town: near one of the player's buildings, and touching none.
+        for (const auto& [id, building] : player->GetBuildingList()) {
+            if (building->node != site) continue;
+            float nearest = 100;
+            for (const auto& [otherId, other] : player->GetBuildingList()) {
+                if (other == building || other->GetClass() == BuildingClass::Obstacle) continue;
+                EXPECT_FALSE(Touch(*building, *other)) << view << " touches kind " << other->GetBaseID();
+                nearest = std::min(nearest, std::hypot(float(building->GetPosX() - other->GetPosX()),
+                                                       float(building->GetPosY() - other->GetPosY())));
+            }
+            EXPECT_LE(nearest, kBesideTheTown) << view << " stands away from the town";
+            const Building* keep = player->GetCityCenter();
+            EXPECT_LE(
+                std::hypot(float(building->GetPosX() - keep->GetPosX()), float(building->GetPosY() - keep->GetPosY())),
+                kNearTheKeep)
+                << view << " stands far from the keep";
+        }
+        // The builders are hurried, since a player who waits an hour untouched is sent away.
+        game.withAccount([](server::Account& account) {
+            for (auto& [id, building] : account.state<server::city::City>().buildings)
+                if (building.doneAt) building.doneAt = 0;
+        });
+        game.waitUntil(
+            [&] {
+                return std::ranges::all_of(player->GetBuildingList(),
+                                           [](const auto& entry) { return entry.second->IsIdle(); });
+            },
+            60);
+    }
+}
+
 // The tutorial's Skip stands over the city below the bars: a building offered while it shows keeps its two buttons
 // off it, as the Hall of Heroes' check button stood against it.
 TEST_P(CityOfferView, ItsButtonsStandClearOfTheTutorialsSkip) {

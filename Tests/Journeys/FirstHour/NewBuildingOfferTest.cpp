@@ -22,6 +22,7 @@
 #include "Support/Driver.h"
 #include "Support/InSight.h"
 #include "Support/ShopSteps.h"
+#include "UI/City/GameFrame.h"
 #include "UI/Shop/ShopConfig.h"
 #include "UI/Shop/ShopFrame.h"
 #include "UIKit/CreateRoleFrame.h"
@@ -96,15 +97,6 @@ std::vector<std::string> WhatHidesTheOffer(INode* site) {
     return covers;
 }
 
-// The window's box of a building's picture, without what stands over it: an assembly's is that of its parts.
-engine::Rect PictureOf(INode* node) {
-    if (const engine::Sprite* picture = node->GetTextureBase()) return picture->getWorldBoundingBox();
-    engine::Rect box;
-    for (engine::Node* child : node->getChildren())
-        if (auto* part = dynamic_cast<INode*>(child)) box = Union(box, PictureOf(part));
-    return box;
-}
-
 D_Control* CancelOf(const INode* site) {
     for (const engine::Node* child : site->getChildren())
         if (const auto* form = dynamic_cast<const D_Canvas*>(child))
@@ -165,6 +157,13 @@ TEST_P(NewBuildingOffer, EveryShopBuildingFromEveryEdgeThoughTheCameraIsHeld) {
                 }
                 ASSERT_TRUE(site);
                 ++offers;
+                // A new power's title is celebrated over the city for a moment, over the offer too, which stays.
+                game.waitUntil(
+                    [] {
+                        const D_Control* flyer = GameFrame::Instance()->ui().FindOptional("ImageNobilityIconPlay");
+                        return !flyer || !flyer->IsVisibleEx();
+                    },
+                    30);
                 EXPECT_THAT(WhatHidesTheOffer(site), testing::IsEmpty());
                 EXPECT_EQ(HomeScene()->GetMapLayer()->IsOffsetLocked(), held) << "the offer let go of the hold";
                 if (kind == kBarracks && held)
@@ -208,7 +207,7 @@ TEST_P(NewBuildingOffer, ItsButtonsStandOverTheTipsBesideIt) {
     INode* site = HomeScene()->GetTestAddNode();
     const D_Control* cancel = CancelOf(site);
     ASSERT_TRUE(cancel);
-    const engine::Point from = PictureOf(site).center();
+    const engine::Point from = PictureOfBuilding(site).center();
     game.drag(from, from + (DrawnBox(tip()).center() - Driver::centerOf(cancel)), 1);
     game.run(0.5);
     ASSERT_EQ(HomeScene()->GetTestAddNode(), site);
@@ -244,7 +243,7 @@ TEST_P(NewBuildingOffer, ItsButtonsStandClearOfItsNeighbours) {
                 for (const char* button : {"btn_ok", "btn_cancel"})
                     if (const D_Control* control = form->GetControl(button))
                         for (const auto& [name, node] : others)
-                            if (PictureOf(node).intersects(control->getWorldBoundingBox()))
+                            if (PictureOfBuilding(node).intersects(control->getWorldBoundingBox()))
                                 return std::string(button) + " on " + name;
         return {};
     };

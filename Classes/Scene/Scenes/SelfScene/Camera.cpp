@@ -12,6 +12,7 @@
 #include "Scene/Nodes/WorldMarks.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/City/GameFrame.h"
+#include "UI/City/GameFrame/Paths.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_UI.h"
@@ -43,6 +44,17 @@ constexpr float kZoomCost = 2.0f;
 constexpr float kHiddenSight = 1000;
 constexpr float kWantedSight = 4;
 constexpr float kWildWeight = 0.6f;  // a sight wanted in the open but not required there
+// An offer's views are weighed over every place the camera can stand by steps of this share of the window; where none
+// at the player's zoom leaves every building and site whole, these shares of it are tried.
+constexpr float kOfferStepShare = 1.0f / 24;
+constexpr float kOfferZooms[] = {1.0f, 0.92f, 0.85f, 0.78f};
+constexpr float kOffMiddleWeight = 2;  // of an offer away from the free part's middle, by the window's size
+constexpr float kMiddleShare = 0.3f;   // of the free part's size that the offer's middle keeps within round its middle
+constexpr float kOfferWildWeight = 0.2f;  // a tree or a rock half hidden beside an offer
+constexpr float kOfferBand = 6;           // cells: the places nearest the town that are weighed together
+
+constexpr std::string_view kCelebrations[] = {city_hud::kAchievementFlyer, city_hud::kAchievementCaption,
+                                              city_hud::kNobilityFlyer};
 
 bool IsWordTip(const engine::Node* child) {
     return std::ranges::find(kWordTips, child->getTag()) != std::end(kWordTips);
@@ -77,9 +89,15 @@ engine::Rect SelfScene::Place::seen(const View& view, engine::Point centre) cons
 
 namespace {
 
+// A celebration's picture flies over the city for a moment and goes: nothing gives way to it.
+bool IsCelebration(const engine::Node* node) {
+    const auto* control = dynamic_cast<const D_Control*>(node);
+    return control && std::ranges::find(kCelebrations, control->GetName()) != std::end(kCelebrations);
+}
+
 void CollectParts(const engine::Node* node, std::vector<engine::Rect>& boxes) {
     for (const engine::Node* child : node->getChildren()) {
-        if (!child->isVisible()) continue;
+        if (!child->isVisible() || IsCelebration(child)) continue;
         if (!child->getChildren().empty()) {
             CollectParts(child, boxes);
         } else if (!dynamic_cast<const D_Canvas*>(child) && child->getContentSize().width > 0) {
@@ -116,7 +134,7 @@ std::vector<engine::Rect> SelfScene::DisplayParts() {
     return parts;
 }
 
-std::vector<SelfScene::Place> SelfScene::TappablePlaces() const {
+std::vector<SelfScene::Place> SelfScene::TappablePlaces(bool withOffer) const {
     std::vector<Place> places;
     // A node out of the view is culled, hidden until the camera brings it in: it counts all the same.
     const auto add = [&](const INode* node, float weight) {
@@ -128,7 +146,7 @@ std::vector<SelfScene::Place> SelfScene::TappablePlaces() const {
     for (const auto& [id, building] : m_player ? m_player->GetBuildingList() : IPlayer::Buildings{})
         if (building) add(building->node, building->GetClass() == BuildingClass::Obstacle ? kWildWeight : 1);
     for (const HomeLandmark site : kSites) add(GetLandmark(site), 1);
-    if (m_placing) add(m_placing, 1);
+    if (m_placing && withOffer) add(m_placing, 1);
     return places;
 }
 
@@ -274,6 +292,123 @@ SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Po
         }
     }
     return best;
+}
+
+bool SelfScene::OfferInTheOpen(const View& view, engine::Point shift) const {
+    const engine::Size size = engine::Director::instance().getWinSize();
+    const Cover cover({{0, 0}, size}, OpenPart(), DisplayParts());
+    const engine::Rect box = PlaceOf(m_placing).seen(view, {size.width / 2, size.height / 2});
+    const engine::Rect moved(box.origin + shift, box.size);
+    return !cover.hides(moved) && Inside(moved, cover.free);
+}
+
+// What is round an offer is the same wherever it stands: each view the camera can take is weighed once for what it
+// leaves half hidden, and each free place then costs a look at the offer alone in each view. The places are taken
+// nearest the town first, a band of them at a time: of a band, the one whose best view keeps the offer in the middle
+// of the open and leaves no building or site half hidden, at the player's zoom, else a little further out; the next
+// band only where none of this one has such a view; and where no band has, the place that leaves the fewest.
+std::optional<SelfScene::OfferPlace> SelfScene::FindOfferPlace(int baseId, Cell near) const {
+    if (!m_placing) return std::nullopt;
+    const engine::Size size = engine::Director::instance().getWinSize();
+    const engine::Point centre(size.width / 2, size.height / 2);
+    const Cover cover({{0, 0}, size}, OpenPart(), DisplayParts());
+    const std::vector<engine::Rect> pictures = NeighbourPictures();
+    const std::vector<engine::Rect> buttons = OfferButtons();
+    const engine::Point from = m_map->GetScenePoint(m_placing->cellX, m_placing->cellY);
+    // A place's buttons lie where the offer's lie, moved as the place is on the window.
+    struct Candidate {
+        float away;
+        Cell cell;
+        engine::Point shift;
+    };
+    std::vector<Candidate> places;
+    // Where no place near has its buttons clear, as in a crowded town, the search reaches further.
+    for (const bool further : {false, true}) {
+        for (const auto& [away, cell] : OfferCandidates(baseId, near, further)) {
+            const engine::Point shift = m_map->GetScenePoint(cell.x, cell.y) - from;
+            const bool clear = std::ranges::none_of(buttons, [&](const engine::Rect& button) {
+                const engine::Rect moved(button.origin + shift, button.size);
+                return std::ranges::any_of(pictures,
+                                           [&](const engine::Rect& picture) { return picture.intersects(moved); });
+            });
+            if (clear) places.push_back({away, cell, shift});
+        }
+        if (!places.empty()) break;
+    }
+    if (places.empty()) return std::nullopt;
+    // Every view at each zoom, by wide steps, with what it leaves half hidden of the places round the offer.
+    struct Weighed {
+        View view;
+        int halfHidden = 0;  // buildings and sites
+        float weight = 0;
+    };
+    const std::vector<Place> others = TappablePlaces(false);
+    std::vector<std::vector<Weighed>> zooms;
+    for (const float factor : kOfferZooms) {
+        const auto [low, high] = ShiftBounds(factor);
+        std::vector<std::pair<engine::Rect, float>> boxes;
+        for (const Place& other : others)
+            boxes.emplace_back(other.seen({factor, {}}, centre), other.weight == 1 ? 1 : kOfferWildWeight);
+        std::vector<Weighed>& views = zooms.emplace_back();
+        const engine::Point step(size.width * kOfferStepShare, size.height * kOfferStepShare);
+        for (float y = low.y; y < high.y + step.y; y += step.y) {
+            for (float x = low.x; x < high.x + step.x; x += step.x) {
+                Weighed weighed{{factor, {std::min(x, high.x), std::min(y, high.y)}}};
+                for (const auto& [box, weight] : boxes) {
+                    if (!cover.cuts(engine::Rect(box.origin + weighed.view.shift, box.size))) continue;
+                    weighed.weight += weight;
+                    if (weight == 1) ++weighed.halfHidden;
+                }
+                views.push_back(weighed);
+            }
+        }
+    }
+    struct Found {
+        int halfHidden = std::numeric_limits<int>::max();
+        float cost = std::numeric_limits<float>::max();
+        OfferPlace place;
+    };
+    const Place offer = PlaceOf(m_placing);
+    const engine::Size middle(cover.free.size.width * kMiddleShare, cover.free.size.height * kMiddleShare);
+    // The best view of a place at a zoom: the offer in the open with its middle in the middle of the open part.
+    const auto bestView = [&](const Candidate& place, size_t zoom) {
+        const float factor = kOfferZooms[zoom];
+        const engine::Rect seen = offer.seen({factor, {}}, centre);
+        // The offer moved by the shift at the player's zoom moves by the shift drawn to the view's zoom.
+        const engine::Rect at(seen.origin + place.shift * factor, seen.size);
+        const float zoomCost = std::abs(std::log(factor)) * kZoomCost;
+        Found found;
+        for (const Weighed& weighed : zooms[zoom]) {
+            if (weighed.halfHidden > found.halfHidden) continue;
+            const engine::Rect box(at.origin + weighed.view.shift, at.size);
+            const engine::Point away = box.center() - cover.free.center();
+            if (std::abs(away.x) > middle.width || std::abs(away.y) > middle.height) continue;
+            if (cover.hides(box) || !Inside(box, cover.free)) continue;
+            const float cost =
+                weighed.weight + zoomCost + kOffMiddleWeight * std::hypot(away.x / size.width, away.y / size.height);
+            if (weighed.halfHidden < found.halfHidden || cost < found.cost)
+                found = {weighed.halfHidden, cost, {place.cell, weighed.view}};
+        }
+        return found;
+    };
+    Found best;
+    for (size_t first = 0; first < places.size();) {
+        size_t end = first;
+        while (end < places.size() && places[end].away <= places[first].away + kOfferBand) ++end;
+        for (size_t zoom = 0; zoom < std::size(kOfferZooms); ++zoom) {
+            Found clean;
+            for (size_t index = first; index < end; ++index) {
+                const Found found = bestView(places[index], zoom);
+                if (found.halfHidden == 0 && found.cost < clean.cost) clean = found;
+                // Of places that leave as many half hidden, the nearest band's, at the player's zoom where it can be.
+                if (found.halfHidden < best.halfHidden) best = found;
+            }
+            if (clean.place.view) return clean.place;
+        }
+        first = end;
+    }
+    if (best.place.view) return best.place;
+    return OfferPlace{places.front().cell, std::nullopt};
 }
 
 void SelfScene::ShowInTheOpen(const INode* node, float seconds, bool zooms) {

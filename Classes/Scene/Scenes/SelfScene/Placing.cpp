@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 
 #include "App/Settings.h"
 #include "Data/Records/Building.h"
@@ -8,6 +11,7 @@
 #include "Guide/StepManager.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/NodeManager.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/Shop/PayAlertFrame.h"
@@ -21,6 +25,10 @@ constexpr int kRoomAround = 2 * kStep;  // cells of free ground wanted round a n
 constexpr Cell kAnywhere{-1, -1};
 constexpr uint32_t kPowerOfABeginner = 999;
 constexpr float kCameraSeconds = 0.2f;
+// The free places weighed for an offer: the nearest to the town, and none further than this many cells beyond the
+// nearest.
+constexpr size_t kOfferPlacesWeighed = 120;
+constexpr float kOfferReach = 12;
 
 Cell NextWallCell(const DefenseGrid& grid, Cell built) {
     // Opposite sides are neighbours in this list.
@@ -49,64 +57,67 @@ bool SelfScene::TestAddBuilding(int baseId, int area, int x, int y) {
     EndPlacing();
 
     Cell cell{x, y};
-    // A beginner's building is offered on free ground near the middle of the city, which the camera turns to.
+    // A beginner's building is offered on free ground near the town, which the camera turns to.
     const bool searched =
         x == kAnywhere.x && (IsHalvexVersion() || GetMainPlayer()->GetBattlePower() <= kPowerOfABeginner);
     if (searched) cell = FindCellPos(baseId);
     m_placing = MakeBuildingNode(&sample);
     bool free = m_map->TestAddNodeToCell(area, cell.x, cell.y, m_placing, nullptr, false);
-    bool turnTo = searched && cell.x > 0;
-    // Taken ground under the window's middle is no offer: free ground is searched for, as it is for a beginner.
-    if (!free && x == kAnywhere.x && cell.x == kAnywhere.x) {
-        const Cell found = FindCellPos(baseId);
-        if (found.x > 0) {
-            cell = found;
-            turnTo = true;
-            free = m_map->TestAddNodeToCell(area, found.x, found.y, m_placing, nullptr, false);
-        }
-    }
     InitBuildForm();
     OnTestAddNodeChanged(free);
     m_placing->AddTip(m_buildForm);
-    if (turnTo && free) free = KeepTheButtonsClear(baseId, area, cell);
     m_player->PickUpGameObject(nullptr, false);
     SetEllipseBase(m_placing, &sample);
-    // The camera turns to the offer and its buttons, with what takes a tap round them in the open; it keeps its zoom,
-    // which the player chose.
-    if (turnTo) ShowInTheOpen(m_placing, kCameraSeconds, false);
+    // A grown player's building is offered under the window's middle, where the player looks, while that ground is
+    // free, its buttons stand clear of its neighbours and it shows in the open; else, as a beginner's, on the free
+    // ground nearest the town (or the window's middle) that the camera can show in the open at the player's zoom.
+    std::optional<View> view;
+    if (x == kAnywhere.x && (searched || !free || !OfferStandsClear())) {
+        const Building* keep = m_player->GetCityCenter();
+        const auto middleOf = [](int x, int y, const T_BuildInfo* info) {
+            const int half = info ? info->Lattice1 / 2 : 0;
+            return Cell{x + half, y + half};
+        };
+        const Cell near = searched && keep ? middleOf(keep->GetPosX(), keep->GetPosY(), keep->GetBuildInfo())
+                                           : middleOf(m_placing->cellX, m_placing->cellY, sample.GetBuildInfo());
+        if (const std::optional<OfferPlace> found = FindOfferPlace(baseId, near)) {
+            cell = found->cell;
+            free = m_map->TestAddNodeToCell(area, cell.x, cell.y, m_placing, nullptr, false);
+            OnTestAddNodeChanged(free);
+            view = found->view;
+        }
+    }
+    // The camera turns to the offer and its buttons, with what takes a tap round them in the open.
+    if (view) MoveCamera(*view, kCameraSeconds);
     return free;
+}
+
+bool SelfScene::Fits(int size, int left, int top, int room) const {
+    left -= room;
+    top -= room;
+    const int across = size + 2 * room;
+    if (std::min(left, top) < 0 || std::max(left, top) + across >= m_grid.size().x) return false;
+    for (int y = top; y < top + across; y += kStep) {
+        for (int x = left; x < left + across; x += kStep) {
+            if (!m_grid.IsFree({x, y}) || m_map->GetNodeByCell(0, x, y)) return false;
+        }
+    }
+    return true;
 }
 
 // Searches in rings round the middle of the city: first for ground with a free road round the building, so that its
 // name, its timer and its neighbours' labels stay apart, then for ground where it only fits.
 Cell SelfScene::FindCellPos(int baseId) const {
-    return FindCellPos(baseId, {});
-}
-
-Cell SelfScene::FindCellPos(int baseId, const std::function<bool(Cell)>& accept) const {
     const T_BuildInfo* info = StaticDB::Instance()->GetBuildInfo(static_cast<uint16_t>(baseId));
     const int size = info->Lattice1 + 2 * info->Lattice2;
-    const auto fits = [&](int left, int top, int room) {
-        left -= room;
-        top -= room;
-        const int across = size + 2 * room;
-        if (std::min(left, top) < 0 || std::max(left, top) + across >= m_grid.size().x) return false;
-        for (int y = top; y < top + across; y += kStep) {
-            for (int x = left; x < left + across; x += kStep) {
-                if (!m_grid.IsFree({x, y}) || m_map->GetNodeByCell(0, x, y)) return false;
-            }
-        }
-        return true;
-    };
     const Cell middle{m_grid.size().x / 2, m_grid.size().y / 2};
     for (const int room : {kRoomAround, 0}) {
         for (int radius = 0; middle.x - radius > 1; radius += kStep) {
             for (int dy = radius; dy >= -radius; dy -= kStep) {
                 for (int dx = radius; dx >= -radius; dx -= kStep) {
                     const bool onRing = std::abs(dx) == radius || std::abs(dy) == radius;
-                    if (!onRing || !fits(middle.x + dx, middle.y + dy, room)) continue;
-                    const Cell cell{middle.x + dx + info->Lattice2, middle.y + dy + info->Lattice2};
-                    if (!accept || accept(cell)) return cell;
+                    if (onRing && Fits(size, middle.x + dx, middle.y + dy, room))
+                        return {middle.x + dx + info->Lattice2, middle.y + dy + info->Lattice2};
                 }
             }
         }
@@ -114,38 +125,83 @@ Cell SelfScene::FindCellPos(int baseId, const std::function<bool(Cell)>& accept)
     return kAnywhere;
 }
 
-// An offer's buttons stand out each side of it: on free ground that has a neighbour close beside, the cancel button
-// stood on the neighbour's picture, as a Treasury's on the Spell Workshop. The offer moves on to the next free ground
-// where both buttons stand clear of every other building and site, where there is one.
-bool SelfScene::KeepTheButtonsClear(int baseId, int area, Cell& cell) {
+namespace {
+
+// The window's box of a building's whole picture, without what stands over it: a tower built of parts has no picture of
+// its own, and its parts' pictures make it.
+engine::Rect WholePicture(INode* node) {
+    engine::Rect box;
+    if (const engine::Sprite* picture = node->GetTextureBase(); picture && picture->isVisible())
+        box = picture->getWorldBoundingBox();
+    for (engine::Node* child : node->getChildren())
+        if (auto* part = dynamic_cast<INode*>(child); part && part->isVisible()) box = Union(box, WholePicture(part));
+    return box;
+}
+
+}  // namespace
+
+// Where the offer stands now, with the camera where it is: on free ground, its buttons clear of every neighbour's
+// picture, and wholly in the open.
+bool SelfScene::OfferStandsClear() const {
+    const engine::Point none;
+    return ButtonsClearAt(none) && OfferInTheOpen({}, none);
+}
+
+std::vector<engine::Rect> SelfScene::OfferButtons() const {
     std::vector<engine::Rect> buttons;
     for (const char* name : {"btn_ok", "btn_cancel"})
         if (const D_Control* button = m_buildForm->GetControl(name)) buttons.push_back(button->getWorldBoundingBox());
+    return buttons;
+}
+
+std::vector<engine::Rect> SelfScene::NeighbourPictures() const {
     std::vector<engine::Rect> pictures;
-    const auto addPicture = [&](INode* node) {
-        const engine::Sprite* picture = node && node != m_placing ? node->GetTextureBase() : nullptr;
-        if (picture && picture->isVisible()) pictures.push_back(picture->getWorldBoundingBox());
+    const auto add = [&](INode* node) {
+        if (!node || node == m_placing) return;
+        if (const engine::Rect box = WholePicture(node); box.size.width > 0) pictures.push_back(box);
     };
     for (const auto& [id, building] : m_player->GetBuildingList())
-        if (building) addPicture(building->node);
+        if (building) add(building->node);
     for (const HomeLandmark site : {HomeLandmark::MonsterCamp, HomeLandmark::SandTableGate, HomeLandmark::BulletinBoard,
                                     HomeLandmark::TeamSite, HomeLandmark::Caravan})
-        addPicture(GetLandmark(site));
-    // A place's buttons lie where the offer's lie, moved as the place is on the window.
-    const engine::Point from = m_map->GetScenePoint(cell.x, cell.y);
-    const auto clearAt = [&](Cell place) {
-        const engine::Point shift = m_map->GetScenePoint(place.x, place.y) - from;
-        return std::ranges::none_of(buttons, [&](const engine::Rect& button) {
-            const engine::Rect moved(button.origin + shift, button.size);
-            return std::ranges::any_of(pictures,
-                                       [&](const engine::Rect& picture) { return picture.intersects(moved); });
-        });
-    };
-    if (clearAt(cell)) return true;
-    const Cell clear = FindCellPos(baseId, clearAt);
-    if (clear.x == kAnywhere.x) return true;
-    cell = clear;
-    return m_map->TestAddNodeToCell(area, cell.x, cell.y, m_placing, nullptr, false);
+        add(GetLandmark(site));
+    return pictures;
+}
+
+bool SelfScene::ButtonsClearAt(engine::Point shift) const {
+    const std::vector<engine::Rect> pictures = NeighbourPictures();
+    return std::ranges::none_of(OfferButtons(), [&](const engine::Rect& button) {
+        const engine::Rect moved(button.origin + shift, button.size);
+        return std::ranges::any_of(pictures, [&](const engine::Rect& picture) { return picture.intersects(moved); });
+    });
+}
+
+std::vector<std::pair<float, Cell>> SelfScene::OfferCandidates(int baseId, Cell near, bool further) const {
+    const T_BuildInfo* info = StaticDB::Instance()->GetBuildInfo(static_cast<uint16_t>(baseId));
+    const int size = info->Lattice1 + 2 * info->Lattice2;
+    const Cell middle{m_grid.size().x / 2, m_grid.size().y / 2};
+    std::vector<std::pair<float, Cell>> nearest;
+    // Ground a road's width clear of every other building's, so that none touches it; else ground where it only fits.
+    for (const int room : {kStep, 0}) {
+        std::vector<std::pair<float, Cell>> found;
+        for (int top = middle.y % kStep; top + size < m_grid.size().y; top += kStep) {
+            for (int left = middle.x % kStep; left + size < m_grid.size().x; left += kStep) {
+                if (!Fits(size, left, top, room)) continue;
+                const Cell cell{left + info->Lattice2, top + info->Lattice2};
+                const float away = std::hypot(static_cast<float>(cell.x + info->Lattice1 / 2 - near.x),
+                                              static_cast<float>(cell.y + info->Lattice1 / 2 - near.y));
+                found.emplace_back(away, cell);
+            }
+        }
+        std::ranges::sort(found, [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& place : found) {
+            const float reach = further ? kOfferReach * 2 : kOfferReach;
+            if (place.first > found.front().first + reach || nearest.size() == kOfferPlacesWeighed) break;
+            nearest.push_back(place);
+        }
+        if (!nearest.empty()) break;
+    }
+    return nearest;
 }
 
 D_Control* SelfScene::GetPlacingOkButton() const {
