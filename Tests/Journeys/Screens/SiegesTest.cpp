@@ -2,14 +2,20 @@
 // played to their ends with their results, and the progress as a restarted game finds it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
+#include "Battle/Simulation/SceneBattleProcessor.h"
 #include "Data/Records/Building.h"
+#include "Engine/Clock.h"
 #include "Engine/Director.h"
 #include "Engine/OpacityCascade.h"
 #include "Model/Player.h"
 #include "Model/Player/Battle.h"
+#include "Net/NetCenter/Soldier.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Heroes.h"
@@ -32,6 +38,7 @@ namespace {
 constexpr int kPower = 5000;  // opens both modes
 constexpr int kTowerLevel = 3;
 constexpr int kTowerDistance = 6;
+constexpr int kFarCorner = 76;  // a cell of the ground far from the town
 constexpr int kDefender = 441;
 constexpr int kDefenderExp = 3890;  // level 10
 constexpr double kSiegeLevelSeconds = 5 * 190;
@@ -272,6 +279,77 @@ TEST(SiegeJourney, ALostWaveSaysItGotThroughAndThatItPaidNothing) {
 
 TEST(SiegeJourney, ALostWaveSaysItGotThroughAndThatItPaidNothingRightToLeft) {
     LoseTheFirstWaveIn({.width = 1024, .height = 768, .language = "ar"});
+}
+
+// The clock of the HUD, in whole seconds as it reads.
+int ClockSeconds() {
+    const std::string shown = Driver::text(g_pDefensiveBattleWatchFrame, "CanvasCenter.CanvasTime.LabelTime");
+    int minutes = 0;
+    int seconds = 0;
+    if (std::sscanf(shown.c_str(), "%dm%ds", &minutes, &seconds) == 2) return 60 * minutes + seconds;
+    return std::sscanf(shown.c_str(), "%ds", &seconds) == 1 ? seconds : -1;
+}
+
+// The desktop host rests at ten frames a second when little moves, and a busy computer gives a frame late now and then:
+// the battle still takes its thirty steps a second of the wall clock, and the HUD's clock counts the same seconds.
+TEST(SiegeJourney, ItsBattleAndItsClockKeepToTheWallClockAtAnUnevenFrameRate) {
+    // The city that a new account is given, with its watchtower out in the wilds, nobody on its Hero Post and nobody in
+    // its barracks: the first wave's raiders go about the town unbeaten for the whole of the measure.
+    const DriverOptions english{.width = 1280, .height = 720};
+    InNewProcess([&] {
+        Driver game(english);
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::giveName(account, "Ada");
+            server::setPower(account, server::PowerSource::Buildings, kPower);
+            for (const auto& [id, building] : server::buildingsOf(account)) {
+                if (building.baseId == kWatchtower) {
+                    server::city::changeBuilding(account, id)->x = kFarCorner;
+                    server::city::changeBuilding(account, id)->y = kFarCorner;
+                }
+                if (server::kindOf(account, building) == server::BuildingKind::HeroSite)
+                    server::city::changeBuilding(account, id)->heroId = 0;
+            }
+        });
+        game.run(1);
+    });
+    InNewProcess([&] {
+        Driver game(english);
+        game.enterCity();
+        for (const auto& [id, garrison] : GetMainPlayer()->GetSoldiersList())
+            for (const auto& [kind, soldiers] : garrison.kinds)
+                for (int each = 0; each < soldiers.count; ++each) RequestDeleteSoldier(id, kind);
+        game.waitUntil([] {
+            return std::ranges::all_of(GetMainPlayer()->GetSoldiersList(), [](const auto& entry) {
+                return std::ranges::all_of(entry.second.kinds, [](const auto& kind) { return kind.second.count == 0; });
+            });
+        });
+        OpenTheSiege(game);
+        game.tap(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart");
+        game.waitUntil([] {
+            return SiegeStatus() == E_DefensiveBattleStatus::Battle && IsShown(g_pDefensiveBattleWatchFrame) &&
+                   Driver::find(g_pDefensiveBattleWatchFrame, "LabelBattleBegin")->isVisible();
+        });
+        const int firstStep = SceneBattleProcessor::Instance()->GetCurrFPS();
+        const int firstClock = ClockSeconds();
+        constexpr double kLateFrame = 1.1;
+        constexpr double kRestingFrame = 0.1;
+        constexpr int kRounds = 10;
+        const double interval = engine::Director::instance().getFrameInterval();
+        for (int round = 0; round < kRounds; ++round) {
+            engine::Clock::advance(kLateFrame - interval);
+            game.frame();
+            for (int resting = 0; resting < 3; ++resting) {
+                engine::Clock::advance(kRestingFrame - interval);
+                game.frame();
+            }
+        }
+        ASSERT_EQ(SiegeStatus(), E_DefensiveBattleStatus::Battle) << "the wave ended before the frames were measured";
+        const double seconds = kRounds * (kLateFrame + 3 * kRestingFrame);
+        EXPECT_NEAR(SceneBattleProcessor::Instance()->GetCurrFPS() - firstStep, 30 * seconds, 3)
+            << "the battle keeps to its frames rather than to the time";
+        EXPECT_NEAR(firstClock - ClockSeconds(), seconds, 1.5) << "the HUD's clock keeps to its frames";
+    });
 }
 
 TEST(SiegeJourney, HoldsASiegeLevelPassesATrialAndKeepsBoth) {
