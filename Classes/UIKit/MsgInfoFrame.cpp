@@ -1,6 +1,5 @@
 #include "UIKit/MsgInfoFrame.h"
 
-#include <algorithm>
 #include <optional>
 #include <ranges>
 #include <vector>
@@ -69,6 +68,18 @@ struct Kept {
     float weight;
 };
 
+// Each control under a node, through the plain nodes that hold some, such as the container of a list's rows.
+template <class Visit>
+void ForEachInnerControl(const engine::Node& node, const Visit& visit) {
+    for (const engine::Node* child : node.getChildren()) {
+        if (const auto* inner = dynamic_cast<const D_Control*>(child)) {
+            visit(*inner);
+        } else if (child->isVisible()) {
+            ForEachInnerControl(*child, visit);
+        }
+    }
+}
+
 // The lines of words that a window shows, which a toast keeps off where it can, less than its buttons: a line read
 // under a toast waits for it to fade.
 void CollectWords(const D_Control& control, std::vector<Kept>& into) {
@@ -82,16 +93,12 @@ void CollectWords(const D_Control& control, std::vector<Kept>& into) {
         if (!box.isEmpty()) into.push_back({box, list ? kRowWeight : kWordsWeight});
         return;
     }
-    for (const engine::Node* child : control.getChildren()) {
-        if (const auto* inner = dynamic_cast<const D_Control*>(child)) CollectWords(*inner, into);
-    }
+    ForEachInnerControl(control, [&](const D_Control& inner) { CollectWords(inner, into); });
 }
 
 void CollectButtons(const D_Control& control, const D_Control& root, float screenArea, std::vector<Kept>& into) {
     if (!control.isVisible()) return;
-    for (const engine::Node* child : control.getChildren()) {
-        if (const auto* inner = dynamic_cast<const D_Control*>(child)) CollectButtons(*inner, root, screenArea, into);
-    }
+    ForEachInnerControl(control, [&](const D_Control& inner) { CollectButtons(inner, root, screenArea, into); });
     if (&control == &root || !control.IsTouchEnable() || dynamic_cast<const D_ListBox*>(&control)) return;
     // A list clips its rows to itself.
     const D_ListBox* list = D_ListBox::Around(&control);

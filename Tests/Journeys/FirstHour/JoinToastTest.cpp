@@ -2,6 +2,7 @@
 // clear of its Leave button and tabs and of the guide's card that opens with the guild, and can be read whole.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <vector>
 
 #include "App/Format.h"
@@ -109,6 +110,50 @@ TEST_P(JoinToast, TheWelcomeStandsClearOfTheGuildsButtonsAndTheGuidesCard) {
                 << "\"" << words << "\" is read whole";
         }
     });
+}
+
+// The words of a list's rows that show, each a line the player reads.
+std::vector<std::pair<std::string, engine::Rect>> RowWords(const D_ListBox& list) {
+    std::vector<std::pair<std::string, engine::Rect>> words;
+    const engine::Rect shown = list.getWorldBoundingBox();
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        if (!node.isVisible()) return;
+        if (const auto* label = dynamic_cast<const D_Label*>(&node); label && !label->GetText().empty()) {
+            const engine::Node* drawn = label->GetTextNode();
+            const engine::Rect box = (drawn ? drawn : label)->getWorldBoundingBox().intersection(shown);
+            if (!box.isEmpty()) words.emplace_back(label->GetText(), box);
+            return;
+        }
+        for (const engine::Node* child : node.getChildren()) visit(*child);
+    };
+    for (int row = 0; row < list.Count(); ++row) visit(*list.Data(row));
+    return words;
+}
+
+// A refusal said over the guild list, such as a guild the player is too weak for, stands clear of the rows'
+// names and figures, which the player reads to choose another.
+TEST_P(JoinToast, ARefusalOverTheGuildListKeepsOffItsRows) {
+    InNewProcess([] { BuildTheGuildHouse(GetParam()); });
+    Driver game(GetParam());
+    game.enterCity();
+    TapTheGuildHouse(game, "ConsortiaBtn");
+    MyConsortiaFrame* guild = g_pMyConsortiaFrame;
+    game.waitUntil([&] { return IsShown(guild); });
+    const auto* guilds = dynamic_cast<D_ListBox*>(Driver::find(guild, "CanvsRank.ConsortiaListBox"));
+    game.waitUntil([&] { return guilds->Count() > 1; });
+    game.run(0.5);
+    const D_Control* join = Controls(guilds->Data(0)).FindOptional("ItemCanvs.JionCanvs");
+    ASSERT_TRUE(join && join->IsVisibleEx());
+    game.tap(join);
+    game.run(0.5);
+    ASSERT_FALSE(GetMainPlayer()->HasConsortia()) << "the first guild of the list asks for more power";
+    game.screenshot(Format("guild_list_refusal_%s", GetParam().shotSuffix()));
+    const auto toasts = ShownToasts();
+    ASSERT_FALSE(toasts.empty()) << "the refusal is told";
+    for (const auto& [said, box] : toasts) {
+        for (const auto& [words, place] : RowWords(*guilds))
+            EXPECT_FALSE(box.intersects(place)) << "\"" << said << "\" lies over \"" << words << "\"";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, JoinToast,
