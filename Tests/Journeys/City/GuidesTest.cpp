@@ -497,6 +497,46 @@ TEST_P(Guides, AGuildHouseFinishedWhileSelectedLeadsStraightToItsGuildButton) {
     });
 }
 
+// The finished house's card rises above the picked house's name and buttons; where the house itself stands just above
+// them, on the side of the window where the card begins, the card keeps off it.
+TEST_P(Guides, AGuildHouseFinishedWhereItsCardWouldRiseKeepsTheCardOffIt) {
+    const DriverOptions options = WithTutorial(GetParam());
+    constexpr int kSecondsToFinish = 15;
+    PastTheFirstGuidesWithAGuildHouseDueIn(options, kSecondsToFinish * 4);
+    InNewProcess([&] {
+        game.emplace(options);
+        game->enterCity();
+        ASSERT_NO_FATAL_FAILURE(selectBuilding(kGuildHouse));
+        const Building* house = GetMainPlayer()->GetBuildingByBaseId(kGuildHouse);
+        const auto nodeOfTheHouse = [&] { return HomeScene()->GetMapLayer()->GetNodeByData(house); };
+        ASSERT_TRUE(nodeOfTheHouse());
+        // The card's side, a little above the buttons: where the card rose before it learned to keep off.
+        const engine::Size window = engine::Director::instance().getWinSize();
+        const float scale = window.height / 768;
+        const float side = 330 * scale;
+        const engine::Point spot(options.language == "ar" ? window.width - side : side, 300 * scale);
+        const engine::Point middle(window.width / 2, window.height / 2);
+        const auto away = [&] { return spot - SelfScene::PictureOf(nodeOfTheHouse()).center(); };
+        for (int pull = 0; pull < 6 && away().length() > 30 * scale; ++pull) {
+            game->drag(middle, middle + away());
+            game->run(0.5);
+        }
+        ASSERT_EQ(GetMainPlayer()->GetPickedBuilding(), house) << "the drag let the house go";
+        game->waitUntil([&] { return house->GetLvl() >= 1 && GuideFrameConsortia::Instance()->IsShow(); },
+                        kSecondsToFinish * 8);
+        game->run(0.5);
+        // The finished house stands in a node of its own.
+        ASSERT_TRUE(nodeOfTheHouse());
+        const engine::Rect hall = SelfScene::PictureOf(nodeOfTheHouse());
+        ASSERT_LT(hall.center().distanceTo(spot), 80 * scale) << "the house does not stand where the card rises";
+        const D_Canvas* card = GuideFrameConsortia::Instance()->GetCurrentBox();
+        ASSERT_TRUE(card && card->IsVisibleEx());
+        shot("house_where_its_card_rises");
+        EXPECT_FALSE(card->getWorldBoundingBox().intersects(hall)) << "the card stands on the Guild Hall";
+        EXPECT_TRUE(Driver::find(GameFrame::Instance(), "ButtomCanvas.ConsortiaBtn")->IsVisibleEx());
+    });
+}
+
 // Another building picked when the guild house finishes lets go as the guide begins: its buttons do not stand under
 // the guide's card.
 TEST_P(Guides, AGuildHouseFinishedWhileAnotherBuildingIsSelectedStartsFromAClearCity) {
