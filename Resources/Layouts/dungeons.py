@@ -227,6 +227,9 @@ SUB_PAGE = canvas("CanvasSub",
                   # Over the map's edges while more of it lies beyond them; a tap slides the map that way.
                   icon("ImgMoreLeft", "previous", 48, touch=True, left=4, top=62 + MAP_H // 2 - 24),
                   icon("ImgMoreRight", "following", 48, touch=True, right=4, top=62 + MAP_H // 2 - 24),
+                  # Where the chosen dungeon's rewards stand, while none is chosen.
+                  label("LabelPick", "body", CENTRE, sample="Tap a flag to see what it pays, then attack.", h=92,
+                        bottom=0),
                   BOTTOM)
 
 form("DungenMain.xml", 980, 700,

@@ -59,6 +59,8 @@ constexpr const char* kList = "CanvasMain.ListBoxDungen";
 constexpr const char* kTop = "CanvasMain.CanvasTop";
 constexpr const char* kSubMap = "CanvasSub.ListBoxSub";
 constexpr const char* kBottom = "CanvasSub.ButtomCanvas";
+constexpr const char* kPickHint = "CanvasSub.LabelPick";
+constexpr TextId kPickAFlag{174791};
 constexpr const char* kClean = "CanvasSub.ButtomCanvas.CanvasClean";
 constexpr const char* kMoreHints[] = {"CanvasSub.ImgMoreLeft", "CanvasSub.ImgMoreRight"};
 constexpr float kHintSlack = 2;      // points of the map that may lie past an edge without an arrow
@@ -202,6 +204,7 @@ void DungenMainFrame::_setText() {
     FormBase::_setText();
     for (int tab = 0; tab < std::ssize(kTabs); ++tab) ui().In(kTabs[tab]).SetTextId("Label", kTabLabels[tab]);
     ui().In(kBottom).SetTextId("CanvasAttack.Label", kAttack);
+    ui().SetTextId(kPickHint, kPickAFlag);
     ui().In(kBottom).SetTextId("CanvasClean.Label", kSweep);
     ui().SetTextId("CanvasMain.CanvasTip.LabelTip", kTabTexts[0].tip);
     ui().SetText("CanvasMain.CanvasTip.LabelTipTag", "");
@@ -399,6 +402,7 @@ void DungenMainFrame::_showSubDungen() {
     m_selectedNode = nullptr;
     m_shine = nullptr;
     ui().SetVisible(kBottom, false);
+    ui().SetVisible(kPickHint, true);
     if (m_mapCell) m_mapCell->RemoveAll();
     m_mapCell = nullptr;
     auto* list = ui().FindOptional<D_ListBox>(kSubMap);
@@ -547,7 +551,8 @@ void DungenMainFrame::_selectDungen(uint16_t dungeonId, D_Control* node) {
 }
 
 // A chosen flag grows: the map slides, as far as it goes, so that the grown flag with its shine and its stars lies
-// whole inside the map's frame, which would otherwise cut it at the edge where the player found it.
+// whole inside the map's frame, which would otherwise cut it at the edge where the player found it, and clear of the
+// arrows over the frame's edges.
 void DungenMainFrame::_bringIntoView(D_Control* node) {
     auto* list = ui().FindOptional<D_ListBox>(kSubMap);
     if (!list || !node) return;
@@ -559,10 +564,19 @@ void DungenMainFrame::_bringIntoView(D_Control* node) {
     const engine::Point high = list->convertToWorldSpace({static_cast<float>(list->Width()), 0});
     const float unit = list->convertToWorldSpace({1, 0}).x - low.x;  // the window's pixels to a point of the list
     if (unit <= 0) return;
+    // Each side keeps the width that its arrow takes from the frame's edge, shown or not: the slide may bring it in.
+    float left = 0, right = 0;
+    for (const char* path : kMoreHints) {
+        const D_Control* hint = ui().FindOptional(path);
+        if (!hint) continue;
+        const engine::Rect at = hint->getWorldBoundingBox();
+        _atLeftEdge(*hint) ? void(left = std::max(left, at.maxX() - low.x))
+                           : void(right = std::max(right, high.x - at.minX()));
+    }
     const float margin = kChosenFlagMargin * unit;
     float shift = 0;
-    if (grown.maxX() > high.x - margin) shift = high.x - margin - grown.maxX();
-    if (grown.minX() + shift < low.x + margin) shift = low.x + margin - grown.minX();
+    if (grown.maxX() > high.x - right - margin) shift = high.x - right - margin - grown.maxX();
+    if (grown.minX() + shift < low.x + left + margin) shift = low.x + left + margin - grown.minX();
     if (shift != 0) list->AdjustViewOffset(list->GetViewOffset() + engine::Point(shift / unit, 0));
     _showMoreHints();
 }
@@ -605,6 +619,7 @@ void DungenMainFrame::_showMoreHints() {
 void DungenMainFrame::_showRewards(uint16_t dungeonId) {
     const T_DungenInfo* dungeon = dungeonId == 0 ? nullptr : StaticDB::Instance()->GetDungenInfo(dungeonId);
     ui().SetVisible(kBottom, dungeon != nullptr);
+    ui().SetVisible(kPickHint, dungeon == nullptr);
     if (!dungeon) return;
     const Controls bottom = ui().In(kBottom);
     bottom.SetText("LabelName", dungeon->GetName());

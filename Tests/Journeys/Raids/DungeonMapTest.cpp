@@ -25,6 +25,7 @@ using testing::ElementsAre;
 
 constexpr const char* kSubMap = "CanvasSub.ListBoxSub";
 constexpr const char* kBottom = "CanvasSub.ButtomCanvas";
+constexpr const char* kPickHint = "CanvasSub.LabelPick";
 constexpr const char* kChapters = "CanvasMain.ListBoxDungen";
 constexpr const char* kHeroList = "CanvsMain.CanvasPage.CanvsBottom.HeroListBox";
 constexpr int kFirstSweepPrice = 475;
@@ -89,9 +90,14 @@ TEST_F(DungeonMap, ChaptersOpenOneAfterAnotherAndAChapterShowsItsDungeons) {
     EXPECT_FALSE(Controls(Node(1)).Find("CanvasStar")->isVisible()) << "no stars before a victory";
     EXPECT_NE(Controls(Node(2)).FindOptional("ImageDungeLock"), nullptr) << "the second waits for the first";
     EXPECT_FALSE(Driver::find(Map(), kBottom)->isVisible());
+    // With nothing chosen, the band under the map says what a flag does.
+    EXPECT_TRUE(Driver::find(Map(), kPickHint)->IsVisibleEx());
+    EXPECT_EQ(Driver::text(Map(), kPickHint), "Tap a flag to see what it pays, then attack.");
+    game.screenshot("dungeon_map_nothing_chosen");
 
     game.tap(Node(1));
     EXPECT_TRUE(Driver::find(Map(), kBottom)->isVisible());
+    EXPECT_FALSE(Driver::find(Map(), kPickHint)->IsVisibleEx()) << "the hint under the chosen dungeon's rewards";
     EXPECT_EQ(Driver::text(Map(), "CanvasSub.ButtomCanvas.LabelName"), "Bandit Camp") << "the chosen dungeon is named";
     EXPECT_EQ(Driver::text(Map(), "CanvasSub.ButtomCanvas.MoneyCanvas.LabelNum"), "950");
     EXPECT_EQ(Driver::text(Map(), "CanvasSub.ButtomCanvas.HeroClipCanvas.LabelNum"), "0 - 2");
@@ -253,6 +259,8 @@ TEST_F(DungeonMap, ASweepTakesSixHeroesAtMostAndOneOfEachKind) {
 TEST_F(ArabicDungeonMap, ALockedDungeonSaysWhatOpensIt) {
     openMap();
     openChapter(0);
+    EXPECT_EQ(Driver::text(Map(), kPickHint), "انقر على راية لترى ما تمنحه، ثم هاجم.");
+    game.screenshot("dungeon_map_nothing_chosen_ar");
     game.tap(Node(2));
     EXPECT_EQ(Driver::toast(), "انتصر في مخيم قطّاع الطرق لتفتح هذا الوكر.");
     game.screenshot("dungeon_locked_tapped_ar");
@@ -448,6 +456,12 @@ TEST_P(ChosenFlag, AChosenFlagGrowsInsideTheMapsView) {
             << "the chosen flag spans " << chosen.minX() << " to " << chosen.maxX() << ", " << chosen.minY() << " to "
             << chosen.maxY() << " in a view of " << view.minX() << " to " << view.maxX() << ", " << view.minY()
             << " to " << view.maxY();
+        // Nor does an arrow over the map's edge stand on it.
+        for (const char* arrow : {"CanvasSub.ImgMoreLeft", "CanvasSub.ImgMoreRight"}) {
+            const D_Control* hint = Driver::find(Map(), arrow);
+            EXPECT_FALSE(hint->IsVisibleEx() && hint->getWorldBoundingBox().intersects(chosen))
+                << arrow << " stands on the chosen flag";
+        }
         game.screenshot("dungeon_map_chosen_" + std::to_string(dungeon) + "_" + GetParam().shotSuffix());
     }
 }
