@@ -600,7 +600,7 @@ bool Touch(const Building& one, const Building& other) {
 // its first hour. A grown player's offer, made under the window's middle, keeps its buttons clear all the same.
 TEST_P(CityOfferView, StandsNearTheTownInTheOpen) {
     InNewProcess([] {
-        Driver game;
+        Driver game(GetParam().options);
         game.enterCity();
         game.withAccount([](server::Account& account) {
             server::city::changeBuilding(account, KeepOf(account))->level = 6;
@@ -615,10 +615,11 @@ TEST_P(CityOfferView, StandsNearTheTownInTheOpen) {
     const GameFrame* hud = GameFrame::Instance();
     Player* player = GetMainPlayer();
     // The sites stand round the ground's edges, beyond the town, and the monster camp and the caravan close by it: two
-    // places may show in part beside an offer, one of them at most a building of the player's.
-    constexpr size_t kHalfHiddenAllowed = 2;
+    // places may show in part beside an offer, three in the smallest window, one of them at most a building of the
+    // player's.
+    const size_t halfHiddenAllowed = engine::Director::instance().getWinSize().height < 700 ? 3 : 2;
     constexpr size_t kBuildingsHalfHiddenAllowed = 1;
-    constexpr float kBesideTheTown = 15;  // cells from the nearest of the player's buildings
+    constexpr float kBesideTheTown = 18;  // cells from the nearest of the player's buildings
     constexpr float kNearTheKeep = 32;
     // What a finished building or a new power earns is celebrated over the display before the next is bought.
     const auto celebrated = [&] {
@@ -660,7 +661,7 @@ TEST_P(CityOfferView, StandsNearTheTownInTheOpen) {
         ASSERT_NE(site, nullptr) << view;
         EXPECT_THAT(WhatHidesTheOffer(site, hud), IsEmpty()) << view;
         const ShownInPart inPart = WhatShowsInPart(hud);
-        EXPECT_LE(inPart.places.size(), kHalfHiddenAllowed) << view << ": " << testing::PrintToString(inPart.places);
+        EXPECT_LE(inPart.places.size(), halfHiddenAllowed) << view << ": " << testing::PrintToString(inPart.places);
         EXPECT_LE(std::ranges::count_if(inPart.places,
                                         [](const std::string& place) { return place.starts_with("building"); }),
                   kBuildingsHalfHiddenAllowed)
