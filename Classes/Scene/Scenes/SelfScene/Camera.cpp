@@ -343,9 +343,21 @@ std::optional<SelfScene::OfferPlace> SelfScene::FindOfferPlace(int baseId, Cell 
         float weight = 0;
     };
     const std::vector<Place> others = TappablePlaces(false);
+    const Place offer = PlaceOf(m_placing);
+    const engine::Size middle(cover.free.size.width * kMiddleShare, cover.free.size.height * kMiddleShare);
     std::vector<std::vector<Weighed>> zooms;
     for (const float factor : kOfferZooms) {
         const auto [low, high] = ShiftBounds(factor);
+        // Only the views that bring some place's offer into the middle of the open part are weighed.
+        const engine::Point seenCentre = offer.seen({factor, {}}, centre).center();
+        engine::Point nearest = seenCentre + places.front().shift * factor, furthest = nearest;
+        for (const Candidate& place : places) {
+            const engine::Point at = seenCentre + place.shift * factor;
+            nearest = {std::min(nearest.x, at.x), std::min(nearest.y, at.y)};
+            furthest = {std::max(furthest.x, at.x), std::max(furthest.y, at.y)};
+        }
+        const engine::Point lowest = cover.free.center() - engine::Point(middle.width, middle.height) - furthest;
+        const engine::Point highest = cover.free.center() + engine::Point(middle.width, middle.height) - nearest;
         std::vector<std::pair<engine::Rect, float>> boxes;
         for (const Place& other : others)
             boxes.emplace_back(other.seen({factor, {}}, centre), other.weight == 1 ? 1 : kOfferWildWeight);
@@ -354,6 +366,8 @@ std::optional<SelfScene::OfferPlace> SelfScene::FindOfferPlace(int baseId, Cell 
         for (float y = low.y; y < high.y + step.y; y += step.y) {
             for (float x = low.x; x < high.x + step.x; x += step.x) {
                 Weighed weighed{{factor, {std::min(x, high.x), std::min(y, high.y)}}};
+                const engine::Point shift = weighed.view.shift;
+                if (shift.x < lowest.x || shift.y < lowest.y || shift.x > highest.x || shift.y > highest.y) continue;
                 for (const auto& [box, weight] : boxes) {
                     if (!cover.cuts(engine::Rect(box.origin + weighed.view.shift, box.size))) continue;
                     weighed.weight += weight;
@@ -368,8 +382,6 @@ std::optional<SelfScene::OfferPlace> SelfScene::FindOfferPlace(int baseId, Cell 
         float cost = std::numeric_limits<float>::max();
         OfferPlace place;
     };
-    const Place offer = PlaceOf(m_placing);
-    const engine::Size middle(cover.free.size.width * kMiddleShare, cover.free.size.height * kMiddleShare);
     // The best view of a place at a zoom: the offer in the open with its middle in the middle of the open part.
     const auto bestView = [&](const Candidate& place, size_t zoom) {
         const float factor = kOfferZooms[zoom];
