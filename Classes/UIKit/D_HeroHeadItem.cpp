@@ -8,6 +8,7 @@
 #include "Engine/Actions.h"
 #include "Model/Objects/Hero.h"
 #include "UIKit/D_CustomCache.h"
+#include "UIKit/D_Label.h"
 
 using namespace engine::actions;
 
@@ -62,6 +63,10 @@ void D_HeroHeadItem::cloneProperty(D_Custom* copy) {
 
 Controls D_HeroHeadItem::parts() {
     return Controls(GetControl(m_shown.soldierId != kNone ? "SoliderCanvas" : "HeroCanvas")).Optional();
+}
+
+D_Label* D_HeroHeadItem::GetNameLabel() {
+    return parts().FindOptional<D_Label>("NameLabel");
 }
 
 // ---- Filling

@@ -9,6 +9,7 @@
 #include "UIKit/D_Custom.h"
 #include "UIKit/EffectSlot.h"
 
+class D_Label;
 class Hero;
 
 class D_HeroHeadItem : public D_Custom {
@@ -44,6 +45,8 @@ public:
     void SetStarCanvasVisible(bool visible);
     void SetLevelCanvasVisible(bool visible);
     void SetNameCanvasVisible(bool visible);
+    // The line that names the hero; null before the card is made.
+    D_Label* GetNameLabel();
     void SetCareerCanvasVisible(bool visible);
     void SetHeroIconVisible(bool visible);
     void HeroIconRunAction(engine::Action* action);

@@ -192,6 +192,30 @@ D_Label* tabCaption(engine::Node& node) {
 
 }  // namespace
 
+void ShareLineType(const std::vector<D_Label*>& labels) {
+    std::vector<D_Label*> shown;
+    for (D_Label* label : labels) {
+        if (!label || label->IsMultline()) continue;
+        label->SetLineType(0);
+        if (!label->isVisible() || label->GetText().empty()) continue;
+        if (!label->GetTextNode()) label->SetText(label->GetText(), true);
+        if (label->GetTextNode()) shown.push_back(label);
+    }
+    if (shown.size() < 2) return;
+    // The largest that any of their styles gives, as far as the longest line fits at it.
+    float largest = 0;
+    for (const D_Label* label : shown)
+        largest = std::max(largest, std::min(label->GetFontSize(), label->getContentSize().height));
+    float shared = largest;
+    for (D_Label* label : shown) {
+        label->SetLineType(largest);
+        shared = std::min(shared, label->GetDrawnTypeSize());
+    }
+    for (D_Label* label : labels) {
+        if (label && !label->IsMultline()) label->SetLineType(shared);
+    }
+}
+
 void ShareTabCaptionType(engine::Node* root) {
     if (!root) return;
     std::vector<D_Label*> captions;
@@ -199,24 +223,5 @@ void ShareTabCaptionType(engine::Node* root) {
         if (D_Label* caption = tabCaption(*child); caption && child->isVisible()) captions.push_back(caption);
         ShareTabCaptionType(child);
     }
-    std::vector<D_Label*> shown;
-    for (D_Label* caption : captions) {
-        caption->SetLineType(0);
-        if (caption->IsMultline() || !caption->isVisible() || caption->GetText().empty()) continue;
-        if (!caption->GetTextNode()) caption->SetText(caption->GetText(), true);
-        if (caption->GetTextNode()) shown.push_back(caption);
-    }
-    if (shown.size() < 2) return;
-    // The bar's type is the largest that any of its styles gives, as far as the longest caption fits at it.
-    float largest = 0;
-    for (const D_Label* caption : shown)
-        largest = std::max(largest, std::min(caption->GetFontSize(), caption->getContentSize().height));
-    float shared = largest;
-    for (D_Label* caption : shown) {
-        caption->SetLineType(largest);
-        shared = std::min(shared, caption->GetDrawnTypeSize());
-    }
-    for (D_Label* caption : captions) {
-        if (!caption->IsMultline()) caption->SetLineType(shared);
-    }
+    ShareLineType(captions);
 }

@@ -29,9 +29,14 @@ void PlaceAfterText(D_Label& label, D_Control& follower, float gap);
 // longest of them fits its box. Labels hidden or empty neither set the size nor take it.
 void ShareOneTypeSize(const std::vector<D_Label*>& labels);
 
+// Single lines side by side, such as the names on a row of cards, are drawn in one type: the largest that any of their
+// styles gives, as far as the longest of them fits its box at it. Labels hidden or empty neither set the type nor keep
+// one of their own; the lines keep it until this runs again.
+void ShareLineType(const std::vector<D_Label*>& labels);
+
 // The tabs of each bar under `root` (controls side by side with a chosen look "ImgSelected" and a caption "Label")
-// draw their captions in one type, whatever size the style of each tab's state gives: the largest of their styles' as
-// far as the longest caption fits. The captions keep it as the tabs are chosen and restyled, until this runs again.
+// draw their captions in one type (`ShareLineType`), whatever size the style of each tab's state gives. The captions
+// keep it as the tabs are chosen and restyled, until this runs again.
 void ShareTabCaptionType(engine::Node* root);
 
 class LabelUtils {

@@ -8,6 +8,7 @@
 #include "UIKit/D_RichLabel.h"
 #include "UIKit/D_ScrollLabel.h"
 #include "UIKit/D_TextNodes.h"
+#include "UIKit/LabelUtils.h"
 
 using engine::Color3;
 using testing::ElementsAre;
@@ -39,6 +40,40 @@ TEST_F(Labels, ALineShrinksInStepsToFitAndIsPlacedByItsAlignment) {
 
     label->SetText("Short");
     EXPECT_EQ(label->GetTextNode()->getScale(), 1);
+}
+
+// A line is drawn no taller than its box, whether its type was set before its words or after; lines side by side in
+// types of different sizes share one, the largest of theirs at which the longest fits, and keep it through a change of
+// style, as tabs do when one is chosen.
+TEST_F(Labels, ALineKeepsToItsBoxAndLinesSideBySideShareOneType) {
+    const auto drawn = [](const D_Label* label) {
+        const auto* words = dynamic_cast<const engine::Label*>(label->GetTextNode());
+        return words->getFontSize() * words->getScale();
+    };
+    auto* early = engine::make<D_Label>(300, 26);
+    early->SetText("Mine");
+    early->SetFontSize(36);
+    auto* late = engine::make<D_Label>(300, 26);
+    late->SetFontSize(36);
+    late->SetText("Mine");
+    EXPECT_EQ(drawn(early), 26);
+    EXPECT_EQ(drawn(late), 26);
+
+    const std::string longest = "A rather long caption";
+    auto* small = engine::make<D_Label>(300, 26);
+    small->SetFontSize(16);
+    small->SetText("Short");
+    const float fits = 20 * 300 / engine::Label::measure(longest, "Arial", 20).width;
+    auto* wide = engine::make<D_Label>(300, 26);
+    wide->SetFontSize(20);
+    wide->SetText(longest);
+    ShareLineType({early, small, wide, nullptr});
+    EXPECT_NEAR(drawn(early), drawn(small), 0.01);
+    EXPECT_NEAR(drawn(wide), drawn(small), 0.01);
+    EXPECT_LE(drawn(wide), std::min(26.0f, fits) + 0.01);
+    EXPECT_GT(drawn(wide), std::min(26.0f, fits) - 1) << "as large as the longest allows";
+    small->SetFontSize(24);
+    EXPECT_NEAR(drawn(small), drawn(early), 0.01) << "a new style keeps the shared type";
 }
 
 // In Arabic every percent a label draws is the Arabic sign, whether a table's text or a screen's format wrote it; the

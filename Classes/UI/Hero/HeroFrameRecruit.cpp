@@ -34,6 +34,7 @@
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
+#include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/Prices.h"
 #include "UIKit/WayLook.h"
@@ -714,6 +715,13 @@ void HeroFrame::RespRecruitHero(const MSG_RESP_CREATEHERO& msg) {
         const int slot = count == 1 ? 1 : index;
         _reveal(slot, msg.heroes[index].baseId);
     }
+    // Cards side by side name their heroes in one type, a long name's as a short one's.
+    std::vector<D_Label*> names;
+    for (int slot = 0; slot < 3; ++slot) {
+        auto* card = ui().In(kInfo).FindOptional<D_HeroHeadItem>(SlotName("RecruitInfo", slot));
+        if (card && card->isVisible()) names.push_back(card->GetNameLabel());
+    }
+    ShareLineType(names);
     Player& player = *GetMainPlayer();
     if (msg.drawKind == kAnswerHonor) {
         if (count > 0) player.SetHeroRecruitHonorNum(player.GetHeroState().honorRecruits + 1);

@@ -1,6 +1,9 @@
 // Recruiting from the hero screen: the free draw of the day with its reveal and its count-down, and what a draw costs.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <set>
+
 #include "App/Settings.h"
 #include "App/TimeUtil.h"
 #include "Data/Records/Building.h"
@@ -25,6 +28,7 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
+#include "Support/TextFit.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroClipFrame.h"
 #include "UI/Hero/HeroFrame.h"
@@ -297,6 +301,16 @@ TEST_F(Recruit, ThreeForGemsFillAllSlotsAndCostThreePrices) {
                 ->GetHeroId(),
             0)
             << slot;
+    // The three cards name their heroes in one type, long names and short.
+    std::set<int> types;
+    for (const char* slot : {"RecruitInfo_1", "RecruitInfo_2", "RecruitInfo_3"}) {
+        const D_Label* name =
+            dynamic_cast<D_HeroHeadItem*>(Driver::find(Screen(), std::string("HeroRecruiCanvs.InfoCanvs.") + slot))
+                ->GetNameLabel();
+        ASSERT_TRUE(name && !name->GetText().empty()) << slot;
+        types.insert(static_cast<int>(std::lround(DrawnTypeSize(*name) * 2)));
+    }
+    EXPECT_EQ(types.size(), 1u) << "the names in " << types.size() << " types";
     game->screenshot("heroes_recruit_three");
 }
 
