@@ -702,6 +702,15 @@ TEST_F(TextTest, AnArabicFigureOrPercentSignTurnsNoSignAround) {
     EXPECT_EQ(inkRuns("+5\u066A \u0633"), inkRuns("\u200F+5\u066A \u0633")) << "a letter decides";
 }
 
+// A partner's sign isolated with the name stands where the name begins: an Arabic name in an English window is drawn
+// with the "@" on its right, before the colon, as the name followed by "@:" is.
+TEST_F(TextTest, ASignIsolatedWithANameStandsAtTheNamesStart) {
+    const std::string arabic = "\u0633\u0644\u0645";
+    EXPECT_EQ(inkRuns("\u200E\u2068@" + arabic + "\u2069:"), inkRuns("\u200E\u2068" + arabic + "\u2069@:"));
+    EXPECT_NE(inkRuns("\u200E\u2068@" + arabic + "\u2069:"), inkRuns("\u200E@\u2068" + arabic + "\u2069:"));
+    EXPECT_EQ(inkRuns("\u200E\u2068@H\u2069:"), inkRuns("\u200E@H:"));
+}
+
 TEST_F(TextTest, ASignAfterALeftToRightMarkStaysInFront) {
     const auto inFront = inkRuns("-1200");
     EXPECT_NE(inFront, inkRuns("1200-"));

@@ -332,13 +332,12 @@ void ChatFrame::PrivateChatUser(int64_t userId, std::string name) {
     _privateChatUser(userId, name);
 }
 
-// The prefix reads as the row does, from the right in Arabic and from the left otherwise, whatever the name's letters:
-// the sign opens it and the colon closes it at the field. The name is isolated and the mark in front sets the reading,
-// so that an Arabic name in an English window, or a Latin one in the Arabic window, leaves the "@" before it and the
-// colon after it in the window's order.
+// The sign belongs to the name and stands where the name begins, on its right for an Arabic name and on its left for a
+// Latin one, in either window; the colon closes the prefix at the field, in the window's order. The signed name is
+// isolated and the mark in front sets the window's reading.
 std::string ChatFrame::_partnerPrefix(const std::string& name, bool colon) {
     const std::string reading = IsArial() ? kArabicLetterMark : kLeftToRightMark;
-    return reading + "@" + Isolated(name) + (colon ? ":" : "");
+    return reading + Isolated("@" + name) + (colon ? ":" : "");
 }
 
 void ChatFrame::_privateChatUser(int64_t userId, const std::string& name) {

@@ -110,7 +110,7 @@ TEST_P(ChatPlaces, TheInputRowReadsFromItsStartToItsSendButton) {
     auto* name = dynamic_cast<D_Label*>(Driver::find(chat, edit + "LabelName"));
     ASSERT_TRUE(name);
     // In Arabic the name reads from the right, so that its colon stands at the field.
-    EXPECT_EQ(name->GetText(), std::string(rtl ? "\u061C" : "\u200E") + "@" + Isolated("Ben") + ":");
+    EXPECT_EQ(name->GetText(), std::string(rtl ? "\u061C" : "\u200E") + Isolated("@Ben") + ":");
     const engine::Rect label = name->getWorldBoundingBox();
     const float written = name->getFontContentSize().width;
     const engine::Rect words(rtl ? label.maxX() - written : label.minX(), label.minY(), written, label.size.height);
