@@ -25,6 +25,8 @@ void ShowHeldCount(const Controls& window, int held, int most) {
     auto* count = window.Find<D_Label>("haveNum");
     auto* limit = window.Find<D_Label>("MaxNum");
     if (!words || !count || !limit) return;
+    // Words that end with their own space ("Held: ") are followed at once, not a second space after.
+    const float afterWords = words->GetText().ends_with(' ') ? 0 : kGap;
     if (IsArial()) {
         WidenOverTheLimit(*count, *limit);
         // Marked as right to left on both sides, so that the figures read from the right as the words do, the held
@@ -33,11 +35,11 @@ void ShowHeldCount(const Controls& window, int held, int most) {
         const std::string figures = Format("%s%d / %d%s", kRightToLeftMark, held, most, kRightToLeftMark);
         count->SetText(Isolated(figures));
         limit->SetText("");
-        PlaceAfterText(*words, *count, kGap);
+        PlaceAfterText(*words, *count, afterWords);
         return;
     }
     count->SetText(Format("%d", held));
     limit->SetText(Format("/ %d", most));
-    PlaceAfterText(*words, *count, kGap);
+    PlaceAfterText(*words, *count, afterWords);
     PlaceAfterText(*count, *limit, kGap);
 }

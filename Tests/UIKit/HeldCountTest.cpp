@@ -18,6 +18,8 @@ namespace {
 
 using testing::HasSubstr;
 
+constexpr float kMostGap = 8;  // screen pixels: one space, never two
+
 struct ItemWindow {
     const char* layout;
     const char* path;  // the part that holds the words, the count and the limit
@@ -58,7 +60,8 @@ TEST_P(HeldCount, FollowsTheWordsAndReadsTheirWayInEitherLanguage) {
         m_frame->Center();
         m_frame->SetVisible(true);
         const Controls main = Controls(m_frame.get()).In(window.path);
-        main.SetText("ShowNumLabel", GetParam().language == kLangArabic ? "لديك:" : "Held:");
+        // As the text is written, with a space of its own after the colon.
+        main.SetText("ShowNumLabel", GetParam().language == kLangArabic ? "لديك: " : "Held: ");
         const auto* words = main.Find<D_Label>("ShowNumLabel");
         const auto* count = main.Find<D_Label>("haveNum");
         const auto* limit = main.Find<D_Label>("MaxNum");
@@ -76,13 +79,13 @@ TEST_P(HeldCount, FollowsTheWordsAndReadsTheirWayInEitherLanguage) {
                 << "the held count stands beside the words, the limit after it to the left";
             EXPECT_EQ(limit->GetText(), "");
             const float gap = WordsOf(*words).minX() - WordsOf(*count).maxX();
-            EXPECT_TRUE(gap >= 0 && gap <= 12) << "the figures stand " << gap << " left of the words";
+            EXPECT_TRUE(gap >= 0 && gap <= kMostGap) << "the figures stand " << gap << " left of the words";
         } else {
             EXPECT_EQ(count->GetText(), "3");
             EXPECT_EQ(limit->GetText(), "/ 999");
             for (const auto& [before, after] : {std::pair{words, count}, std::pair{count, limit}}) {
                 const float gap = WordsOf(*after).minX() - WordsOf(*before).maxX();
-                EXPECT_TRUE(gap >= 0 && gap <= 12) << after->GetName() << " stands " << gap << " after its words";
+                EXPECT_TRUE(gap >= 0 && gap <= kMostGap) << after->GetName() << " stands " << gap << " after its words";
             }
         }
         m_frame.reset();
