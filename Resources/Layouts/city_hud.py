@@ -109,10 +109,9 @@ def shop_corner():
                    round_button("RankCanvas", "trophy", size=56, right=58, bottom=BIG_BUTTON + 6),
                    size=(120, 180), right=MARGIN, bottom=MARGIN),
             round_button("RoomCanvas", "friends", counter(), size=56, right=MARGIN, bottom=upper),
-            # Its tag rests on its top edge, as the arena's do on theirs, reaching inward from the button's outer edge:
-            # the buttons beside and below it and the chat's handle above the corner leave no room elsewhere.
-            round_button("EditHomeCanvas", "home", gate_tag((120, 44), right=0, bottom=46), size=56, caption="TxtLabel",
-                         right=MARGIN + 58, bottom=upper)]
+            # While shut it greys, and a tap says what opens it, as the display's other shut buttons do: a tag standing
+            # over the city for hours read as a word of the world beneath.
+            round_button("EditHomeCanvas", "home", size=56, caption="TxtLabel", right=MARGIN + 58, bottom=upper)]
 
 
 def drawer():

@@ -370,16 +370,15 @@ std::vector<Entry> Entries(const std::string& language) {
          .leave = CloseTheActivity(Bingo)},
         {.name = "the layout editor",
          .way = Way::LayoutEditor,
-         // On a tag above the button, reaching inward: the corner's buttons leave no room beside or below it.
-         .line = {"Needs Ember Keep level 6", "يتطلب حصن الجمر من المستوى 6"},
+         // Grey and without words until a tap: a line standing by the corner's button lay over the city for hours.
+         .line = {"", ""},
          .refusal = {"The layout editor opens when your Ember Keep reaches level 6.",
                      "يُفتح محرر التخطيط عندما يبلغ حصن الجمر المستوى 6."},
          .reach = [](Driver&) {},
          .control = [] { return Driver::find(GameFrame::Instance(), kEditor); },
          .lineHolder = [] { return Driver::find(GameFrame::Instance(), kEditor); },
          .opened = [] { return GameLogic::Instance()->GetState() == E_Game_State::EditLayout; },
-         .leave = [](Driver&) {},
-         .tagged = true},
+         .leave = [](Driver&) {}},
     };
 }
 

@@ -19,12 +19,12 @@
 #include "UI/Hero/HeromapFrame.h"
 #include "UI/Shop/AchievementFrame.h"
 #include "UI/Shop/CashRewardFrame.h"
+#include "UI/Shop/FriendInvitationFrame.h"
 #include "UI/Shop/GiftBagFrame.h"
 #include "UI/Shop/GiftShopFrame.h"
 #include "UI/Shop/InternalActivityFrame.h"
 #include "UI/Shop/MainTaskFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
-#include "UI/Shop/FriendInvitationFrame.h"
 #include "UI/Shop/RegressionFrame.h"
 #include "UI/Shop/SamsungTaskFrame.h"
 #include "UI/Shop/ShopFrame.h"
@@ -167,9 +167,8 @@ bool GameFrame::_canEditLayout() {
 }
 
 void GameFrame::ShowEditButton(bool enable) {
-    // The whole medallion greys, as the arena's shut buttons do; its tag on top stays readable.
+    // The whole medallion greys, as the arena's shut buttons do; a tap says what opens it.
     ui().Optional().SetGray("EditHomeCanvas", !enable);
-    ShowGateTag(ui().FindOptional("EditHomeCanvas"), Way::LayoutEditor);
 }
 
 void GameFrame::_editClick() {
