@@ -19,6 +19,7 @@
 #include "Model/Gates.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
+#include "Net/Messages/BuildingBases.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
@@ -645,6 +646,52 @@ TEST_P(TipsInTheOpen, StandOverWhatTheyNameThoughAPictureBesideIsInTheWay) {
         game.screenshot("firsthour_tips_board_by_the_caravan_" + std::to_string(int(zoom * 100)) + "_" +
                         GetParam().shotSuffix());
     }
+}
+
+// A building's tip that would lie on the picture of the building behind it, as the spell workshop's once lay on the
+// Hall of Heroes' dome, comes down onto its own building's picture: over neither the Hall nor any other building.
+TEST_P(TipsInTheOpen, ATipThatWouldLieOnTheBuildingBehindSitsOnItsOwn) {
+    InNewProcess([] {
+        Driver game;
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            PlaceBesideTheKeep(account, {.baseId = kSpellRoom, .level = 1});
+            PlaceBesideTheKeep(account, {.baseId = kHeroAltar, .level = 1});
+        });
+        game.run(1);
+    });
+    Driver game(GetParam());
+    game.enterCity();
+    game.run(1);
+    const Building* workshop = GetMainPlayer()->GetBuildingByBaseId(kSpellRoom);
+    const Building* hall = GetMainPlayer()->GetBuildingByBaseId(kHeroAltar);
+    ASSERT_TRUE(workshop && workshop->node && hall && hall->node);
+    const engine::Node* tip = workshop->node->getChildByTag(kTip);
+    ASSERT_TRUE(tip && tip->isVisible()) << "the workshop calls for spells";
+    const engine::Size window = engine::Director::instance().getWinSize();
+    BringTo(game, DrawnBox(workshop->node).center(), engine::Point(window.width / 2, window.height / 2));
+    // The Hall set down behind the workshop, its picture's lower half where the workshop's tip stands.
+    const engine::Rect stood = DrawnBox(tip);
+    const engine::Rect dome = hall->node->GetTextureBase()->getWorldBoundingBox();
+    const engine::Point to = engine::Point(stood.center().x, stood.minY() + dome.size.height * 0.4f) - dome.center();
+    INode* behind = hall->node;
+    behind->setPosition(behind->getPosition() + to * (1 / behind->getParent()->nodeToWorld().a));
+    behind->setZOrder(workshop->node->getZOrder() - 1);  // drawn behind it, as a building further up the ground is
+    game.run(0.3);
+    const engine::Rect hallPicture = hall->node->GetTextureBase()->getWorldBoundingBox();
+    ASSERT_TRUE(hallPicture.intersects(stood)) << "the Hall stands where the tip stood";
+    ASSERT_TRUE(tip->isVisible() && tip->getScale() > 0);
+    const engine::Rect box = DrawnBox(tip);
+    EXPECT_FALSE(box.intersects(hallPicture)) << "the workshop's tip lies on the Hall";
+    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList()) {
+        const engine::Sprite* picture = building->node ? building->node->GetTextureBase() : nullptr;
+        if (building != workshop && picture && !building->Is(BuildingKind::Wall)) {
+            EXPECT_FALSE(picture->getWorldBoundingBox().intersects(box)) << "on building " << building->GetBaseID();
+        }
+    }
+    EXPECT_TRUE(workshop->node->GetTextureBase()->getWorldBoundingBox().contains(box.center()))
+        << "the tip sits on its own building";
+    game.screenshot("firsthour_tips_workshop_before_the_hall_" + GetParam().shotSuffix());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TipsInTheOpen, testing::ValuesIn(EveryWindow()),

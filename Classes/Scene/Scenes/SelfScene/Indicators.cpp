@@ -81,6 +81,7 @@ constexpr float kReadableTipScale = 0.75f;
 constexpr float kTipMargin = 10;
 constexpr int kTipSlideSteps = 3;
 constexpr float kTipSlidePart = 1.0f / 8;
+constexpr int kTipDropSteps = 3;  // steps a tip height, down to two heights
 
 int Scaled(float length) {
     return static_cast<int>(length * NodeManager::GetInstance()->nodeScaleBase());
@@ -443,6 +444,7 @@ void SelfScene::KeepWorldMarksClear() {
     };
     for (const auto& [id, building] : m_player ? m_player->GetBuildingList() : IPlayer::Buildings{})
         if (building && !building->Is(BuildingKind::Wall)) addPicture(building->node);
+    const size_t buildings = pictures.size();  // the buildings' pictures come first, then the places'
     for (const HomeLandmark place :
          {HomeLandmark::MonsterCamp, HomeLandmark::SandTableGate, HomeLandmark::BulletinBoard, HomeLandmark::TeamSite,
           HomeLandmark::Caravan, HomeLandmark::Signpost})
@@ -493,19 +495,37 @@ void SelfScene::KeepWorldMarksClear() {
                 inside.y = margin - box.minY();
             else if (box.maxY() > window.height - margin)
                 inside.y = window.height - margin - box.maxY();
-            if (crowds(engine::Rect(box.origin + inside, box.size))) return std::nullopt;
+            const bool crowded = crowds(engine::Rect(box.origin + inside, box.size));
             const float farthest = kTipSlideSteps * kTipSlidePart * box.size.width;
-            for (int step = 0; step <= kTipSlideSteps; ++step) {
-                for (const float side : {-1.0f, 1.0f}) {
-                    const engine::Point shift =
-                        inside + engine::Point(side * static_cast<float>(step) * kTipSlidePart * box.size.width, 0);
-                    const engine::Rect moved(box.origin + shift, box.size);
-                    if (step > 0 && std::abs(shift.x) > farthest) continue;
-                    if (moved.minX() < margin || moved.maxX() > window.width - margin || crowds(moved)) continue;
-                    if (!onAPicture(moved)) return shift;
+            // Where no slide over its foot is free, the tip comes down onto its own building's picture, by thirds of
+            // its height, to a place whose middle lies on that picture: it reads as that building's, over no other.
+            const auto own = std::ranges::find_if(pictures.begin(), pictures.begin() + static_cast<long>(buildings),
+                                                  [&](const auto& picture) { return picture.first == node; });
+            const bool ownBuilding = own != pictures.begin() + static_cast<long>(buildings);
+            // A place's tip, or one whose place another tip has taken, folds away, but a building's comes down.
+            if (crowded && !ownBuilding) return std::nullopt;
+            for (int drop = 0; drop <= 2 * kTipDropSteps; ++drop) {
+                const engine::Point down(0, -static_cast<float>(drop) * box.size.height / kTipDropSteps);
+                if (drop == 0 && crowded) continue;
+                if (drop > 0) {
+                    if (!ownBuilding) break;
+                    const engine::Point middle = box.center() + inside + down;
+                    if (middle.y < own->second.minY()) break;
+                    if (!own->second.contains(middle)) continue;
+                }
+                for (int step = 0; step <= kTipSlideSteps; ++step) {
+                    for (const float side : {-1.0f, 1.0f}) {
+                        const engine::Point shift =
+                            inside + down +
+                            engine::Point(side * static_cast<float>(step) * kTipSlidePart * box.size.width, 0);
+                        const engine::Rect moved(box.origin + shift, box.size);
+                        if (step > 0 && std::abs(shift.x) > farthest) continue;
+                        if (moved.minX() < margin || moved.maxX() > window.width - margin || crowds(moved)) continue;
+                        if (!onAPicture(moved)) return shift;
+                    }
                 }
             }
-            return inside;
+            return crowded ? std::nullopt : std::optional(inside);
         };
         // A line over a tip's own word, such as what opens the place that the word names, folds away alone where the
         // word would still find room: the place keeps its name, and its tap says what opens it.
