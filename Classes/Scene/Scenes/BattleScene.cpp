@@ -79,7 +79,9 @@ void BattleScene::AddBuilding(Building* building, bool) {
     // The trees and rocks round a city are no part of what is held or attacked: the view frames the buildings.
     if (!node->concealed && building->GetClass() != BuildingClass::Obstacle) AddToCamp(*node);
     if (building->Is(BuildingKind::HeroSite)) AddPostGround(*building, *node);
-    FrameCamp();
+    // Framed once the city stands, on the next frame: framing after each of a city's hundreds of buildings held the
+    // way into a large city's battle for seconds, and only the last framing is ever seen.
+    m_framingDue = true;
 }
 
 // A hero post's hero strolls round its post, up to four cells past its footprint, and stands about as tall as the
@@ -131,6 +133,7 @@ void BattleScene::FrameCampToward(engine::Point mapPoint, float seconds) {
 }
 
 void BattleScene::FrameCamp(const engine::Point* toward, float seconds) {
+    m_framingDue = false;
     const float zoom = m_map->GetZoomScale();
     if (m_camp.empty() || zoom <= 0) return;
     engine::Rect whole;
@@ -276,6 +279,7 @@ void BattleScene::MapTouchDown(int x, int y) {
 }
 
 void BattleScene::OnEnterFrame(float dt) {
+    if (m_framingDue && m_map) FrameCamp();
     if (m_onFrame) m_onFrame(dt);
     OnFrame(dt);
 }
@@ -303,6 +307,7 @@ void BattleScene::ResetAll() {
     m_camp.clear();
     m_postGround.clear();
     m_panels.clear();
+    m_framingDue = false;
     MagicPlayer::GetInstance()->Clear();
     EffectPlayer::GetInstance()->Clear();
 }

@@ -55,5 +55,6 @@ private:
     std::vector<engine::Rect> m_camp;        // what each building laid since the last reset draws, in map points
     std::vector<engine::Rect> m_postGround;  // where the heroes of its hero posts may stroll, in map points
     std::vector<engine::Rect> m_panels;      // none until the HUD tells them
+    bool m_framingDue = false;               // buildings were laid since the camp was last framed
     bool m_skipNextReshow = false;
 };
