@@ -57,6 +57,7 @@ const BaseFrame* AlertFrame::DrawnOver() const {
 
 void AlertFrame::SpeakFor(BaseFrame* window) {
     m_pOwner = dynamic_cast<FormBase*>(window);
+    m_ownerAdopted = m_pOwner != nullptr;
 }
 
 void AlertFrame::_initUI() {
@@ -92,6 +93,7 @@ void AlertFrame::Show(E_AlertType type, bool mutex, bool shade) {
 
 void AlertFrame::Show(E_AlertType type, const std::vector<int>& params, FormBase* owner, bool mutex, bool shade) {
     m_pOwner = owner;
+    m_ownerAdopted = false;
     m_params = params;
     Show(type, mutex, shade);
 }

@@ -79,6 +79,9 @@ private:
 
     std::vector<int> m_params;
     FormBase* m_pOwner = nullptr;
+    // The owner is the window that the alert replaced, not one its caller named: it comes back when the alert is
+    // dismissed or a notice is read, while an answer does what it does without it.
+    bool m_ownerAdopted = false;
     engine::Ref<ShadeFrame> m_pShade;
     CountDown m_countDown{*this, "countDown"};
     E_AlertType m_type = E_AlertType::None;

@@ -1,4 +1,5 @@
-// Every kind of the typed alert, in the running game: what it says, which buttons it offers, and what a tap on them does.
+// Every kind of the typed alert, in the running game: what it says, which buttons it offers, and what a tap on them
+// does.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -97,8 +98,8 @@ Effect Shows(Screen* const& slot) {
 template <class Message>
 Effect Sends() {
     return [](const Outcome& outcome) {
-        EXPECT_TRUE(outcome.sends(Message::kId)) << "request " << Message::kId << " of "
-                                                  << testing::PrintToString(outcome.sent);
+        EXPECT_TRUE(outcome.sends(Message::kId))
+            << "request " << Message::kId << " of " << testing::PrintToString(outcome.sent);
     };
 }
 
@@ -142,7 +143,12 @@ const Kind kKinds[] = {
     {"ConfirmAttackOnAPlayer", ConfirmAttack, {1}, 68, Says(1519), 0, Sends<MSG_REQUEST_BATTLEPLAYER>()},
     {"ConfirmAttackOnADungeon", ConfirmAttack, {0, 1}, 68, Says(1519), 0, Sends<MSG_REQUEST_ECTYPEINFO>()},
     {"CancelBuilding", CancelBuilding, {1}, 68, Says(1657)},
-    {"UpgradeWallsBeyondTheMoney", UpgradeWalls, {5'000'000, 7}, 68, SaysWith(1658, 5'000'000), 0,
+    {"UpgradeWallsBeyondTheMoney",
+     UpgradeWalls,
+     {5'000'000, 7},
+     68,
+     SaysWith(1658, 5'000'000),
+     0,
      Pays(E_PayAlertType::UpgradeWalls)},
     {"UpgradeWallsWithoutWalls", UpgradeWalls, {500}, 68, SaysNothing()},
     {"CountNotice", CountNotice, {7}, 68, SaysWith(5, 7)},
@@ -155,7 +161,15 @@ const Kind kKinds[] = {
     {"IdleTooLong", IdleTooLong, {}, 18, Says(17), 0, ConnectsAgain()},
     {"EndBattle", EndBattle, {}, 68, Says(76)},
     {"DevourHeroes", DevourHeroes, {}, 68, Says(1821)},
-    {"FeedHeroItems", FeedHeroItems, {0, 0}, 68, Says(34525), 0, Shows(HeroHandleFrame::m_pThis), false, kOk,
+    {"FeedHeroItems",
+     FeedHeroItems,
+     {0, 0},
+     68,
+     Says(34525),
+     0,
+     Shows(HeroHandleFrame::m_pThis),
+     false,
+     kOk,
      [] { HeroHandleFrame::Instance()->goShow(static_cast<int>(GetMainPlayer()->GetHeroes().begin()->first), 0); }},
     {"ConfirmBindNew", ConfirmBind, {1}, 68, Says(756)},
     {"ConfirmBind", ConfirmBind, {0}, 68, Says(34097)},
@@ -171,9 +185,15 @@ const Kind kKinds[] = {
     {"DefenceWon", DefenceWon, {}, 0, [] { return Format(T(34175), GetMainPlayer()->GetDefensiveBattleWave()); }},
     {"DefenceLost", DefenceLost, {}, 0, [] { return Format(T(34176), GetMainPlayer()->GetDefensiveBattleWave()); }},
     {"DefenceNotice", DefenceNotice, {}, 0, Says(34177)},
-    {"LadderRefreshClosed", LadderRefreshClosed, {}, 0,
+    {"LadderRefreshClosed",
+     LadderRefreshClosed,
+     {},
+     0,
      [] { return Format(T(34203), StaticDB::Instance()->GetCloseRacingRefreshRankId()); }},
-    {"LadderRefreshForGems", LadderRefreshForGems, {}, 68,
+    {"LadderRefreshForGems",
+     LadderRefreshForGems,
+     {},
+     68,
      [] { return Format(T(34202), StaticDB::Instance()->GetRacingRefreshCash()); }},
     {"LadderRefresh", LadderRefresh, {}, 68, Says(31351)},
     {"HalvexNotice", E_AlertType::HalvexNotice, {}, 68, Says(37072)},
@@ -202,10 +222,22 @@ const Kind kKinds[] = {
     {"BountyCountNotice", BountyCountNotice, {3}, 68, SaysWith(40084, 3)},
     {"BountyOwnerNotice", BountyOwnerNotice, {3}, 68, SaysWith(40085, 3), 0, nullptr, true},
     {"BountyRefreshCountdown", BountyRefreshCountdown, {}, 40064, Says(40092)},
-    {"OpenBountyBoardWithTooLittleMoney", OpenBountyBoard, {}, 68, Says(40901), 0,
+    {"OpenBountyBoardWithTooLittleMoney",
+     OpenBountyBoard,
+     {},
+     68,
+     Says(40901),
+     0,
      Pays(E_PayAlertType::OpenRewardTask)},
     {"EnterGuildBoss", EnterGuildBoss, {}, 68, Says(36147), 0, Sends<MSG_REQUEST_ENTERCONSORTIABOSS>()},
-    {"UnlockOneHeroSlot", UnlockHeroSlots, {}, 68, Says(708), kNoOk, Pays(E_PayAlertType::AddHeroGrid), false,
+    {"UnlockOneHeroSlot",
+     UnlockHeroSlots,
+     {},
+     68,
+     Says(708),
+     kNoOk,
+     Pays(E_PayAlertType::AddHeroGrid),
+     false,
      "CanvasMain.MulBtnCanvas.SubmitCanvas_1.BtnCanvas"},
     {"SellItemWithoutTheItem", SellItem, {}, 68, Says(42060), 0, nullptr, true},
     {"UseTheChestKey", UseItem, {0, 91}, 68, Says(34491), 0, nullptr, true},
@@ -213,12 +245,33 @@ const Kind kKinds[] = {
     {"RefreshTalent", RefreshTalent, {}, 68, Says(34302), 0, nullptr, true},
     {"ReplaceTalent", ReplaceTalent, {}, 68, Says(34303), 0, nullptr, true},
     {"ReplaceChest", ReplaceChest, {}, 68, Says(34424)},
-    {"VideoOffersFreeGems", VideoOffers, {}, 68, SaysNothing(), kNoOk, Calls("tapjoyLink"), false,
+    {"VideoOffersFreeGems",
+     VideoOffers,
+     {},
+     68,
+     SaysNothing(),
+     kNoOk,
+     Calls("tapjoyLink"),
+     false,
      "CanvasMain.FreeGemCanvas"},
-    {"VideoOffersWall", VideoOffers, {}, 68, SaysNothing(), kNoOk, Calls("TapjoyOfferVideo"), false,
+    {"VideoOffersWall",
+     VideoOffers,
+     {},
+     68,
+     SaysNothing(),
+     kNoOk,
+     Calls("TapjoyOfferVideo"),
+     false,
      "CanvasMain.TJOfferCanvas"},
     {"BattleOverReturnHome", BattleOverReturnHome, {}, 68, Says(44023)},
-    {"CashOffersWall", CashOffers, {}, 68, SaysNothing(), kNoOk, Calls("TapcashOffer"), false,
+    {"CashOffersWall",
+     CashOffers,
+     {},
+     68,
+     SaysNothing(),
+     kNoOk,
+     Calls("TapcashOffer"),
+     false,
      "CanvasMain.TapcashCanvas"},
     {"DeleteFriend", DeleteFriend, {}, 68, Says(34402)},
     {"FriendNotice1", FriendNotice1, {}, 68, Says(34397)},
@@ -234,15 +287,36 @@ const Kind kKinds[] = {
     {"OwnerNotice1", OwnerNotice1, {}, 68, Says(774), 0, nullptr, true},
     {"ConfirmAccountChange", ConfirmAccountChange, {}, 68, Says(764)},
     {"TwoLineNotice", TwoLineNotice, {6}, 68, SaysWith(814, 6), kNoClose},
-    {"CheckLuckyBingo", CheckLuckyBingo, {2, 5}, 68,
-     [] { return Format(T(828), GetMainPlayer()->GetLuckbingoStampCount()); }, 0,
-     Sends<MSG_REQUEST_CHECKLUCKBINGO>(), true},
+    {"CheckLuckyBingo",
+     CheckLuckyBingo,
+     {2, 5},
+     68,
+     [] { return Format(T(828), GetMainPlayer()->GetLuckbingoStampCount()); },
+     0,
+     Sends<MSG_REQUEST_CHECKLUCKBINGO>(),
+     true},
     {"OwnerNotice2", OwnerNotice2, {}, 68, Says(870), 0, nullptr, true},
     {"PlainNotice", PlainNotice, {}, 68, Says(877)},
-    {"EquipmentPropertyUnknown", EquipmentProperty, {0}, 68, Says(1517), 0, Shows(EquipmentForgeFrame::m_pThis), false,
-     kOk, [] { EquipmentForgeFrame::Instance()->Show(); }},
+    {"EquipmentPropertyUnknown",
+     EquipmentProperty,
+     {0},
+     68,
+     Says(1517),
+     0,
+     Shows(EquipmentForgeFrame::m_pThis),
+     false,
+     kOk,
+     [] { EquipmentForgeFrame::Instance()->Show(); }},
     {"ForgeWithGems", ForgeWithGems, {40, 2}, 68, SaysWith(1674, 40)},
-    {"ActivateShrine", ActivateShrine, {}, 68, Says(1821), 0, Shows(HeroShrineFrame::m_pThis), false, kOk,
+    {"ActivateShrine",
+     ActivateShrine,
+     {},
+     68,
+     Says(1821),
+     0,
+     Shows(HeroShrineFrame::m_pThis),
+     false,
+     kOk,
      [] { HeroShrineFrame::Instance()->Show(); }},
     {"RenameGuild", RenameGuild, {}, 68, Says(10313)},
 };
@@ -284,6 +358,28 @@ TEST_P(AlertKinds, SayWhatTheirRowSaysAndActOnTheTap) {
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, AlertKinds, testing::ValuesIn(kKinds),
                          [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+
+// An alert sent without naming a window speaks for the one it replaces: that window is drawn beneath it and comes
+// back when the alert is closed, while the answer goes where it leads, as it did before.
+TEST_F(AlertKinds, AnAlertSentWithoutAWindowSpeaksForTheOneItReplaces) {
+    AlertFrame* alert = AlertFrame::Instance();
+    owner.Show();
+    alert->Show(GoToHeroes, std::vector<int>{});
+    game.run(0.3);
+    ASSERT_TRUE(alert->IsShowing(GoToHeroes));
+    EXPECT_EQ(alert->DrawnOver(), &owner);
+    game.tap(alert, "CloseImg");
+    game.run(0.3);
+    EXPECT_TRUE(owner.IsShow()) << "closing the alert left the bare city";
+
+    alert->Show(GoToHeroes, std::vector<int>{});
+    game.run(0.3);
+    game.tap(alert, kOk);
+    game.run(0.3);
+    // The answer leads to the heroes, which a new city without a hero altar refuses, and not back to the window.
+    EXPECT_FALSE(owner.IsShow()) << "the answer came back to the window it was asked over";
+    EXPECT_FALSE(Driver::toast().empty()) << "the heroes' refusal";
+}
 
 // The confirm button says what it does where the kind names a word for it, and "OK" elsewhere.
 TEST(AlertButtons, SayTheWordOfTheirKind) {
@@ -327,8 +423,12 @@ const Dismissal kDismissals[] = {
     {"ReconnectCountdown", ReconnectCountdown, {}, Calls("ExitGame")},
     {"ReloadForUpdate", ReloadForUpdate, {}, Calls("ExitGame")},
     // It must be answered: the back key leaves it up.
-    {"SessionExpired", SessionExpired, {},
-     [](const Outcome&) { EXPECT_TRUE(AlertFrame::Instance()->IsShowing(SessionExpired)); }, false, true},
+    {"SessionExpired",
+     SessionExpired,
+     {},
+     [](const Outcome&) { EXPECT_TRUE(AlertFrame::Instance()->IsShowing(SessionExpired)); },
+     false,
+     true},
     // Its dismissal opens the hero's window over the owner, which gives way to it and stays closed.
     {"FeedHeroItems", FeedHeroItems, {}, Shows(HeroHandleFrame::m_pThis)},
     {"MeltRune", MeltRune, {}, Shows(ComposeHeroPosyFrame::m_pThis)},

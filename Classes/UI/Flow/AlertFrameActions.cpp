@@ -1,4 +1,6 @@
 // What confirming, and what closing, each kind of alert does. Each _confirm function takes the kinds of one area.
+#include <utility>
+
 #include "App/AuthManager.h"
 #include "App/GameLogic.h"
 #include "App/Globals.h"
@@ -85,6 +87,8 @@ void AlertFrame::_confirm(const D_Control& button, FormBase* owner) {
     if (IsOneOf(m_type, OwnerCountNotice, BountyOwnerNotice, ItemNotice, OwnerNotice1, OwnerNotice2, FreeText)) {
         return ReturnTo(owner);
     }
+    // An answer goes where it leads; only a window that the caller named comes back after it.
+    if (std::exchange(m_ownerAdopted, false)) owner = nullptr;
     if (_confirmConnection() || _confirmCity(owner) || _confirmHeroes(button, owner) || _confirmSocial(owner)) return;
     _confirmRewards(button, owner);
 }
