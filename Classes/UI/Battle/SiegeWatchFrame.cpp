@@ -152,7 +152,10 @@ void SiegeWatchFrame::Update(float dt) {
 }
 
 void SiegeWatchFrame::_showClock() {
-    ui().SetText(kClock, FormateTime(static_cast<int64_t>(m_timer), E_FormateTimeType::Second));
+    // The last part of a second still reads as one: whole seconds of none would leave "The attackers arrive in"
+    // over nothing for the last second of the preparation.
+    const int64_t seconds = m_timer > 0 ? std::max<int64_t>(1, static_cast<int64_t>(m_timer)) : 0;
+    ui().SetText(kClock, FormateTime(seconds, E_FormateTimeType::Second));
 }
 
 void SiegeWatchFrame::_lastSeconds() {

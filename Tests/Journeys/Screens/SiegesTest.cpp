@@ -352,6 +352,30 @@ TEST(SiegeJourney, ItsBattleAndItsClockKeepToTheWallClockAtAnUnevenFrameRate) {
     });
 }
 
+// Before each wave the HUD counts down its arrival: every frame of the preparation shows a figure under the line.
+TEST(SiegeJourney, ThePreparationsCountDownShowsAFigureToItsEnd) {
+    const DriverOptions english{.width = 1280, .height = 720};
+    InNewProcess([&] { Prepare(english); });
+    InNewProcess([&] {
+        Driver game(english);
+        game.enterCity();
+        OpenTheSiege(game);
+        game.tap(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart");
+        game.waitUntil(
+            [] { return SiegeStatus() == E_DefensiveBattleStatus::Prepare && IsShown(g_pDefensiveBattleWatchFrame); });
+        int frames = 0;
+        while (SiegeStatus() == E_DefensiveBattleStatus::Prepare && frames < 300) {
+            ++frames;
+            ASSERT_NE(Driver::text(g_pDefensiveBattleWatchFrame, "CanvasCenter.CanvasTime.LabelTime"), "")
+                << "frame " << frames << " of the preparation: \"The attackers arrive in\" over nothing";
+            game.frame();
+        }
+        // Its second and a half runs on the once-a-second tick, whose first may come at once.
+        EXPECT_GT(frames, 15) << "the preparation ended before its clock ran down";
+        EXPECT_EQ(SiegeStatus(), E_DefensiveBattleStatus::Battle);
+    });
+}
+
 TEST(SiegeJourney, HoldsASiegeLevelPassesATrialAndKeepsBoth) {
     const DriverOptions english{.width = 1280, .height = 720};
     InNewProcess([&] { Prepare(english); });
