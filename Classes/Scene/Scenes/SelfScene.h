@@ -214,6 +214,9 @@ private:
     // Whether the offer moved by `shift` on the window stands in the open in the view.
     bool OfferInTheOpen(const View& view, engine::Point shift) const;
     bool ButtonsClearAt(engine::Point shift) const;
+    // Whether the offer moved by `shift` on the window lies off every site round the town and off the words over it,
+    // as the team camp's gate line ran across an offered barracks.
+    bool OfferClearOfTheSites(engine::Point shift) const;
     // The window's boxes of the offer's two buttons, and of the pictures of the buildings and sites beside it.
     std::vector<engine::Rect> OfferButtons() const;
     std::vector<engine::Rect> NeighbourPictures() const;

@@ -560,6 +560,11 @@ std::vector<std::string> WhatHidesTheOffer(INode* site, const GameFrame* hud) {
     for (const int landmark : kSites)
         if (INode* node = HomeScene()->GetMapLayer()->GetMapNode(landmark))
             neighbours.emplace_back("site " + std::to_string(landmark), node);
+    // Nor does it lie on a site or the words over it, the signpost's among them.
+    for (const int landmark : {0, 1, 2, 3, kCaravan, 8})
+        if (const INode* node = HomeScene()->GetMapLayer()->GetMapNode(landmark))
+            if (DrawnBox(node).intersects(PictureOfBuilding(site)))
+                found.push_back("the offer on site " + std::to_string(landmark));
     for (const engine::Node* child : site->getChildren())
         if (const auto* form = dynamic_cast<const D_Canvas*>(child))
             for (const char* name : {"btn_ok", "btn_cancel"})
@@ -569,6 +574,11 @@ std::vector<std::string> WhatHidesTheOffer(INode* site, const GameFrame* hud) {
                     for (const auto& [what, node] : neighbours)
                         if (PictureOfBuilding(node).intersects(button->getWorldBoundingBox()))
                             found.push_back(std::string(name) + " on " + what);
+                    for (const int landmark : {0, 1, 2, 3, kCaravan, 8})
+                        if (const INode* node = HomeScene()->GetMapLayer()->GetMapNode(landmark))
+                            if (DrawnBox(node).intersects(button->getWorldBoundingBox()))
+                                found.push_back(std::string(name) + " on the words of site " +
+                                                std::to_string(landmark));
                 }
     return found;
 }

@@ -331,7 +331,7 @@ std::optional<SelfScene::OfferPlace> SelfScene::FindOfferPlace(int baseId, Cell 
                 return std::ranges::any_of(pictures,
                                            [&](const engine::Rect& picture) { return picture.intersects(moved); });
             });
-            if (clear) places.push_back({away, cell, shift});
+            if (clear && OfferClearOfTheSites(shift)) places.push_back({away, cell, shift});
         }
         if (!places.empty()) break;
     }

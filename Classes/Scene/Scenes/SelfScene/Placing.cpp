@@ -29,6 +29,9 @@ constexpr float kCameraSeconds = 0.2f;
 // nearest.
 constexpr size_t kOfferPlacesWeighed = 120;
 constexpr float kOfferReach = 12;
+constexpr HomeLandmark kSitesAndSignpost[] = {HomeLandmark::MonsterCamp,   HomeLandmark::SandTableGate,
+                                              HomeLandmark::BulletinBoard, HomeLandmark::TeamSite,
+                                              HomeLandmark::Caravan,       HomeLandmark::Signpost};
 
 Cell NextWallCell(const DefenseGrid& grid, Cell built) {
     // Opposite sides are neighbours in this list.
@@ -141,10 +144,10 @@ engine::Rect WholePicture(INode* node) {
 }  // namespace
 
 // Where the offer stands now, with the camera where it is: on free ground, its buttons clear of every neighbour's
-// picture, and wholly in the open.
+// picture, off the sites and their words, and wholly in the open.
 bool SelfScene::OfferStandsClear() const {
     const engine::Point none;
-    return ButtonsClearAt(none) && OfferInTheOpen({}, none);
+    return ButtonsClearAt(none) && OfferClearOfTheSites(none) && OfferInTheOpen({}, none);
 }
 
 std::vector<engine::Rect> SelfScene::OfferButtons() const {
@@ -166,6 +169,15 @@ std::vector<engine::Rect> SelfScene::NeighbourPictures() const {
                                     HomeLandmark::TeamSite, HomeLandmark::Caravan})
         add(GetLandmark(site));
     return pictures;
+}
+
+bool SelfScene::OfferClearOfTheSites(engine::Point shift) const {
+    engine::Rect offer = PlaceOf(m_placing).picture;
+    offer.origin = offer.origin + shift;
+    return std::ranges::none_of(kSitesAndSignpost, [&](HomeLandmark site) {
+        const INode* node = GetLandmark(site);
+        return node && DrawnBox(node).intersects(offer);
+    });
 }
 
 bool SelfScene::ButtonsClearAt(engine::Point shift) const {
