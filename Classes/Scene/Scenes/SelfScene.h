@@ -206,10 +206,10 @@ private:
     // camera can show with the offer in the open and the fewest other places half hidden, at the player's zoom or,
     // where no view there leaves every building and site whole, a little further out; none where no ground is free.
     std::optional<OfferPlace> FindOfferPlace(int baseId, Cell near) const;
-    // The cells where the offer may stand and how far each lies from `near`, the nearest first: those with a road's
-    // width of free ground round them, or where there are none the others; none further than a little beyond the
-    // nearest, or, `further`, twice as far.
-    std::vector<std::pair<float, Cell>> OfferCandidates(int baseId, Cell near, bool further) const;
+    // The cells where the offer may stand and how far each lies from `near`, the nearest first: `roomy`, those with a
+    // road's width of free ground round them, else all where it fits; none further than a little beyond the nearest,
+    // or, `further`, twice as far.
+    std::vector<std::pair<float, Cell>> OfferCandidates(int baseId, Cell near, bool further, bool roomy) const;
     bool OfferStandsClear() const;
     // Whether the offer moved by `shift` on the window stands in the open in the view.
     bool OfferInTheOpen(const View& view, engine::Point shift) const;

@@ -51,9 +51,20 @@ TEST_P(NewBuildingOffer, LiesInSightClearOfTheDisplay) {
     Driver game(GetParam());
     game.enterCity();
     game.run(1);
-    // Bought again and again, each offer is searched for afresh from where the last left the camera.
-    for (int offer = 0; offer < 3; ++offer) {
+    // Bought again and again, each offer is searched for afresh from where the last left the camera, a beginner's and a
+    // grown player's, whose offer under the window's middle, on a barracks, moves to free ground.
+    for (int offer = 0; offer < 4; ++offer) {
         SCOPED_TRACE(offer);
+        GetMainPlayer()->SetBattlePower(offer < 2 ? 0 : 2000);
+        game.run(1);
+        if (IsShown(CreateRoleFrame::m_pThis)) game.giveName("Ada");
+        // The new power's title is celebrated over the city before the shop opens.
+        game.waitUntil(
+            [] {
+                const D_Control* flyer = GameFrame::Instance()->ui().FindOptional("ImageNobilityIconPlay");
+                return !flyer || !flyer->IsVisibleEx();
+            },
+            30);
         const Controls card(BuildingCard(game, kBarracks, kShopMilitary));
         ASSERT_TRUE(card);
         game.tap(card.Root());
@@ -73,6 +84,7 @@ TEST_P(NewBuildingOffer, LiesInSightClearOfTheDisplay) {
                     }
         ASSERT_TRUE(cancel);
         EXPECT_THAT(covers, testing::IsEmpty());
+        EXPECT_TRUE(HomeScene()->GetPlacingOkButton()->IsEnabled()) << "offered on taken ground";
         game.screenshot("firsthour_new_building_" + std::to_string(offer) + "_" + GetParam().shotSuffix());
         // The player drags the map away before the next purchase.
         game.tap(cancel);

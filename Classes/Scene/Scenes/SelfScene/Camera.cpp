@@ -322,9 +322,10 @@ std::optional<SelfScene::OfferPlace> SelfScene::FindOfferPlace(int baseId, Cell 
         engine::Point shift;
     };
     std::vector<Candidate> places;
-    // Where no place near has its buttons clear, as in a crowded town, the search reaches further.
-    for (const bool further : {false, true}) {
-        for (const auto& [away, cell] : OfferCandidates(baseId, near, further)) {
+    // Where no place near has its buttons clear, as in a crowded town, the search reaches further, and then takes
+    // ground where the building only fits; where none has, the nearest free ground, whose view the camera then finds.
+    for (const auto& [roomy, further] : {std::pair{true, false}, {true, true}, {false, false}, {false, true}}) {
+        for (const auto& [away, cell] : OfferCandidates(baseId, near, further, roomy)) {
             const engine::Point shift = m_map->GetScenePoint(cell.x, cell.y) - from;
             const bool clear = std::ranges::none_of(buttons, [&](const engine::Rect& button) {
                 const engine::Rect moved(button.origin + shift, button.size);
@@ -335,7 +336,12 @@ std::optional<SelfScene::OfferPlace> SelfScene::FindOfferPlace(int baseId, Cell 
         }
         if (!places.empty()) break;
     }
-    if (places.empty()) return std::nullopt;
+    if (places.empty()) {
+        for (const bool roomy : {true, false})
+            if (const auto cells = OfferCandidates(baseId, near, true, roomy); !cells.empty())
+                return OfferPlace{cells.front().second, std::nullopt};
+        return std::nullopt;
+    }
     // Every view at each zoom, by wide steps, with what it leaves half hidden of the places round the offer.
     struct Weighed {
         View view;

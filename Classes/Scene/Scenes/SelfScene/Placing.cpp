@@ -75,6 +75,7 @@ bool SelfScene::TestAddBuilding(int baseId, int area, int x, int y) {
     // free, its buttons stand clear of its neighbours and it shows in the open; else, as a beginner's, on the free
     // ground nearest the town (or the window's middle) that the camera can show in the open at the player's zoom.
     std::optional<View> view;
+    bool turnAnyway = false;
     if (x == kAnywhere.x && (searched || !free || !OfferStandsClear())) {
         const Building* keep = m_player->GetCityCenter();
         const auto middleOf = [](int x, int y, const T_BuildInfo* info) {
@@ -88,10 +89,12 @@ bool SelfScene::TestAddBuilding(int baseId, int area, int x, int y) {
             free = m_map->TestAddNodeToCell(area, cell.x, cell.y, m_placing, nullptr, false);
             OnTestAddNodeChanged(free);
             view = found->view;
+            turnAnyway = !view;
         }
     }
     // The camera turns to the offer and its buttons, with what takes a tap round them in the open.
     if (view) MoveCamera(*view, kCameraSeconds);
+    if (turnAnyway) ShowInTheOpen(m_placing, kCameraSeconds, false);
     return free;
 }
 
@@ -188,30 +191,26 @@ bool SelfScene::ButtonsClearAt(engine::Point shift) const {
     });
 }
 
-std::vector<std::pair<float, Cell>> SelfScene::OfferCandidates(int baseId, Cell near, bool further) const {
+std::vector<std::pair<float, Cell>> SelfScene::OfferCandidates(int baseId, Cell near, bool further, bool roomy) const {
     const T_BuildInfo* info = StaticDB::Instance()->GetBuildInfo(static_cast<uint16_t>(baseId));
     const int size = info->Lattice1 + 2 * info->Lattice2;
     const Cell middle{m_grid.size().x / 2, m_grid.size().y / 2};
+    std::vector<std::pair<float, Cell>> found;
+    for (int top = middle.y % kStep; top + size < m_grid.size().y; top += kStep) {
+        for (int left = middle.x % kStep; left + size < m_grid.size().x; left += kStep) {
+            if (!Fits(size, left, top, roomy ? kStep : 0)) continue;
+            const Cell cell{left + info->Lattice2, top + info->Lattice2};
+            const float away = std::hypot(static_cast<float>(cell.x + info->Lattice1 / 2 - near.x),
+                                          static_cast<float>(cell.y + info->Lattice1 / 2 - near.y));
+            found.emplace_back(away, cell);
+        }
+    }
+    std::ranges::sort(found, [](const auto& a, const auto& b) { return a.first < b.first; });
+    const float reach = further ? kOfferReach * 2 : kOfferReach;
     std::vector<std::pair<float, Cell>> nearest;
-    // Ground a road's width clear of every other building's, so that none touches it; else ground where it only fits.
-    for (const int room : {kStep, 0}) {
-        std::vector<std::pair<float, Cell>> found;
-        for (int top = middle.y % kStep; top + size < m_grid.size().y; top += kStep) {
-            for (int left = middle.x % kStep; left + size < m_grid.size().x; left += kStep) {
-                if (!Fits(size, left, top, room)) continue;
-                const Cell cell{left + info->Lattice2, top + info->Lattice2};
-                const float away = std::hypot(static_cast<float>(cell.x + info->Lattice1 / 2 - near.x),
-                                              static_cast<float>(cell.y + info->Lattice1 / 2 - near.y));
-                found.emplace_back(away, cell);
-            }
-        }
-        std::ranges::sort(found, [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& place : found) {
-            const float reach = further ? kOfferReach * 2 : kOfferReach;
-            if (place.first > found.front().first + reach || nearest.size() == kOfferPlacesWeighed) break;
-            nearest.push_back(place);
-        }
-        if (!nearest.empty()) break;
+    for (const auto& place : found) {
+        if (place.first > found.front().first + reach || nearest.size() == kOfferPlacesWeighed) break;
+        nearest.push_back(place);
     }
     return nearest;
 }
