@@ -21,6 +21,11 @@ constexpr int kRestartingCheckpoints = 16;  // the log's length, in checkpoints,
 // The writer, held up by such a checkpoint, looks again this often, and gives up after the longest wait.
 constexpr auto kBusyRetry = std::chrono::microseconds(200);
 constexpr auto kLongestBusyWait = std::chrono::seconds(10);
+// A log this many times the length at which it starts again means the checkpoints fall behind (their thread starved
+// of the processor while the writer never pauses): the writer then waits for one, at most this long, so that the log
+// and the time to open the database after a crash stay bounded.
+constexpr int kLaggingCheckpoints = 4;
+constexpr auto kLongestLagWait = std::chrono::seconds(2);
 
 void closeLock(int* descriptor) {
     if (*descriptor >= 0) ::close(*descriptor);
@@ -138,11 +143,12 @@ void Database::noteLogLength(int pages) {
     if (pages < m_pagesAsked) m_pagesAsked = 0;  // the log has started again
     if (pages - m_pagesAsked < m_checkpointPages) return;
     m_pagesAsked = pages;
-    {
-        const std::lock_guard lock(m_mutex);
-        m_checkpointDue = true;
-    }
+    std::unique_lock lock(m_mutex);
+    m_checkpointDue = true;
     m_wake.notify_one();
+    if (pages < kLaggingCheckpoints * kRestartingCheckpoints * m_checkpointPages) return;
+    const long made = m_checkpointsMade;
+    m_checkpointed.wait_for(lock, kLongestLagWait, [&] { return m_stopping || m_checkpointsMade != made; });
 }
 
 void Database::keepCheckpointing() {
@@ -154,6 +160,8 @@ void Database::keepCheckpointing() {
         lock.unlock();
         checkpoint();
         lock.lock();
+        ++m_checkpointsMade;
+        m_checkpointed.notify_all();
     }
 }
 

@@ -79,6 +79,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_checkpointDue = false;
+    std::condition_variable m_checkpointed;  // told after each checkpoint
+    long m_checkpointsMade = 0;
     bool m_stopping = false;
     std::thread m_checkpoints;  // last, so that it stops before the rest goes
 };
