@@ -89,7 +89,9 @@ const std::string* SpellName(int magicId) {
 std::string SpellList(const std::vector<int>& magicIds) {
     std::string list;
     for (const int id : magicIds) {
-        if (const std::string* name = SpellName(id)) list += (list.empty() ? "" : ", ") + *name;
+        // Arabic joins its names with its own comma, which a Latin one reads odd beside.
+        if (const std::string* name = SpellName(id))
+            list += std::string(list.empty() ? "" : IsArial() ? "، " : ", ") + *name;
     }
     return " " + list + " ";
 }

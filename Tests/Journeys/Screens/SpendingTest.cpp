@@ -213,13 +213,15 @@ TEST_F(Spending, WaitingOutTheBossCountDownOffersFreeEntry) {
     EXPECT_TRUE(AlertFrame::Instance()->IsShowing(E_AlertType::EnterGuildBoss));
 }
 
-// The restock question names its spells between single spaces in each language, as "Buy Arrow Storm?" reads.
-void ExpectTheRestockQuestionTidy(Driver& game, const std::string& shot, const std::string& buy, const std::string& mark) {
+// The restock question names its spells between single spaces in each language, as "Buy Arrow Storm?" reads, and
+// joins them with the language's own comma.
+void ExpectTheRestockQuestionTidy(Driver& game, const std::string& shot, const std::string& buy,
+                                  const std::string& mark, const std::string& comma) {
     const auto name = [](uint8_t id) {
         return GetTextInfo(StaticDB::Instance()->GetMagicLvlInfo(id, GetMainPlayer()->GetMagicLevel(id))->NameID);
     };
-    for (const auto& [spells, names] : {std::pair<std::vector<int>, std::string>{{3}, name(3)},
-                                        {{3, 6}, name(3) + ", " + name(6)}}) {
+    for (const auto& [spells, names] :
+         {std::pair<std::vector<int>, std::string>{{3}, name(3)}, {{3, 6}, name(3) + comma + name(6)}}) {
         PayAlertFrame::DoPay(Money, 10, ConfirmMagicProps, spells);
         EXPECT_EQ(Driver::text(PayAlertFrame::Instance(), "CanvasMain.TipLabel"), buy + names + mark);
         game.screenshot(shot);
@@ -228,11 +230,11 @@ void ExpectTheRestockQuestionTidy(Driver& game, const std::string& shot, const s
 }
 
 TEST_F(Spending, TheRestockQuestionNamesItsSpellsBetweenSingleSpaces) {
-    ExpectTheRestockQuestionTidy(game, "spend_restock_en", "Buy ", "?");
+    ExpectTheRestockQuestionTidy(game, "spend_restock_en", "Buy ", "?", ", ");
 }
 
 TEST_F(ArabicSpending, TheRestockQuestionNamesItsSpellsBetweenSingleSpaces) {
-    ExpectTheRestockQuestionTidy(game, "spend_restock_ar", "شراء ", "؟");
+    ExpectTheRestockQuestionTidy(game, "spend_restock_ar", "شراء ", "؟", "، ");
 }
 
 // Strict resources fail this on a missing text or picture, or a wording that does not fit its arguments.
