@@ -103,8 +103,10 @@ bool SelfScene::Fits(int size, int left, int top, int room) const {
     top -= room;
     const int across = size + 2 * room;
     if (std::min(left, top) < 0 || std::max(left, top) + across >= m_grid.size().x) return false;
-    for (int y = top; y < top + across; y += kStep) {
-        for (int x = left; x < left + across; x += kStep) {
+    // Every cell is looked at: a building the player moved may stand on odd cells, and a look at every other cell
+    // missed one whose edge reached one cell into the ground, so that an offer was put on it.
+    for (int y = top; y < top + across; ++y) {
+        for (int x = left; x < left + across; ++x) {
             if (!m_grid.IsFree({x, y}) || m_map->GetNodeByCell(0, x, y)) return false;
         }
     }
