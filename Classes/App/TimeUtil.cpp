@@ -29,7 +29,7 @@ constexpr std::array<TimeUnit, 4> kUnits = {{
     {1, 's', 174493, 174497},
 }};
 
-constexpr std::string_view kSpace = " ";
+constexpr TextId kUnitsJoined{174810};
 enum class Said { Alone, Since };
 
 // A unit's figure and name as Arabic counts it: "3 دقائق", "11 يومًا", one and two by the noun alone, "دقيقة",
@@ -40,10 +40,10 @@ std::string ArabicUnit(int64_t count, const TimeUnit& unit, Said said) {
 
 void AppendUnit(std::string& text, int64_t count, const TimeUnit& unit, Said said) {
     if (IsArial()) {
-        // Arabic names its units in words, and a unit of none is not said: three minutes, not three minutes and no
-        // seconds. The first unit is never empty.
+        // Arabic names its units in words, joined by "and", and a unit of none is not said: three minutes, not three
+        // minutes and no seconds. The first unit is never empty.
         if (count <= 0 && !text.empty()) return;
-        if (!text.empty()) text += kSpace;
+        if (!text.empty()) text += GetTextInfo(kUnitsJoined);
         text += ArabicUnit(count, unit, said);
         return;
     }

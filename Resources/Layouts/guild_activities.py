@@ -20,7 +20,7 @@ BOSS_AND_TORCH = canvas("BottomCanvas",
                         label("LabelTitle", "heading", START, sample="Guild Boss", w=260, h=36, left=20, top=14),
                         label("LabelTip1", "good", START, sample="Wakes at 18:30", w=260, h=36, left=320, top=14),
                         label("LabelTip2", "body", START, sample="The boss sleeps.", w=420, h=36, left=20, top=70),
-                        label("LabelTime", "number", START, sample="01:20:00", keeps_type=True, w=160, h=36, left=460, top=70),
+                        label("LabelTime", "number", START, sample="01:20:00", keeps_type=True, w=310, h=36, left=460, top=70),
                         button("CanvasEnter", "green", sample="Enter", w=180, h=60, right=20, top=50), **DETAIL)
 
 GUILD_BATTLE = canvas("BattleCanvas",

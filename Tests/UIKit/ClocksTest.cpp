@@ -302,21 +302,23 @@ protected:
 };
 
 // A duration in Arabic counts its units as Arabic counts any noun: one and two of a unit are the noun and its dual
-// alone, three to ten take the plural, eleven to ninety-nine a day's accusative, and a unit of none after the first
-// is not said; a time gone by puts the dual in the genitive that "منذ" and "قبل" ask for. English keeps its letters.
+// alone, three to ten take the plural, eleven to ninety-nine a day's accusative, the units are joined by "و" against
+// the next, and a unit of none after the first is not said; a time gone by puts the dual in the genitive that "منذ" and
+// "قبل" ask for. English keeps its letters.
 TEST_F(ArabicCounts, TheUnitsOfADuration) {
     ASSERT_NO_FATAL_FAILURE(speak(kLangArabic));
     const std::string nb = "\u00A0";
     const std::pair<std::string, std::string> cases[] = {
-        {FormateTimeTrim(2 * kDay + 23 * kHour, 2), "يومان 23" + nb + "ساعة"},
-        {FormateTimeTrim(kDay + 2 * kHour, 2), "يوم ساعتان"},
+        {FormateTimeTrim(2 * kDay + 23 * kHour, 2), "يومان و23" + nb + "ساعة"},
+        {FormateTimeTrim(kDay + 2 * kHour, 2), "يوم وساعتان"},
         {FormateTimeTrim(6 * kDay, 1), "6" + nb + "أيام"},
         {FormateTimeTrim(15 * kDay, 1), "15" + nb + "يومًا"},
-        {FormateTimeTrim(3 * kHour + 10 * kMinute, 2), "3" + nb + "ساعات 10" + nb + "دقائق"},
-        {FormateTime(11 * kMinute + 2, E_FormateTimeType::Second), "11" + nb + "دقيقة ثانيتان"},
+        {FormateTimeTrim(3 * kHour + 10 * kMinute, 2), "3" + nb + "ساعات و10" + nb + "دقائق"},
+        {FormateTime(11 * kMinute + 2, E_FormateTimeType::Second), "11" + nb + "دقيقة وثانيتان"},
         {FormateTime(2 * kMinute, E_FormateTimeType::Second), "دقيقتان"},
+        {FormateTime(kMinute + 16, E_FormateTimeType::Second), "دقيقة و16" + nb + "ثانية"},
         {FormateTime(3 * kMinute, E_FormateTimeType::Second), "3" + nb + "دقائق"},
-        {FormateTime(kHour + 5, E_FormateTimeType::Second), "ساعة 5" + nb + "ثوان"},
+        {FormateTime(kHour + 5, E_FormateTimeType::Second), "ساعة و5" + nb + "ثوان"},
         {FormateSeconds(1), "ثانية"},
         {FormateSeconds(5), "5" + nb + "ثوان"},
         {FormateSeconds(100), "100" + nb + "ثانية"},
@@ -329,7 +331,7 @@ TEST_F(ArabicCounts, TheUnitsOfADuration) {
         {Format(GetTextInfo(1513), FormateTimeSince(kMinute, 1)), "منذ دقيقة"},
         {Format(GetTextInfo(1513), FormateTimeSince(2, 1)), "منذ ثانيتين"},
         {Format(GetTextInfo(102518), FormateTimeSince(kHour + 2 * kMinute, 0), "Aldwyn"),
-         "قبل ساعة دقيقتين تحدّاك Aldwyn فصددته."},
+         "قبل ساعة ودقيقتين تحدّاك Aldwyn فصددته."},
     };
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
     ASSERT_NO_FATAL_FAILURE(speak(kLangEnglish));
