@@ -47,16 +47,24 @@ void GiveAGuildHouse(server::Account& account, int gems) {
     server::setBalance(account, Currency::Credit, gems);
 }
 
-// Asks to found a guild, which costs more gold than the city holds: the spend dialog offers the rest for gems.
-void AskToFound(Driver& game) {
+// Opens the guilds from the Guild Hall's button, on the tab that founds one.
+MyConsortiaFrame* OpenTheFoundingTab(Driver& game) {
     const Building* house = GetMainPlayer()->GetBuildingByBaseId(kGuildHouse);
-    ASSERT_TRUE(house);
+    EXPECT_TRUE(house);
+    if (!house) return nullptr;
     game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(house->GetPosX() + 1, house->GetPosY() + 1));
     game.run(0.5);
     game.tap(GameFrame::Instance(), "ButtomCanvas.ConsortiaBtn");
     MyConsortiaFrame* guilds = g_pMyConsortiaFrame;
     game.waitUntil([&] { return IsShown(guilds); });
     game.tap(guilds, "CanvasTab_2");
+    return guilds;
+}
+
+// Asks to found a guild, which costs more gold than the city holds: the spend dialog offers the rest for gems.
+void AskToFound(Driver& game) {
+    MyConsortiaFrame* guilds = OpenTheFoundingTab(game);
+    ASSERT_TRUE(guilds);
     game.tap(guilds, "CanvsCreate.NameEdit");
     game.type("Hollow Oaks");
     game.tap(guilds, "CanvsCreate.CanvasOk");
@@ -111,14 +119,8 @@ TEST_P(FoundingUnnamed, IsRefusedBeforeAnyPriceIsAsked) {
     });
     Driver game(window);
     game.enterCity();
-    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kGuildHouse);
-    ASSERT_TRUE(house);
-    game.tapAt(HomeScene()->GetMapLayer()->GetScenePoint(house->GetPosX() + 1, house->GetPosY() + 1));
-    game.run(0.5);
-    game.tap(GameFrame::Instance(), "ButtomCanvas.ConsortiaBtn");
-    MyConsortiaFrame* guilds = g_pMyConsortiaFrame;
-    game.waitUntil([&] { return IsShown(guilds); });
-    game.tap(guilds, "CanvasTab_2");
+    MyConsortiaFrame* guilds = OpenTheFoundingTab(game);
+    ASSERT_TRUE(guilds);
     for (const std::string name : {"", "   "}) {
         SCOPED_TRACE("name \"" + name + "\"");
         game.tap(guilds, "CanvsCreate.NameEdit");
