@@ -86,8 +86,13 @@ constexpr float kLaterRowsWeight = 1;
 constexpr float kButtonWeight = 0.25f;
 constexpr float kFrameWeight = 1;     // for the part of a card across the frame of the window that holds the target
 constexpr float kFieldWeight = 0.1f;  // a field to type into, which says less than a button
+constexpr float kDisplayWeight = 1;   // the city's display behind a window, its buttons and words
 constexpr float kWordsWeight = 0.5f;  // the words of a window, its rows of figures included, read beside a card
 constexpr float kLargestButtonShare = 0.25f;  // of the window's area: larger controls are pages and grounds
+constexpr float kLargestBandShare = 0.5f;     // of the window's area: larger panels are its pages
+constexpr float kBandEdgeWeight = 0.1f;       // an edge of a band of the window, which a card keeps a margin from
+constexpr float kBandMargin = 8;              // design units
+constexpr float kPagerWeight = 1;             // a list's pager, whose count tells how far the list runs
 constexpr float kLeastCovered = 1;            // square pixels
 constexpr float kGridStep = 12;               // pixels between the places tried all over the window
 
@@ -178,6 +183,53 @@ void AddWords(const D_Control& root, std::vector<IGuideFrame::KeepOff>& parts) {
             const engine::Node* drawn = label->GetTextNode();
             const engine::Rect words = (drawn ? drawn : label)->getWorldBoundingBox().intersection(window);
             if (!words.isEmpty()) parts.push_back({words, kWordsWeight});
+            return;
+        }
+        for (const engine::Node* child : node.getChildren()) visit(*child);
+    };
+    visit(root);
+}
+
+// The edges of a window's bands: the panels drawn on its ground, such as a strip of words under a row of cards, which a
+// card lies wholly inside or wholly beside, a margin from the edge; not the window's own ground and frame, its pages,
+// a list's rows or a button. Each edge a strip along the band's sides, the margin wide on either side.
+void AddBandEdges(const D_Control& root, float margin, std::vector<IGuideFrame::KeepOff>& parts) {
+    const engine::Rect window = root.getWorldBoundingBox();
+    const float most = window.size.width * window.size.height * kLargestBandShare;
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        if (!node.isVisible() || dynamic_cast<const D_ListBox*>(&node)) return;
+        const auto* control = dynamic_cast<const D_Control*>(&node);
+        if (control && control != &root && !control->IsTouchEnable() && dynamic_cast<const D_Canvas*>(control) &&
+            !control->GetBackgroundFile().empty() && control->GetName() != "FrameBkgCanvs" &&
+            control->GetName() != "TitleBkgCanvs") {
+            const engine::Rect box = control->getWorldBoundingBox();
+            if (!box.isEmpty() && box.size.width * box.size.height < most) {
+                const float wide = box.size.width + 2 * margin, high = box.size.height + 2 * margin;
+                parts.push_back({{box.minX() - margin, box.minY() - margin, wide, 2 * margin}, kBandEdgeWeight});
+                parts.push_back({{box.minX() - margin, box.maxY() - margin, wide, 2 * margin}, kBandEdgeWeight});
+                parts.push_back({{box.minX() - margin, box.minY() - margin, 2 * margin, high}, kBandEdgeWeight});
+                parts.push_back({{box.maxX() - margin, box.minY() - margin, 2 * margin, high}, kBandEdgeWeight});
+            }
+        }
+        for (const engine::Node* child : node.getChildren()) visit(*child);
+    };
+    visit(root);
+}
+
+// A list's pager, whose count tells how far the list runs: kept in sight as the window's tabs are, a gap away.
+void AddPagers(const D_Control& root, float gap, std::vector<IGuideFrame::KeepOff>& parts) {
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        if (!node.isVisible()) return;
+        if (const auto* control = dynamic_cast<const D_Control*>(&node); control && control->GetName() == "PageCanvs") {
+            // Its steps and count, which a row laid across the list's width holds in its middle.
+            for (const engine::Node* part : control->getChildren()) {
+                const auto* shown = dynamic_cast<const D_Control*>(part);
+                if (!shown || !shown->IsVisibleEx()) continue;
+                const engine::Rect box = shown->getWorldBoundingBox();
+                parts.push_back(
+                    {{box.minX() - gap, box.minY() - gap, box.size.width + 2 * gap, box.size.height + 2 * gap},
+                     kPagerWeight});
+            }
             return;
         }
         for (const engine::Node* child : node.getChildren()) visit(*child);
@@ -355,6 +407,34 @@ bool IGuideFrame::IsPlayShow() {
 namespace {
 
 // What the city shows of the building picked on its map: its name and its row of buttons; empty while none is picked.
+// The place nearest `at` where a card of `size` lies a gap away from every button and word of the city's display and
+// off each of `also`, wholly on the screen; `at` itself where none is.
+engine::Point ClearOfTheDisplay(engine::Point at, engine::Size size, std::initializer_list<engine::Rect> also) {
+    const float scale = D_UI::Instance()->GetScale();
+    const engine::Size screen = D_UI::GetScreenSize();
+    const float edge = kEdgeMargin * scale, gap = kCardGap * scale, step = kGridStep * scale;
+    std::vector<engine::Rect> avoid;
+    for (const engine::Rect& part : ControlsOverTheMap()) {
+        avoid.emplace_back(part.minX() - gap, part.minY() - gap, part.size.width + 2 * gap, part.size.height + 2 * gap);
+    }
+    for (const engine::Rect& part : also) {
+        if (!part.isEmpty()) avoid.push_back(part);
+    }
+    const auto clear = [&](engine::Point place) {
+        const engine::Rect card(place, size);
+        return std::ranges::none_of(avoid, [&](const engine::Rect& part) { return card.intersects(part); });
+    };
+    if (clear(at)) return at;
+    std::optional<engine::Point> best;
+    for (float y = edge; y <= screen.height - size.height - edge; y += step) {
+        for (float x = edge; x <= screen.width - size.width - edge; x += step) {
+            const engine::Point place(x, y);
+            if ((!best || place.distanceTo(at) < best->distanceTo(at)) && clear(place)) best = place;
+        }
+    }
+    return best.value_or(at);
+}
+
 engine::Rect PickedBuildingRow() {
     if (!IsShown(GameFrame::m_pThis)) return {};
     const D_Control* row = GameFrame::m_pThis->ui().FindOptional("ButtomCanvas");
@@ -651,8 +731,10 @@ void IGuideFrame::_setContentOf(D_Canvas* box, TextId text, engine::Node* target
         if (!row.isEmpty() && engine::Rect(x, y, m_curBox->Width(), m_curBox->Height()).intersects(row))
             y = row.maxY() + kCardGap * scale;
         // Off the building its words name: on the window's other side, else above or below it.
+        const engine::Rect named = m_named && HomeMap() ? SelfScene::PictureOf(m_named) : engine::Rect();
+        const engine::Rect lit =
+            target ? target->nodeToWorld().apply(engine::Rect({0, 0}, target->getContentSize())) : engine::Rect();
         if (m_named && HomeMap()) {
-            const engine::Rect named = SelfScene::PictureOf(m_named);
             const float w = m_curBox->Width();
             const float h = m_curBox->Height();
             const auto covers = [&](float atX, float atY) { return engine::Rect(atX, atY, w, h).intersects(named); };
@@ -669,7 +751,7 @@ void IGuideFrame::_setContentOf(D_Canvas* box, TextId text, engine::Node* target
                 }
             }
         }
-        m_curBox->setPosition(x, y);
+        m_curBox->setPosition(ClearOfTheDisplay({x, y}, {m_curBox->Width(), m_curBox->Height()}, {row, named, lit}));
     }
     Controls(m_curBox).SetTextId("ContentCanvs.TxtLabel", text);
     m_curBox->setVisible(true);
@@ -730,7 +812,12 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
         }
         AddButtons(*window->GetFrame()->GetRoot(), keepOff);
         AddWords(*window->GetFrame()->GetRoot(), keepOff);
+        AddPagers(*window->GetFrame()->GetRoot(), gap, keepOff);
+        AddBandEdges(*window->GetFrame()->GetRoot(), kBandMargin * scale, keepOff);
     }
+    // Nor on the city's display, its buttons and words, whether the card speaks of a window or of the city: a gap
+    // away from each, as a bar's figures and a button's count change and its picture swings.
+    for (const engine::Rect& part : ControlsOverTheMap()) keepOff.push_back({spaced(part), kDisplayWeight});
     if (m_skipCanvas && m_skipCanvas->IsVisibleEx()) {
         keepOff.push_back({m_skipCanvas->getWorldBoundingBox(), kSkipWeight});
     }

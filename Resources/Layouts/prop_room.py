@@ -44,7 +44,7 @@ info = canvas("CanvasInfo",
 
 # Taller than the bottles, the spells, their line and what grows now by a guide's card: the card about the spells
 # stands at its lower edge, inside the frame and under the lines it explains.
-form("PropRoom.xml", 940, 680,
+form("PropRoom.xml", 940, 704,
      canvas("CanvasMain",
             canvas("CanvasTop", label("TipName", "heading", START, left=0, right=0, top=0, h=32),
                    backed("inset", listbox("ListBoxMagic", bottle, horizontal=True, left=6, right=6, top=4, bottom=4), top=36, bottom=0),

@@ -20,6 +20,7 @@
 #include "Guide/HomeCamera.h"
 #include "Guide/IGuideFrame.h"
 #include "Guide/PlayerGuide.h"
+#include "Guide/SkipPlace.h"
 #include "Guide/Step.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
@@ -225,6 +226,52 @@ void ExpectCardInItsWindow(const IGuideFrame& guide) {
                                   << " at " << card.minX() << "," << card.minY() << " to " << card.maxX() << ","
                                   << card.maxY() << " lies across the frame of its window, " << frame.minX() << ","
                                   << frame.minY() << " to " << frame.maxX() << "," << frame.maxY();
+}
+
+// A step's card never lies on the city's display, its buttons and words, whether it speaks of a window or of the
+// city, unless the step points at one of them.
+void ExpectCardOffTheDisplay(const IGuideFrame& guide) {
+    const D_Canvas* box = guide.GetCurrentBox();
+    if (!box || !box->IsVisibleEx() || guide.IsStandingAside()) return;
+    const engine::Rect card = box->getWorldBoundingBox();
+    const engine::Node* target = guide.GetPointedTarget();
+    const engine::Rect aim =
+        target ? target->nodeToWorld().apply(engine::Rect({0, 0}, target->getContentSize())) : engine::Rect();
+    for (const engine::Rect& part : ControlsOverTheMap()) {
+        if (!aim.isEmpty() && part.intersects(aim)) continue;
+        EXPECT_FALSE(card.intersects(part))
+            << "the card of step " << guide.GetSubStep() << " of " << typeid(guide).name() << " at " << card.minX()
+            << "," << card.minY() << " to " << card.maxX() << "," << card.maxY() << " lies on the display's "
+            << part.minX() << "," << part.minY() << " to " << part.maxX() << "," << part.maxY();
+    }
+}
+
+// Nor on the count of a list's pager, which tells how far the list runs: a card covers its steps only where the window
+// leaves no other room, and never its count.
+void ExpectCardOffThePager(const IGuideFrame& guide) {
+    const D_Canvas* box = guide.GetCurrentBox();
+    const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
+    if (!box || !box->IsVisibleEx() || guide.IsStandingAside() || !IsShown(window) || !window->GetFrame()) return;
+    const engine::Rect card = box->getWorldBoundingBox();
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        if (!node.isVisible()) return;
+        const auto* pager = dynamic_cast<const D_Control*>(&node);
+        if (!pager || pager->GetName() != "PageCanvs") {
+            for (const engine::Node* child : node.getChildren()) visit(*child);
+            return;
+        }
+        for (const engine::Node* part : pager->getChildren()) {
+            const auto* shown = dynamic_cast<const D_Control*>(part);
+            if (!shown || !shown->IsVisibleEx() || shown->GetName() != "PageLabel") continue;
+            const engine::Rect at = shown->getWorldBoundingBox();
+            EXPECT_FALSE(card.intersects(at))
+                << "the card of step " << guide.GetSubStep() << " of " << typeid(guide).name() << " at " << card.minX()
+                << "," << card.minY() << " to " << card.maxX() << "," << card.maxY() << " lies on the pager's "
+                << shown->GetName() << " at " << at.minX() << "," << at.minY() << " to " << at.maxX() << ","
+                << at.maxY();
+        }
+    };
+    visit(*window->GetFrame()->GetRoot());
 }
 
 // A HUD button that the veil holds back shows no glow, which would ask for a tap that it does not answer.
@@ -598,6 +645,8 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
             ExpectWordsInsideTheFrame(*guide);
             ExpectCardClear(*guide);
             ExpectCardInItsWindow(*guide);
+            ExpectCardOffTheDisplay(*guide);
+            ExpectCardOffThePager(*guide);
             ExpectNextOnACardThatWaits(*guide);
             ExpectCardDrawn(*guide);
             ExpectFingertipOnTarget(*guide);

@@ -19,7 +19,6 @@
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
-#include "UIKit/Isolated.h"
 #include "UIKit/MsgInfoFrame.h"
 
 namespace {
@@ -349,7 +348,7 @@ void HeroBattleFrame::RespHeroBattleRank(const MSG_RESP_HERO_INVADE_RANK& msg) {
     info.FillList("ListBoxRank", Received(msg, msg.entries, msg.count),
                   [&](Controls row, const HeroInvadeRankEntry& entry) {
                       const Controls cell = row.In("CanvasItem");
-                      cell.SetText("LabelPlayeName", Format("%d.%s", ++position, Isolated(entry.name.view())));
+                      cell.SetText("LabelPlayeName", Format("%d.%s", ++position, entry.name.str()));
                       cell.SetText("LabelTime", ClearTimeText(entry.clearMilliseconds));
                       _rememberRankRow(OverShade(cell.OnClick("", this, &HeroBattleFrame::_itemClick)), entry.userId);
                   });

@@ -24,6 +24,7 @@
 #include "Support/InSight.h"
 #include "Support/Tutorial.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Flow/ExitFrame.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Guide/GuideStepFrame.h"
 #include "UIKit/Controls.h"
@@ -119,6 +120,52 @@ TEST_P(SkippedTutorial, LeadsOnToTheGuidesAndThenToTheKeep) {
     EXPECT_EQ(Keep()->GetLvl(), 3);
     EXPECT_EQ(KeepSays(), "");
     shot(game, "keep_at_3");
+}
+
+// The back key puts the tutorial off rather than skip it: the running guide steps aside for the question to quit,
+// nothing of it is stored as done, and once the question is put away the same guide begins again at its first card.
+// Skip, beside it, skips: on the first guides it ends the four of them and the first dungeon's walk together.
+TEST_P(SkippedTutorial, TheBackKeyPutsTheGuideOffAndSkipEndsIt) {
+    DriverOptions options = GetParam();
+    options.tutorial = true;
+    Driver game(options);
+    game.enterCity();
+    for (const auto shown :
+         {+[] { return IsShown(GuideFrameDungen::m_pThis); }, +[] { return IsShown(GuideFrameBarracks::m_pThis); }}) {
+        game.waitUntil(shown);
+        game.run(0.5);
+        ASSERT_NE(OverlaySkip(), nullptr);
+        game.tap(OverlaySkip());
+    }
+    const auto firstCard = [] {
+        return Steps().GetCurGuideFrame() == GuideFrameMagic::m_pThis && GuideFrameMagic::m_pThis->IsShow() &&
+               GuideFrameMagic::m_pThis->GetCurrentBox() &&
+               Controls(GuideFrameMagic::m_pThis->GetCurrentBox()).GetText("ContentCanvs.TxtLabel") ==
+                   GetTextInfo(kRaiseTheKeep);
+    };
+    game.waitUntil(firstCard);
+    game.run(0.5);
+    const int32_t before = Steps().GetGuideBits();
+
+    game.pressBack();
+    EXPECT_TRUE(IsShown(ExitFrame::m_pThis)) << "the back key asks whether to quit";
+    EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr) << "the guide steps aside for the question";
+    EXPECT_FALSE(GuideFrameMagic::m_pThis->IsShow());
+    EXPECT_EQ(Steps().GetGuideBits(), before) << "nothing of the tutorial is stored as done";
+    shot(game, "put_off");
+    game.tap(ExitFrame::m_pThis, "CancelCanvs");
+    game.run(1);
+    EXPECT_FALSE(IsShown(ExitFrame::m_pThis));
+    EXPECT_TRUE(firstCard()) << "the same guide begins again at its first card";
+    EXPECT_EQ(Steps().GetGuideBits(), before);
+    shot(game, "taken_up_again");
+
+    game.tap(GuideFrameMagic::m_pThis, "CanvasSkip");
+    game.run(1);
+    EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr);
+    const int32_t firstGuides =
+        GuideSub_Magic | GuideSub_HeroAltar | GuideSub_HeroSite | GuideSub_DungenSub | GuideSub_DungenBattleDone;
+    EXPECT_EQ(Steps().GetGuideBits() & firstGuides, firstGuides) << "Skip ends the first guides together";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SkippedTutorial, testing::ValuesIn(EveryWindow()));
