@@ -95,4 +95,5 @@ enum class E_AlertType {
     FreeText = 90,
     OpenPacksPastStores = 91,
     UseItemPastStore = 92,
+    ClaimPastStores = 93,
 };

@@ -8,12 +8,13 @@
 #include "Net/Messages/Role.h"
 #include "Server/Feature.h"
 #include "Server/Features/Bag.h"
+#include "Server/Features/Presence.h"
 #include "Server/Features/Wallet.h"
 
 namespace server {
 namespace {
 
-constexpr int kFirstDay = 3;        // days away at which the multiplier is 1
+constexpr int kFirstDay = 3;  // days away at which the multiplier is 1
 constexpr int kLargestMultiplier = 5;
 constexpr int kGemsItem = 3001;
 
@@ -23,12 +24,11 @@ struct GiftItem {
 };
 
 // Gold, crystal, honour, hero shards, a hero manual, and gems, which the bag does not hold.
-constexpr std::array<GiftItem, 6> kGift{
-    {{10, 2}, {12, 2}, {14, 1}, {15, 1}, {2, 1}, {kGemsItem, 20}}};
+constexpr std::array<GiftItem, 6> kGift{{{10, 2}, {12, 2}, {14, 1}, {15, 1}, {2, 1}, {kGemsItem, 20}}};
 
 struct Returning {
-    Time lastSeen = 0;   // 0 before the first login
-    int daysAway = 0;    // of the absence whose gift waits; 0 when none waits
+    Time lastSeen = 0;  // as the player came or left; 0 before the first login
+    int daysAway = 0;   // of the absence whose gift waits; 0 when none waits
     SAVED_AS("returning", lastSeen, daysAway)
 };
 
@@ -53,7 +53,8 @@ void sendInfo(Account& account) {
 void noteLogin(Account& account) {
     Returning& returning = account.state<Returning>();
     if (returning.lastSeen > 0) {
-        const int away = static_cast<int>(std::clamp<Time>((account.now() - returning.lastSeen) / kSecondsPerDay, 0, 9999));
+        const Time left = lastLeft(account, returning.lastSeen);
+        const int away = static_cast<int>(std::clamp<Time>((account.now() - left) / kSecondsPerDay, 0, 9999));
         if (away >= kFirstDay) returning.daysAway = std::max(returning.daysAway, away);
     }
     returning.lastSeen = account.now();
@@ -62,11 +63,6 @@ void noteLogin(Account& account) {
 
 void noteLogout(Account& account) {
     account.state<Returning>().lastSeen = account.now();
-}
-
-// While the player is here the absence does not grow, however long the session lasts.
-void notePresence(Account& account) {
-    if (account.isOnline()) account.state<Returning>().lastSeen = account.now();
 }
 
 void askInfo(Account& account, const MSG_REQUEST_REGRESSIONINFO&) {
@@ -108,7 +104,6 @@ const auto kReturning = Feature()
                             .handles(claim)
                             .onLogin(LoginStep::Late, noteLogin)
                             .onLogout(noteLogout)
-                            .onTime(notePresence)
                             .onRoleInfo(describe);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The rival cities raid the player's city while the player is away: each carries off a share of the gold and crystal,
 // files its report in the mailbox, and at the next login the game is told who came (1114).
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "Net/Messages/Mail.h"
@@ -8,6 +9,7 @@
 #include "Server/Features/Battle.h"
 #include "Server/Features/City.h"
 #include "Server/Features/Mail.h"
+#include "Server/Features/Presence.h"
 #include "Server/Features/Wallet.h"
 
 namespace server {
@@ -27,8 +29,8 @@ struct Raid {
 };
 
 struct RivalRaids {
-    Time lookedAt = 0;         // when the city was last caught up; a raid is due a whole interval after
-    int nextRival = 0;         // counted from 0, among the raiding rivals
+    Time lookedAt = 0;  // when the city was last caught up, or its player left; a raid is due a whole interval after
+    int nextRival = 0;  // counted from 0, among the raiding rivals
     std::vector<Raid> unseen;  // since the player was last here, the oldest first
     SAVED_AS("rivalRaids", lookedAt, nextRival, unseen)
 };
@@ -47,15 +49,20 @@ void raid(Account& account, RivalRaids& raids, const RivalStanding& rival, Time 
     raids.unseen.push_back({.rival = rival.userId, .name = rival.name, .power = rival.power, .at = at});
 }
 
-// Raids fall only while nobody is here to defend, and never on a shielded city.
+// Raids fall only while nobody is here to defend, and never on a shielded city. While the player is here nothing is
+// written: the interval counts from the second the player leaves.
 void raidWhileAway(Account& account) {
-    RivalRaids& raids = account.state<RivalRaids>();
+    if (account.isOnline()) return;
     const Time every = account.world().options().rivalRaidSeconds;
     const Time now = account.now();
-    if (raids.lookedAt == 0 || every <= 0 || account.isOnline()) {
-        raids.lookedAt = now;
+    const Time lookedAt = lastLeft(account, std::as_const(account).state<RivalRaids>().lookedAt);
+    if (lookedAt == 0 || every <= 0) {
+        if (lookedAt != now) account.state<RivalRaids>().lookedAt = now;
         return;
     }
+    if (lookedAt + every > now) return;
+    RivalRaids& raids = account.state<RivalRaids>();
+    raids.lookedAt = lookedAt;
     std::vector<RivalStanding> rivals = rivalStandings(account.world());
     std::ranges::sort(rivals, {}, &RivalStanding::power);
     rivals.resize(std::min(rivals.size(), kRaidingRivals));
@@ -81,7 +88,11 @@ void tellOfRaids(Account& account) {
     raids.unseen.clear();
 }
 
-const auto kRivalRaids = Feature().onTime(raidWhileAway).onLogin(LoginStep::Early, tellOfRaids);
+void noteLeaving(Account& account) {
+    account.state<RivalRaids>().lookedAt = account.now();
+}
+
+const auto kRivalRaids = Feature().onTime(raidWhileAway).onLogin(LoginStep::Early, tellOfRaids).onLogout(noteLeaving);
 
 }  // namespace
 }  // namespace server

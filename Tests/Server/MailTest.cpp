@@ -185,8 +185,9 @@ TEST_F(RivalRaids, RivalsRaidTheCityWhileThePlayerIsAwayAndTheLoginTellsOfThem) 
     ASSERT_EQ(told->count, 3);
     EXPECT_EQ(told->entries[0].attackerName.view(), "Hob of the Hollow");
     EXPECT_EQ(told->entries[0].battlePower, 450);
-    EXPECT_EQ(told->entries[0].secondsAgo, 5 * 600 - 1);
-    EXPECT_EQ(told->entries[2].secondsAgo, 3 * 600 - 1);
+    // Counted from the second the player left, at the end of the short visit.
+    EXPECT_EQ(told->entries[0].secondsAgo, 4 * 600);
+    EXPECT_EQ(told->entries[2].secondsAgo, 2 * 600);
     EXPECT_EQ(balanceOf(Currency::Money), 729);  // 1000, 900, 810, 729
     EXPECT_EQ(balanceOf(Currency::Crystal), 729);
 

@@ -47,10 +47,8 @@ class QuietSeconds : public RoomsTest {
 protected:
     QuietSeconds() : RoomsTest(StillRivals()) {}
 
-    // A player who is here is noted as seen every second, exactly, for a server that stops while he plays.
-    static bool presence(const std::string& slot) {
-        return slot.ends_with("/returning") || slot.ends_with("/rivalRaids");
-    }
+    // The last second with anyone here is noted every second, exactly, for a server that stops while he plays.
+    static bool presence(const std::string& slot) { return slot == "0/sighting"; }
     struct Second {
         std::vector<std::string> written, idle;
         std::vector<uint16_t> heard;  // by the player

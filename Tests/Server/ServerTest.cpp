@@ -11,6 +11,7 @@
 #include "App/Format.h"
 #include "Net/Messages/Guild.h"
 #include "Net/Messages/Instance.h"
+#include "Net/Messages/Mail.h"
 #include "Net/Messages/Racing.h"
 #include "Server/Database.h"
 #include "Server/Feature.h"
@@ -222,7 +223,8 @@ TEST_F(LocalServer, TheSecondsPassReachesEveryOnlinePlayerAFewAtATime) {
     EXPECT_EQ(ripe(), kPlayers);
 }
 
-// Every feature's hooks look at an idle player and at the world each second; only what is due may be written back.
+// Every feature's hooks look at an idle player and at the world each second; only what is due may be written back. A
+// player who is here costs nothing more: the world's one record of the last second with anyone here is all it writes.
 TEST_F(LocalServer, AQuietSecondWritesNothing) {
     player.logInAsGuest();
     player.ask<PlantAnswer>(PlantRequest{});
@@ -232,10 +234,55 @@ TEST_F(LocalServer, AQuietSecondWritesNothing) {
     pass(1);
     for (int second = 0; second < 3; ++second) {
         pass(1);
-        server.withWorld([](World& world) { EXPECT_THAT(world.idleWrites(), IsEmpty()); });
+        server.withWorld([](World& world) {
+            EXPECT_THAT(world.idleWrites(), IsEmpty());
+            EXPECT_THAT(world.writes(), ElementsAre("0/sighting"));
+        });
     }
     pass(Orchard::kGrowingSeconds);
     EXPECT_EQ(orchard().harvests, 1) << "what is due still happens";
+}
+
+// The local game's server stops with its window, while the player is here. Running again, it knows the last second at
+// which the player was here: the absence and the rivals' raids count from then, not from the login.
+TEST(ServerRestart, APlayerHereWhenTheServerStoppedLeftAtItsLastSecond) {
+    Options options = LocalServerOptions();
+    options.rivalRaidSeconds = 600;
+    WireClient before(0, "");
+    Time stoppedAt = 0;
+    {
+        Server first(options);
+        WireClient player(first);
+        player.logInAsGuest();
+        first.withWorld([&](World& world) { setBalance(*world.find(player.userId), Currency::Money, 1000); });
+        first.setTime(first.now() + 3 * kSecondsPerDay);
+        for (int second = 0; second < 30; ++second) {
+            first.setTime(first.now() + 1);
+            player.settle();
+        }
+        stoppedAt = first.now();
+        before.userId = player.userId;
+        before.accessKey = player.accessKey;
+    }
+    options.startTime = stoppedAt + 599;
+    Server second(options);
+    WireClient back(second);
+    back.userId = before.userId;
+    back.accessKey = before.accessKey;
+    EXPECT_EQ(back.logIn().daysAway, 0) << "away for 599 seconds, where the login was three days before";
+    back.settle();
+    EXPECT_THAT(back.inboxIds(), Not(Contains(MSG_RESP_BATTLEEMAILNOTICE::kId))) << "no raid within 600 seconds";
+    second.withWorld([&](World& world) { EXPECT_EQ(balance(*world.find(back.userId), Currency::Money), 1000); });
+
+    // What is due still comes, a whole interval after the player leaves.
+    back.connect();
+    second.poll(std::chrono::seconds(1));
+    second.setTime(second.now() + 121);
+    second.poll();  // the session is over
+    second.setTime(second.now() + 600);
+    back.logIn();
+    back.settle();
+    EXPECT_THAT(back.inboxIds(), Contains(MSG_RESP_BATTLEEMAILNOTICE::kId)) << "a raid a whole interval after";
 }
 
 TEST_F(LocalServer, DropsOnlyTheClientThatSendsRubbish) {

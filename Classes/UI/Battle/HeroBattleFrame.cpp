@@ -19,6 +19,7 @@
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/Isolated.h"
 #include "UIKit/MsgInfoFrame.h"
 
 namespace {
@@ -348,7 +349,7 @@ void HeroBattleFrame::RespHeroBattleRank(const MSG_RESP_HERO_INVADE_RANK& msg) {
     info.FillList("ListBoxRank", Received(msg, msg.entries, msg.count),
                   [&](Controls row, const HeroInvadeRankEntry& entry) {
                       const Controls cell = row.In("CanvasItem");
-                      cell.SetText("LabelPlayeName", Format("%d.%s", ++position, entry.name.str()));
+                      cell.SetText("LabelPlayeName", Format("%d.%s", ++position, Isolated(entry.name.view())));
                       cell.SetText("LabelTime", ClearTimeText(entry.clearMilliseconds));
                       _rememberRankRow(OverShade(cell.OnClick("", this, &HeroBattleFrame::_itemClick)), entry.userId);
                   });

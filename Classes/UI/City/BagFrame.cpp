@@ -276,7 +276,6 @@ void BagFrame::_initUI() {
 void BagFrame::_setText() {
     FormBase::_setText();
     SetTitle(kTitle);
-    ui().SetTextId("Body.EmptyLabel", kNothingYet);
     for (int index = 0; index < std::ssize(kTabLabels); ++index)
         ui().In(TabPath(index)).SetTextId("Label", kTabLabels[index]);
     const Controls info = ui().In(kInfo);
@@ -355,6 +354,8 @@ void BagFrame::selectOneTypeItem(bool keepOffset) {
     if (list && m_scrollToEnd) list->GotoLastItem();
     m_scrollToEnd = false;
     ui().In(kInfo).SetVisible("", !m_items.empty());
+    // A kind's tab emptied by use says that it holds nothing of its kind, not that the whole bag is empty.
+    ui().SetTextId("Body.EmptyLabel", m_tab == E_BagFrameTab::All ? kNothingYet : kEmptyTab);
     ui().SetVisible("Body.EmptyLabel", m_items.empty());
     _confirmSelectItem();
 }

@@ -32,6 +32,7 @@
 #include "UI/Hero/HeroTalentRefreshFrame.h"
 #include "UI/Hero/HeroTalentUpgradeFrame.h"
 #include "UI/Shop/GiftShopFrame.h"
+#include "UI/Shop/MainTaskFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UI/Shop/RewardTaskFrame.h"
 #include "UI/Shop/ShopFrame.h"
@@ -163,6 +164,9 @@ bool AlertFrame::_confirmCity(FormBase* owner) {
             } else {
                 CItemMgr::Instance()->ConfirmUseFromAlert({_param(4), _param(0)});
             }
+            break;
+        case ClaimPastStores:
+            if (MainTaskFrame::m_pThis) MainTaskFrame::m_pThis->ClaimPastStores();
             break;
         default: return false;
     }

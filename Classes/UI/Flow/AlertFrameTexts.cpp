@@ -98,6 +98,7 @@ constexpr AlertRow kRows[] = {
     {ActivateShrine, 1821},                     {RenameGuild, 10313},
     {FreeText},                                 {OpenPacksPastStores, 173770, kNotice, 0, 173773},
     {UseItemPastStore, 174640, kNotice, 0, 174642},
+    {ClaimPastStores, 174930, kNotice, 0, 174933},
 };
 // clang-format on
 
@@ -125,6 +126,13 @@ std::string UseItemPastStoreQuestion(int itemId, int count, int lost) {
     if (!item || lost <= 0) return "";
     const TextId question = ItemEffect{item->ItemType} == ItemEffect::Crystal ? TextId{174641} : TextId{174640};
     return Format(GetTextInfo(question), count, GetTextInfo(item->NameId), Grouped{lost});
+}
+
+// What of a task's reward the Treasury and the Crystal Vault would leave behind, named before it is claimed.
+std::string ClaimPastStoresQuestion(int gold, int crystal) {
+    if (gold > 0 && crystal > 0) return Format(GetTextInfo(TextId{174932}), Grouped{gold}, Grouped{crystal});
+    if (gold > 0) return Format(GetTextInfo(TextId{174930}), Grouped{gold});
+    return crystal > 0 ? Format(GetTextInfo(TextId{174931}), Grouped{crystal}) : "";
 }
 
 std::string JewelName(int jewelId) {
@@ -176,6 +184,7 @@ std::string AlertFrame::_message(TextId id) const {
         case OpenPacksPastStores:
             return count == 4 ? PacksPastStoresQuestion(_param(0), _param(1), _param(2), _param(3)) : "";
         case UseItemPastStore: return count == 5 ? UseItemPastStoreQuestion(_param(0), _param(1), _param(2)) : "";
+        case ClaimPastStores: return count == 2 ? ClaimPastStoresQuestion(_param(0), _param(1)) : "";
         case CheckLuckyBingo: return Format(text, player.GetLuckbingoStampCount());
         case EquipmentProperty: return count == 1 ? text + JewelName(_param(0)) : "";
         default: return text;

@@ -30,6 +30,7 @@
 #include "UIKit/D_ScrollLabel.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/Isolated.h"
 #include "UIKit/ShadeFrame.h"
 
 namespace {
@@ -244,7 +245,7 @@ void FortifiedWarMapFrame::_updatecScoreBroadcastList() {
     view.FillList("ScoreCanvas.ScoreListBox", rows, [&](Controls row, const Row& entry) {
         row.SetText("idLabel", Format(IsArial() ? ".%d" : "%d.", entry.number));
         row.SetImage("Img", entry.birth->flagImage);
-        std::string text = Format("%s %d ", entry.guild->name.str(), entry.guild->score);
+        std::string text = Format("%s %d ", Isolated(entry.guild->name.view()), entry.guild->score);
         if (!m_history) text += Format(GetTextInfo(kSpeed), me.GetConsortiaTotalSpeed(entry.guild->guildId));
         row.SetText("Label", text);
         const engine::Color3 colour = entry.guild->guildId == mine ? kOwnGuild : kOtherGuild;

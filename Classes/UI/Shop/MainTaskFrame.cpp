@@ -1,7 +1,9 @@
 #include "UI/Shop/MainTaskFrame.h"
 #include "Data/Records/Building.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "App/AudioManager.h"
@@ -30,6 +32,7 @@
 #include "UI/Hero/HeroSiteFrame.h"
 #include "UI/Shop/ShopFrame.h"
 #include "UI/Social/SocialFrame.h"
+#include "UIKit/AlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/CreateRoleFrame.h"
@@ -258,6 +261,37 @@ void MainTaskFrame::_stopEffect() {
     m_busy = false;
 }
 
+void MainTaskFrame::ClaimPastStores() {
+    if (!IsShow() || !m_task || m_busy) return;
+    const AchievementTask& progress = GetMainPlayer()->GetMainTask();
+    if (Set(progress.finished) && !Set(progress.claimed)) _claim();
+}
+
+void MainTaskFrame::_claim() {
+    _stopEffect();
+    D_Control* go = ui().Find<D_Control>(kGoButton);
+    m_effect = UIEffectPlayer::GetInstance()->PlayEffect(kClaimEffect,
+                                                         ui().Find<D_Control>(std::string(kGoButton) + ".BkgImg"));
+    m_busy = true;
+    go->runAction(engine::actions::sequence(
+        {engine::actions::delay(kClaimDelay), engine::actions::call([this] { _playCallback(); })}));
+}
+
+// Gold or crystal of the reward that the Treasury or the Crystal Vault has no room for is named before the claim, as
+// a pouch's is before its use: the server keeps only what the store holds.
+bool MainTaskFrame::_askBeforeFillingPastStores() {
+    const Player& player = *GetMainPlayer();
+    const auto past = [](int64_t amount, int64_t held, int64_t most) {
+        return static_cast<int>(std::clamp<int64_t>(amount - std::max<int64_t>(0, most - held), 0, INT32_MAX));
+    };
+    const int gold = past(m_task->Gold, player.GetMoney(), player.GetMaxMoney());
+    const int crystal = past(m_task->Crystal, player.GetCrystal(), player.GetMaxCrystal());
+    if (gold == 0 && crystal == 0) return false;
+    // The card stays beneath the question, and claims on its answer.
+    AlertFrame::Instance()->Show(E_AlertType::ClaimPastStores, {gold, crystal}, nullptr, false);
+    return true;
+}
+
 void MainTaskFrame::_playCallback() {
     GetMainPlayer()->GainAchievementAward(GetMainPlayer()->GetMainTask().id);
     m_busy = false;
@@ -268,15 +302,8 @@ void MainTaskFrame::_clickEvt(D_Control*) {
     const AchievementTask& progress = GetMainPlayer()->GetMainTask();
     if (Set(progress.finished) && !Set(progress.claimed)) {
         AudioManager::Instance()->PlayEffect(kClaimSound);
-        if (m_busy) return;
-        _stopEffect();
-        D_Control* go = ui().Find<D_Control>(kGoButton);
-        m_effect = UIEffectPlayer::GetInstance()->PlayEffect(kClaimEffect,
-                                                             ui().Find<D_Control>(std::string(kGoButton) + ".BkgImg"));
-        m_busy = true;
-        go->runAction(engine::actions::sequence(
-            {engine::actions::delay(kClaimDelay), engine::actions::call([this] { _playCallback(); })}));
-        return;
+        if (m_busy || _askBeforeFillingPastStores()) return;
+        return _claim();
     }
     PlayClick();
     if (const std::optional<Way> way = WayOfRoute(*m_task); way && !PassOrRefuse(*way)) return;

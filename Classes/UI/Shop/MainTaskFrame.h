@@ -18,6 +18,8 @@ public:
     void Close(bool animate = true) override;
     // Fills the card again with the player's current task; hands over to the closing guide when all are done.
     void Refresh();
+    // Claims a finished task's reward once the player has accepted that the stores cannot hold all of it.
+    void ClaimPastStores();
 
 private:
     void _initUI() override;
@@ -25,6 +27,8 @@ private:
     void _setText() override;
     void _clickEvt(D_Control* sender);
     void _stopEffect();
+    void _claim();
+    bool _askBeforeFillingPastStores();
     void _playCallback();
     void _showReward();
     void _showPicture();

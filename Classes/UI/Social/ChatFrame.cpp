@@ -678,7 +678,8 @@ D_Control* ChatFrame::_appendItem(int64_t senderId, const std::string& name, uin
         item.SetVisible("Img", true);
         item.SetVisible("LabelName", true);
         item.SetVisible("ImgMsg", false);
-        item.SetText("LabelName", tab == ChatTabPrivate ? Format(GetTextInfo(kMeTo), name) : GetTextInfo(kMe));
+        item.SetText("LabelName",
+                     tab == ChatTabPrivate ? Format(GetTextInfo(kMeTo), Isolated(name)) : GetTextInfo(kMe));
     } else {
         item.SetText("LabelName", name);
         item.SetVisible("Img", true);
@@ -875,7 +876,8 @@ void ChatFrame::_appendInvitation(const MSG_REQUEST_CHAT& msg) {
     std::memcpy(&bannerId, &msg.senderId, sizeof bannerId);
     const int64_t power = msg.target;
     const int guildId = msg.guildId;
-    invite.SetText("LabelContentTip", Format(GetTextInfo(kGuildInvites), Chars(msg.senderName.view(), kNameChars)));
+    invite.SetText("LabelContentTip",
+                   Format(GetTextInfo(kGuildInvites), Isolated(Chars(msg.senderName.view(), kNameChars))));
     invite.SetText("LabelContent", std::string(msg.text.view()));
     invite.SetTextId("LabelName", kGuildNews);
     const T_CorpsBannerInfo* banner = StaticDB::Instance()->GetCorpsBannerInfo(bannerId);

@@ -8,9 +8,9 @@
 #include "Data/Text.h"
 #include "Model/Player.h"
 #include "Net/NetCenter/Racing.h"
+#include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
-#include "UIKit/ClickSound.h"
 #include "UIKit/Isolated.h"
 
 namespace {
@@ -89,7 +89,7 @@ void HalvexPromptFrame::Show(E_HalvexPromptType kind, const std::vector<long lon
     if (!look) return;
     const Controls message = ui().In("MsgCanvs");
     message.SetImage("MsgIcon", look->icon);
-    message.SetText("MsgLabel", Format(GetTextInfo(look->message), m_friendName));
+    message.SetText("MsgLabel", Format(GetTextInfo(look->message), Isolated(m_friendName)));
 }
 
 void HalvexPromptFrame::_clickEvt(D_Control* sender) {

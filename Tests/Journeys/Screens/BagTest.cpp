@@ -514,6 +514,27 @@ TEST_P(EmptyBag, SaysWhatWillFillIt) {
     game->screenshot(shot("bag_empty"));
 }
 
+// A kind's tab emptied while it is open says that it holds nothing of its kind, though the bag holds other things.
+TEST_P(EmptyBag, AnEmptiedTabSaysItHoldsNothingOfItsKind) {
+    enter(GetParam());
+    game->withAccount([](server::Account& account) {
+        for (const int itemId : {kGoldPouch, kNameScroll, kSettlersPack})
+            EXPECT_TRUE(server::takeItem(account, itemId, server::itemCount(account, itemId)));
+    });
+    game->run(1);
+    openBag();
+    tap(bag, "CanvasTab_3");  // the packs
+    ASSERT_TRUE(cellOf(kBuildersPack));
+    game->withAccount([](server::Account& account) { EXPECT_TRUE(server::takeItem(account, kBuildersPack)); });
+    game->waitUntil([&] { return Driver::find(bag, "Body.EmptyLabel")->IsVisibleEx(); });
+    EXPECT_EQ(Driver::text(bag, "Body.EmptyLabel"), GetTextInfo(TextId{34548}));
+    EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
+    game->screenshot(shot("bag_packs_emptied"));
+    tap(bag, "CanvasTab_1");  // all: the tomes are still there
+    EXPECT_FALSE(Driver::find(bag, "Body.EmptyLabel")->IsVisibleEx());
+    EXPECT_TRUE(cellOf(kTome));
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, EmptyBag,
                          testing::Values(DriverOptions{.width = 1280, .height = 720}, DriverOptions{.language = "ar"}),
                          [](const auto& info) { return info.param.shotSuffix(); });

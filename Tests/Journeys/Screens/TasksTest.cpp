@@ -170,6 +170,41 @@ void ClaimTheFirstGoals(const DriverOptions& options) {
     game.run(1);
 }
 
+// Gold of a task's reward that the Treasury cannot hold is named before the claim, as a pouch's is; closing the
+// question claims nothing, and accepting it claims the reward, the Treasury full.
+void ClaimGoldPastTheTreasury(const DriverOptions& options) {
+    constexpr int kFirstTaskGold = 200, kRoom = 50;
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::giveName(account, "Tester");
+        server::countDeed(account, server::Feat::MinesCollected);
+        server::setBalance(account, Currency::Money, server::storageCapacity(account, Currency::Money) - kRoom);
+    });
+    game.waitUntil([] { return MainTaskId() == kFirstTask && GetMainPlayer()->IsMainTaskCompleted(); });
+    game.run(1);
+    game.tap(GameFrame::Instance(), kMainTaskButton);
+    game.waitUntil([] { return IsShown(MainTaskFrame::m_pThis); });
+    AlertFrame* alert = AlertFrame::Instance();
+    const std::string question = Format(GetTextInfo(TextId{174930}), Grouped{kFirstTaskGold - kRoom});
+    game.tap(MainTaskFrame::Instance(), kGo);
+    game.waitUntil([&] { return alert->IsShowing(E_AlertType::ClaimPastStores); });
+    EXPECT_EQ(Driver::text(alert, "CanvasMain.TipLabel"), question);
+    EXPECT_EQ(Driver::text(alert, "CanvasMain.SubMitCanvas.Label"), GetTextInfo(TextId{174933}));
+    EXPECT_TRUE(IsShown(MainTaskFrame::m_pThis)) << "the card stays beneath the question";
+    game.screenshot("main_task_past_treasury_" + SizeOf(options));
+    game.tap(alert, "CloseImg");
+    game.run(2);
+    EXPECT_EQ(MainTaskId(), kFirstTask) << "closing the question claims nothing";
+
+    game.tap(MainTaskFrame::Instance(), kGo);
+    game.waitUntil([&] { return alert->IsShowing(E_AlertType::ClaimPastStores); });
+    game.tap(alert, "CanvasMain.SubMitCanvas");
+    game.waitUntil([] { return MainTaskId() == kSecondTask; });
+    EXPECT_TRUE(IsShown(MainTaskFrame::m_pThis)) << "the card goes on to the next task";
+    game.waitUntil([] { return GetMainPlayer()->GetMoney() == GetMainPlayer()->GetMaxMoney(); });
+}
+
 void FindThemKept(const DriverOptions& options) {
     Driver game({.width = options.width, .height = options.height, .language = options.language, .secondsLater = 60});
     game.enterCity();
@@ -410,6 +445,10 @@ class Tasks : public testing::TestWithParam<DriverOptions> {};
 TEST_P(Tasks, TheMainTaskAndAnAchievementAreClaimedAndKept) {
     InNewProcess([] { ClaimTheFirstGoals(GetParam()); });
     InNewProcess([] { FindThemKept(GetParam()); });
+}
+
+TEST_P(Tasks, AMainTasksGoldPastTheTreasuryIsNamedBeforeItIsClaimed) {
+    ClaimGoldPastTheTreasury(GetParam());
 }
 
 TEST_P(Tasks, EachMainTasksGoLeadsWhereItsGoalIsDone) {

@@ -126,7 +126,7 @@ std::vector<SecondGame::Step> BensSteps(DriverOptions options) {
             EXPECT_THAT(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasEditChat.LabelName"),
                         testing::EndsWith(Isolated("@Ana") + ":"));
             EXPECT_EQ(RowText(RowSaying(ChatTabPrivate, line), "CanvasItem.LabelName"),
-                      Format(GetTextInfo(34112), "Ana"));
+                      Format(GetTextInfo(34112), Isolated("Ana")));
             return std::string();
         },
         [options](Driver& game, const std::string& name) {

@@ -141,6 +141,13 @@ void MarchOnTheMap(const DriverOptions& options) {
     game.waitUntil([] { return View()->GetItem(Me().GetMyBornJvdianId()) && View()->GetItem(63); });
     game.run(2);
     game.screenshot("territory_map_" + shots);
+    // Each war guild's score line holds its name isolated, so that a name in the other script than the window's
+    // (the Arabic guild's in English) leaves the line its own reading.
+    const auto* scores = dynamic_cast<const D_ListBox*>(Driver::find(Map(), "ScoreCanvas.ScoreListBox"));
+    ASSERT_TRUE(scores);
+    ASSERT_GT(scores->Count(), 1);
+    for (int index = 0; index < scores->Count(); ++index)
+        EXPECT_THAT(Controls(scores->Data(index)).GetText("Label"), testing::StartsWith("\u2068")) << index;
 
     // A drag pans the map, and the wheel zooms it out and in again.
     const engine::Point before = View()->GetViewOffset();
