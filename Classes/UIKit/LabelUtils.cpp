@@ -160,6 +160,22 @@ void PlaceAfterText(D_Label& label, D_Control& follower, float gap) {
                                     : label.getPositionX() + textWidth + gap);
 }
 
+void WriteOnItsPlate(const Controls& row, std::string_view line, std::string_view plate, const std::string& words) {
+    constexpr float kMargin = 14;  // design points of the plate on either side of the words
+    auto* label = row.FindOptional<D_Label>(line);
+    D_Control* ground = row.FindOptional<D_Control>(plate);
+    if (!label || !ground) return row.SetText(line, words);
+    label->SetText(words, true);  // drawn now, so that its width is the new words'
+
+    const bool written = label->isVisible() && !words.empty();
+    ground->setVisible(written);
+    if (!written) return;
+    const float width = std::min(label->getContentSize().width,
+                                 label->getFontContentSize().width + 2 * kMargin * D_UI::Instance()->GetScale());
+    ground->ResetSize(static_cast<int>(width), static_cast<int>(ground->getContentSize().height));
+    ground->setPositionX(label->getPositionX() + (label->getContentSize().width - width) / 2);
+}
+
 void ShareOneTypeSize(const std::vector<D_Label*>& labels) {
     std::vector<D_Label*> shown;
     for (D_Label* label : labels) {

@@ -1,6 +1,8 @@
 // The game's numbered text styles: a size, a colour and, for some, a border.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -24,6 +26,11 @@ void DropTabCaption(const Controls& tab, float top, float drop);
 // Places `follower` a gap after the text of `label`: to its right, or in the right-to-left language to its left.
 // Both read from their start, so in that language the follower ends where the label's text begins.
 void PlaceAfterText(D_Label& label, D_Control& follower, float gap);
+
+// Writes a line that stands over the world, such as the picked building's name over the city, on its plate: the
+// control `plate` beside `line` in `row`, fitted to the words with a margin on either side and kept within the line's
+// box. With no words the plate goes too.
+void WriteOnItsPlate(const Controls& row, std::string_view line, std::string_view plate, const std::string& words);
 
 // Wrapped words side by side, such as the needs written on a row of cards, take one size: the one at which the
 // longest of them fits its box. Labels hidden or empty neither set the size nor take it.

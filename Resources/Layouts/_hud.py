@@ -90,3 +90,9 @@ def resource_bar(gems=True, rainbow_stones=False, honour=False, can_buy=False, g
     return canvas("PlayerBaseInfo", canvas("AttrCanvs", gauges, h=2 * _GAUGE_HEIGHT, top=0),
                   (_purse(*purse, top=104 + 42 * place, right=0) for place, purse in enumerate(purses)),
                   size=(_GAUGE_WIDTH, 104 + 42 * len(purses)), top=_BAR_TOP, right=MARGIN)
+
+
+def title_plate():
+    """The plate of the world's words under the picked building's name, which the screen fits to the name: the name
+    reads on it over whatever the city shows behind."""
+    return image("ButtomTitleBack", "ui/res/tip.png", stretch=True, size=(600, 38), h=38, top=0)

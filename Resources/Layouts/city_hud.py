@@ -6,7 +6,7 @@ band, and the buttons over the lower corners start below it, in both reading dir
 
 from forge import skin
 from forge.ui import *
-from Layouts._hud import HANDLE_HEIGHT, HANDLE_TOP, MARGIN, counter, drawn_small, medallion, news_dot, plaque, plus, resource_bar, round_button
+from Layouts._hud import HANDLE_HEIGHT, HANDLE_TOP, MARGIN, counter, title_plate, drawn_small, medallion, news_dot, plaque, plus, resource_bar, round_button
 
 BIG_BUTTON = 112
 OFFER, OFFERS_TOP, OFFERS_PITCH, COUNT_DOWN_DROP = 64, 98, 78, 40
@@ -186,8 +186,10 @@ def context_row():
         ("HeroInBtn", "hero"), ("BuyBuffBtn", "bolt"), ("HeroBookBtn", "book"), ("ItemShopBtn", "shop"),
         ("MagicSupplyBtn", "refresh"), ("HallowBtn", "orb"),
         ("EquiForgeBtn", "ingot"), ("EquiUseBtn", "ring"), ("EquiUpgadeBtn", "amulet"), ("EquidepotBtn", "chest"))]
-    # Tall enough for a button's tag between the building's name and the buttons.
-    return canvas("ButtomCanvas", label("ButtomTitleLabel", "title", font_size=26, size=(600, 38), h=38, top=0), buttons, h=180, bottom=0)
+    # Tall enough for a button's tag between the building's name and the buttons. The name stands on a plate of the
+    # world's words, which the screen fits to it, so that it reads over whatever the city shows behind it.
+    return canvas("ButtomCanvas", title_plate(), label("ButtomTitleLabel", "title", font_size=26, size=(600, 38), h=38, top=0),
+                  buttons, h=180, bottom=0)
 
 
 layout("main.xml",

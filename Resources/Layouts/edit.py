@@ -3,7 +3,7 @@ taken off the map along the foot, and over them the picked building's buttons.""
 
 from forge import skin
 from forge.ui import *
-from Layouts._hud import MARGIN
+from Layouts._hud import MARGIN, title_plate
 
 BUTTON = (168, 60)
 FACE, OVERHANG, BUTTON_HEIGHT = 88, 12, 92
@@ -58,7 +58,7 @@ layout("Edit.xml",
        editor_button("CanvasClear", label("LabelText2", "caption", left=8, right=8), top=170),
        remove_button(240),
        editor_button("CanvasExit", top=310),
-       canvas("ButtomCanvas", label("ButtomTitleLabel", "title", font_size=26, size=(600, 38), top=0),
+       canvas("ButtomCanvas", title_plate(), label("ButtomTitleLabel", "title", font_size=26, size=(600, 38), top=0),
               context_button("ClearBtn", "ui/res/main/blast.png", colour="red"),
               context_button("SelectRowBtn", "move"),
               context_button("RotateRowBtn", "refresh"),

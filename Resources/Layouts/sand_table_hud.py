@@ -2,7 +2,7 @@
 
 from forge import skin
 from forge.ui import *
-from Layouts._hud import MARGIN, medallion, plaque
+from Layouts._hud import MARGIN, medallion, plaque, title_plate
 
 # ---- The display: essences, level, action points, the team, home, the boss and the shop, and the field's buttons
 
@@ -37,6 +37,7 @@ def cost(source):
 
 
 BUTTONS = canvas("ButtomCanvas",
+                 title_plate(),
                  label("ButtomTitleLabel", "title", font_size=26, size=(600, 38), top=0),
                  field_button("InfoBtn", "info"),
                  field_button("MoveBtn", "move", label("NumLabel", "number", sample="3", left=0, right=0, top=-26)),

@@ -446,7 +446,7 @@ void EditFrame::_showBuildingTipBtn(bool animate) {
     if (building->IsIdle()) {
         if (!building->IsMovable()) {
             m_tipShown.push_back(m_tipButtons[E_EditBtnFuncType::Delete]);
-            row.SetText("ButtomTitleLabel", name);
+            WriteOnItsPlate(row, "ButtomTitleLabel", "ButtomTitleBack", name);
             const PayInfo pay = GetMainPlayer()->GetPayInfoBuilding(building->GetBaseID(), building->GetLvl());
             const Controls button = row.In("DeleteBtn");
             button.SetText("NumLabel", Format("%d", Grouped{pay.price}));
@@ -455,7 +455,8 @@ void EditFrame::_showBuildingTipBtn(bool animate) {
                             pay.kind == E_PayInfoType::Money ? "ui/res/main/s_money.png" : "ui/res/main/s_crystal.png");
         } else {
             m_tipShown.push_back(m_tipButtons[E_EditBtnFuncType::Clear]);
-            row.SetText("ButtomTitleLabel", Format(GetTextInfo(kNameAndLevel), name, int{building->GetLvl()}));
+            WriteOnItsPlate(row, "ButtomTitleLabel", "ButtomTitleBack",
+                            Format(GetTextInfo(kNameAndLevel), name, int{building->GetLvl()}));
             if (IsWall(building)) {
                 const auto type =
                     Editor()->IsWallRowPicked() ? E_EditBtnFuncType::RotateRow : E_EditBtnFuncType::SelectRow;
@@ -463,7 +464,7 @@ void EditFrame::_showBuildingTipBtn(bool animate) {
             }
         }
     } else {
-        row.SetText("ButtomTitleLabel", name);
+        WriteOnItsPlate(row, "ButtomTitleLabel", "ButtomTitleBack", name);
     }
     std::erase(m_tipShown, nullptr);
 

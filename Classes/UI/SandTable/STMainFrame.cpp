@@ -28,6 +28,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_Frame.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/PopIn.h"
 
@@ -433,8 +434,8 @@ void STMainFrame::_layOut(SandTableField* field, bool animate) {
     const T_STL_BuildInfo* building = field->GetBuildInfo();
     const bool titled = (field->IsRes() || field->IsSRRes()) && building && field->GetLvl() > 0;
     view.In(kRow).SetVisible("ButtomTitleLabel", titled);
-    if (titled)
-        view.In(kRow).SetText("ButtomTitleLabel", Format("%sLV%d", GetTextInfo(building->NameId), field->GetLvl()));
+    WriteOnItsPlate(view.In(kRow), "ButtomTitleLabel", "ButtomTitleBack",
+                    titled ? Format("%sLV%d", GetTextInfo(building->NameId), field->GetLvl()) : std::string());
     row->setVisible(true);
 }
 

@@ -25,6 +25,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_Canvas.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_UI.h"
 
 namespace {
@@ -396,6 +397,34 @@ TEST_P(CityDisplayLook, APickedBuildingComesOutFromUnderTheDisplay) {
         EXPECT_THAT(WhatHides(barracks->node, hud), IsEmpty());
     }
     game.screenshot(std::string("city_picked_in_the_open_") + GetParam().name);
+}
+
+// A picked building's name stands on its plate, which holds its words with a margin on either side and no more, in
+// either language: over the city's buildings bare words crossed their pictures. With nothing picked the plate goes.
+TEST_P(CityDisplayLook, APickedBuildingsNameStandsOnItsPlate) {
+    constexpr float kMargin = 14;  // design points
+    const float scale = D_UI::Instance()->GetScale();
+    const auto* title = dynamic_cast<const D_Label*>(Driver::find(hud, "ButtomCanvas.ButtomTitleLabel"));
+    ASSERT_NE(title, nullptr);
+    const D_Control* plate = Driver::find(hud, "ButtomCanvas.ButtomTitleBack");
+    // A short name alone, names with their levels, and the longest of a young city.
+    const std::pair<uint16_t, uint8_t> picks[] = {{kOak, 1}, {kBarracks, 1}, {kCentre, 3}, {kSpellRoom, 1}, {kWall, 2}};
+    for (const auto& [kind, level] : picks) {
+        pick(kind, level);
+        const std::string name = text("ButtomCanvas.ButtomTitleLabel");
+        ASSERT_TRUE(plate->IsVisibleEx()) << name;
+        const engine::Rect words = title->GetTextNode()->getWorldBoundingBox();
+        const engine::Rect ground = plate->getWorldBoundingBox();
+        EXPECT_LE(ground.minX(), words.minX() - (kMargin - 1) * scale) << name;
+        EXPECT_GE(ground.maxX(), words.maxX() + (kMargin - 1) * scale) << name;
+        EXPECT_LE(ground.size.width, words.size.width + 2 * (kMargin + 1) * scale) << name;
+        EXPECT_LE(ground.minY(), words.minY() + 2 * scale) << name;
+        EXPECT_GE(ground.maxY(), words.maxY() - 2 * scale) << name;
+    }
+    game.screenshot(std::string("city_picked_name_on_its_plate_") + GetParam().name);
+    player->PickUpGameObject(nullptr, false);
+    game.run(0.5);
+    EXPECT_FALSE(plate->IsVisibleEx());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CityDisplayLook,

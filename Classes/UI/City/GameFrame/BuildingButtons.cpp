@@ -12,6 +12,7 @@
 #include "UI/City/GameFrame.h"
 #include "UI/City/GameFrame/Paths.h"
 #include "UI/City/GameFrame/WallRow.h"
+#include "UIKit/LabelUtils.h"
 #include "UIKit/Prices.h"
 #include "UIKit/WayLook.h"
 
@@ -100,7 +101,8 @@ void GameFrame::_offerButtons(Building& building) {
     const std::string& name = GetTextInfo(info.NameId);
     // A building still going up has no level yet: its name alone.
     const bool leveled = hasJobs && info.LevelCount > 1 && building.GetLvl() > 0;
-    ui().SetText(kBuildingTitle, leveled ? Format(GetTextInfo(kNameAndLevel), name, building.GetLvl()) : name);
+    WriteOnItsPlate(ui(), kBuildingTitle, kBuildingTitlePlate,
+                    leveled ? Format(GetTextInfo(kNameAndLevel), name, building.GetLvl()) : name);
 
     if (!wholeRow && (hasJobs || type == BuildingClass::Trap)) _offer(Info);
     if (building.Is(BuildingKind::Wall)) _offer(wholeRow ? RotateRow : SelectRow);

@@ -1,4 +1,5 @@
 // The row of buttons under the selected building: its layout, its entrance and its highlights.
+#include <algorithm>
 #include <utility>
 
 #include "App/GameLogic.h"
@@ -124,8 +125,14 @@ void GameFrame::_showBuildingTipBtn(Building* building, bool animate) {
     _layOutRow(animate);
     // A building just picked comes out from under its own row and title, and from under the columns beside it.
     if (std::exchange(m_rowFor, building->GetID()) != building->GetID() && IsAtHome()) {
-        if (const D_Control* row = ui().Find(kBuildingRow))
-            HomeScene()->BringClearOfTheDisplay(building->node, row->getWorldBoundingBox().maxY());
+        if (const D_Control* row = ui().Find(kBuildingRow)) {
+            // The title's plate, fitted to the name, may stand a fraction of a point above the row.
+            float top = row->getWorldBoundingBox().maxY();
+            if (const D_Control* plate = ui().FindOptional<D_Control>(kBuildingTitlePlate);
+                plate && plate->IsVisibleEx())
+                top = std::max(top, plate->getWorldBoundingBox().maxY());
+            HomeScene()->BringClearOfTheDisplay(building->node, top);
+        }
     }
 }
 

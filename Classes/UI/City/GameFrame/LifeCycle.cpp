@@ -20,6 +20,7 @@
 #include "UI/Social/SocialFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
 
 using namespace city_hud;
@@ -227,7 +228,7 @@ void GameFrame::ResetAll() {
     m_unlockedMagics.clear();
     ui().SetVisible("MagicCanvas", false);
     if (IsHalvexVersion()) ui().SetVisible("OnlineAwardCanvas", true);
-    ui().SetText(kBuildingTitle, "");
+    WriteOnItsPlate(ui(), kBuildingTitle, kBuildingTitlePlate, "");
 }
 
 void GameFrame::ResetControl() {

@@ -15,6 +15,7 @@ constexpr const char* kDrawer = "HiddenBtnCanvas";
 constexpr const char* kDrawerHandle = "ShowHiddenBtn";
 constexpr const char* kBuildingRow = "ButtomCanvas";
 constexpr const char* kBuildingTitle = "ButtomCanvas.ButtomTitleLabel";
+constexpr const char* kBuildingTitlePlate = "ButtomCanvas.ButtomTitleBack";
 constexpr const char* kAchievementFlyer = "ImageAchievementPlay";
 constexpr const char* kAchievementCaption = "AchievementPlayLabel";  // names the achievement while its icon shows
 constexpr const char* kNobilityFlyer = "ImageNobilityIconPlay";
