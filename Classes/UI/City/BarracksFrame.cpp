@@ -9,6 +9,7 @@
 #include "Data/Records/Building.h"
 #include "Data/Records/Soldier.h"
 #include "Data/StaticDB.h"
+#include "Engine/Touch.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
@@ -190,21 +191,42 @@ void BarracksFrame::_refreshQueue() {
     }
     m_queuedSpace = 0;
     int64_t seconds = 0;
-    ui().FillList(kQueue, shown, [&](Controls row, const BuildSoldier* entry) {
-        const T_SoldierInfo& soldier = *page::Info(entry->soldierId);
-        const bool first = m_queuedSpace == 0 && entry == shown.front();
-        m_queuedSpace += entry->count * soldier.Space;
+    for (const BuildSoldier* entry : shown) {
+        m_queuedSpace += entry->count * page::Info(entry->soldierId)->Space;
         seconds = static_cast<int64_t>(std::floor(static_cast<double>(seconds) + entry->secondsLeft));
+    }
+    const auto fill = [&](Controls row, const BuildSoldier* entry) {
+        const T_SoldierInfo& soldier = *page::Info(entry->soldierId);
+        const bool first = entry == shown.front();
         row.SetImage("ItemCanvas.ImgSoldier", soldier.Icon_s);
         row.SetText("ItemCanvas.LabelNum", Format("%d", entry->count));
         OverShade(row.OnClick("ItemCanvas", this, &BarracksFrame::_cancelClickEvt, entry->soldierId));
         OverCell(row.OnClick("ItemCanvas.ImgCancel", this, &BarracksFrame::_cancelClickEvt, entry->soldierId));
+        row.On(D_UI_EvtType::TouchDown, "ItemCanvas", this, &BarracksFrame::_cancelPressedDownEvt);
+        row.On(D_UI_EvtType::TouchDown, "ItemCanvas.ImgCancel", this, &BarracksFrame::_cancelPressedDownEvt);
         const double spent = static_cast<double>(entry->count) * entry->secondsEach - entry->secondsLeft;
         row.SetProgress("ItemCanvas.ProCreate", static_cast<int>(spent), entry->secondsEach);
         row.SetText("ItemCanvas.ProCreateLabel", FirstCellClock(m_buildingId, *entry, spent));
         row.SetVisible("ItemCanvas.ProCreate", first);
         row.SetVisible("ItemCanvas.ProCreateLabel", first);
-    });
+    };
+    std::vector<int> kinds;
+    for (const BuildSoldier* entry : shown) kinds.push_back(entry->soldierId);
+    auto* list = ui().Find<D_ListBox>(kQueue);
+    const bool sameCards = list && kinds == m_queueKinds && list->Count() == std::ssize(shown);
+    // While a finger rests on a card, the cards do not move under it: a kind that finished leaves the row once the
+    // finger lifts, so that the card pressed is the card cancelled.
+    m_queueStale = !sameCards && m_queuePressed && engine::TouchDispatcher::instance().isTouching();
+    if (sameCards) {
+        // The same kinds in the same order are filled again in place: a soldier coming out neither ends a touch on a
+        // card nor scrolls the row back.
+        for (int index = 0; index < std::ssize(shown); ++index)
+            fill(Controls(static_cast<D_Control*>(list->Data(index))), shown[static_cast<size_t>(index)]);
+    } else if (!m_queueStale) {
+        m_queuePressed = false;
+        ui().FillList(kQueue, shown, fill);
+        m_queueKinds = std::move(kinds);
+    }
 
     const int capacity = _capacity();
     m_title = Format(GetTextInfo(kBarracksTitle), m_queuedSpace, capacity);
@@ -295,6 +317,11 @@ void BarracksFrame::_lockSoldier(D_Control* cell, bool locked) {
 
 void BarracksFrame::Update(float) {
     if (!IsShow()) return;
+    // The row held still for a finger that has lifted off somewhere else.
+    if (m_queueStale && !engine::TouchDispatcher::instance().isTouching()) {
+        m_queuePressed = false;
+        _refreshQueue();
+    }
     const std::list<BuildSoldier>* queue = Me().GetBuildSoldierList(m_buildingId);
     if (!queue || queue->empty()) return;
     double seconds = 0;
@@ -302,7 +329,7 @@ void BarracksFrame::Update(float) {
     const BuildSoldier& first = queue->front();
     _showClock(first, std::ceil(seconds), static_cast<int>(std::floor(seconds)));
     const D_ListBox* list = ui().Find<D_ListBox>(kQueue);
-    if (!list || list->Count() == 0) return;
+    if (!list || list->Count() == 0 || m_queueStale) return;
     const int spent = static_cast<int>(SpentOnFirst(first));
     const Controls cell = Controls(static_cast<D_Control*>(list->Data(0))).In("ItemCanvas");
     cell.SetProgress("ProCreate", spent, first.secondsEach);
@@ -377,9 +404,14 @@ void BarracksFrame::_kindKeptPressedEvt(D_Control* cell) {
     if (_checkCreateSoldier(cell->getTag(), true)) _order(cell->getTag(), 1);
 }
 
+void BarracksFrame::_cancelPressedDownEvt(D_Control*) {
+    m_queuePressed = true;
+}
+
 void BarracksFrame::_cancelClickEvt(D_Control* control) {
     PlayClick();
     Me().CancelSoldier(m_buildingId, control->getTag());
+    m_queuePressed = false;  // a row that held still moves on at the next tick, once the finger is off
 }
 
 void BarracksFrame::_speedClickEvt() {

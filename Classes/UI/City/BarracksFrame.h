@@ -46,6 +46,7 @@ private:
     void _kindClickEvt(D_Control* cell);
     void _kindKeptPressedEvt(D_Control* cell);
     void _infoClickEvt(D_Control* info);
+    void _cancelPressedDownEvt(D_Control* cell);
     void _cancelClickEvt(D_Control* cell);
     void _speedClickEvt();
     void _nextClickEvt();
@@ -60,6 +61,9 @@ private:
     std::string m_title;
     bool m_pressed = false;
     bool m_refusedInHold = false;
+    std::vector<int> m_queueKinds;  // the kinds of the queue's cards, in their order
+    bool m_queuePressed = false;    // a touch began on a queue card
+    bool m_queueStale = false;      // the queue changed its kinds under that touch
     std::vector<const T_SoldierInfo*> m_locked;
     std::map<int, int> m_ratios;
 };

@@ -268,6 +268,52 @@ TEST_F(Army, TheTitleCountsOrdersAndTheClockRunsUntilTheLastSoldierJoins) {
     EXPECT_EQ(Queued(barracksId), 0);
 }
 
+// A finger on a queue card is not lost as soldiers come out: a footman coming out leaves the cards in place, and when
+// the last footman comes out under the finger the row holds still until it lifts, so the card pressed is the kind
+// cancelled.
+TEST_F(Army, AQueueCardPressedIsTheKindCancelledWhileSoldiersComeOut) {
+    enter(BuildingKind::Barracks);
+    BarracksFrame* barracks = BarracksFrame::Instance();
+    ASSERT_TRUE(IsShown(barracks));
+    const int barracksId = barracks->GetBuildingId();
+    const int second = kindCell(1)->getTag();
+    ASSERT_NE(second, kFootman);
+    for (int order = 0; order < 2; ++order) game->tap(kindCell(0));
+    for (int order = 0; order < 3; ++order) game->tap(kindCell(1));
+    game->waitUntil([&] { return Queued(barracksId) == 5; });
+    auto* queue = dynamic_cast<D_ListBox*>(Driver::find(barracks, "CanvasMain.CanvasTop.CanvasPro.ListBoxPro"));
+    ASSERT_TRUE(queue);
+    ASSERT_EQ(queue->Count(), 2);
+    const auto queued = [&](int kind) {
+        int count = 0;
+        for (const BuildSoldier& entry : *GetMainPlayer()->GetBuildSoldierList(barracksId))
+            if (entry.soldierId == kind) count += entry.count;
+        return count;
+    };
+    // Held on the second kind's X until the next footman has come out.
+    const auto holdTheSecondCardUntilAFootmanIsOut = [&] {
+        D_Control* cancel = Controls(static_cast<D_Control*>(queue->Data(1))).Find("ItemCanvas.ImgCancel");
+        ASSERT_EQ(cancel->getTag(), second);
+        const BuildSoldier& first = GetMainPlayer()->GetBuildSoldierList(barracksId)->front();
+        ASSERT_EQ(first.soldierId, kFootman);
+        const double untilOut = first.secondsLeft - first.secondsEach * (first.count - 1);
+        const int housed = Housed(barracksId, kFootman);
+        game->holdAt(Driver::centerOf(cancel), untilOut + 1);
+        EXPECT_EQ(Housed(barracksId, kFootman), housed + 1) << "the footman came out during the hold";
+    };
+    holdTheSecondCardUntilAFootmanIsOut();
+    game->waitUntil([&] { return queued(second) == 2; }, 5);
+    EXPECT_EQ(queued(kFootman), 1);
+    ASSERT_EQ(queue->Count(), 2);
+
+    holdTheSecondCardUntilAFootmanIsOut();
+    game->waitUntil([&] { return queued(second) == 1; }, 5);
+    EXPECT_EQ(queued(kFootman), 0);
+    game->run(0.5);
+    EXPECT_EQ(queue->Count(), 1) << "the finished kind leaves the row once the finger is off";
+    game->screenshot("army_barracks_cancel_held");
+}
+
 TEST_F(Army, AKindIsUpgradedInTheDrillYard) {
     enter(BuildingKind::Training);
     TrainingFrame* yard = TrainingFrame::Instance();
