@@ -74,6 +74,7 @@ constexpr TextId kBossSurvived{36166};
 constexpr TextId kLeagueResult{44212};
 constexpr TextId kNothingLost{100211};
 constexpr TextId kWavesHeld{136000};
+constexpr TextId kSiegeEnded{174910};
 constexpr TextId kRaidWon{100200};
 constexpr TextId kRaidLost{100201};
 constexpr TextId kTimeRanOutBeforeLanding{164010};
@@ -662,9 +663,12 @@ void BattleReportFrame::Show(int defeat, int experience, int money, int crystal,
         m_sweepKind == 2 ? nullptr
                          : StaticDB::Instance()->GetDefensiveBattleInfoByBattleID(static_cast<uint16_t>(battle));
     title.SetVisible("LabelContent", level != nullptr);
+    // A siege that the player ended himself says so, where the title alone would leave it to the wave.
+    const bool ended = defeat && g_pDefensiveBattleWatchFrame && g_pDefensiveBattleWatchFrame->EndedByPlayer();
     if (level)
-        title.SetText("LabelContent", Format(GetTextInfo(kWavesHeld), battle - level->BeginID + (defeat ? 0 : 1),
-                                             level->EndID - level->BeginID + 1));
+        title.SetText("LabelContent",
+                      Format(GetTextInfo(ended ? kSiegeEnded : kWavesHeld), battle - level->BeginID + (defeat ? 0 : 1),
+                             level->EndID - level->BeginID + 1));
     if (defeat)
         _defeat(true);
     else

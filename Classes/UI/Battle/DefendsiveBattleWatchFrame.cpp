@@ -21,6 +21,7 @@
 namespace {
 
 constexpr float kFlipSeconds = 0.15f;
+constexpr TextId kWaveHeld{31478};
 constexpr int kPrizeChoices = 3;
 enum TallyKind { kTallyMoney = 0, kTallyCrystal = 1, kTallyExperience = 2, kTallyHeroClips = 3 };
 
@@ -124,10 +125,32 @@ void DefendsiveBattleWatchFrame::BattleFail() {
 
 void DefendsiveBattleWatchFrame::BattleComplete(bool rewardFollows) {
     m_continuing = true;
+    _sayHeld();
     if (!rewardFollows) return _setStatus(E_DefensiveBattleStatus::BattleDelay);
     _setStatus(E_DefensiveBattleStatus::WaitReward);
     static std::minstd_rand dice{std::random_device{}()};
     RequestInstanceReward(static_cast<uint8_t>(dice() % kPrizeChoices));
+}
+
+// A wave that falls as it arrives, such as the two raiders of the first, is over before its banner has faded: the
+// banner says that it was held, whole through the pause after it, so that every wave of the level is seen to come and
+// to go. The prize's box or the next wave's preparation takes its place.
+void DefendsiveBattleWatchFrame::_sayHeld() {
+    D_Control* banner = ui().FindOptional("LabelBattleBegin");
+    if (!banner) return;
+    banner->stopAllActions();
+    ui().SetText("LabelBattleBegin",
+                 Format(GetTextInfo(kWaveHeld), GetMainPlayer()->GetDefensiveBattleName(_currentBattle())));
+    banner->setScale(1);
+    banner->setOpacity(255);
+    banner->setVisible(true);
+}
+
+void DefendsiveBattleWatchFrame::_entered(E_DefensiveBattleStatus status) {
+    using enum E_DefensiveBattleStatus;
+    if (status != Prepare && status != Reward && status != BattleReport) return;
+    if (D_Control* banner = ui().FindOptional("LabelBattleBegin")) banner->stopAllActions();
+    ui().SetVisible("LabelBattleBegin", false);
 }
 
 void DefendsiveBattleWatchFrame::RespInstanceReward(const MSG_RESP_INSTANCE_REWARD& msg) {

@@ -30,11 +30,13 @@ private:
     void _initData() override;
     void _timeUp(E_DefensiveBattleStatus status) override;
     bool _countsKillsIn(E_Game_State state) const override;
+    void _entered(E_DefensiveBattleStatus status) override;
 
     void UpdateUI();
     void StartNextBattle();
     void BattleFail();
     void BattleComplete(bool rewardFollows);
+    void _sayHeld();
     void BattleDelayEnd();
     void ShowReward();
     void ShowRewardDone();
@@ -43,7 +45,7 @@ private:
     void _listItemRotationEndEvt(D_Control* node);
     int _currentBattle() const;
 
-    bool m_continuing = false;  // a wave of this run has been passed
+    bool m_continuing = false;   // a wave of this run has been passed
     std::map<int, int> m_tally;  // prizes by kind
 };
 

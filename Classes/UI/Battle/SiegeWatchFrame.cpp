@@ -113,6 +113,7 @@ void SiegeWatchFrame::_setStatus(E_DefensiveBattleStatus status) {
     ui().SetVisible(kDigit, false);
     switch (status) {
         case E_DefensiveBattleStatus::Prepare:
+            m_endedByPlayer = false;
             ui().SetTextId(kTip, kComing);
             m_timer = kPrepareSeconds;
             _showClock();
@@ -212,6 +213,7 @@ void SiegeWatchFrame::RequestFinishBattle() {
 void SiegeWatchFrame::_btnEndBattle() {
     PlayClick();
     if (!Counts(m_status)) return;
+    m_endedByPlayer = true;
     SceneBattleProcessor::Instance()->EndBattle();
     RequestFinishBattle();
 }

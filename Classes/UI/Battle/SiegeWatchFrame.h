@@ -30,6 +30,8 @@ public:
     // Fighting while the attackers are on the field, for the rules of the player's own losses.
     E_BattleStatus GetStatus() const;
     E_DefensiveBattleStatus GetSiegeStatus() const { return m_status; }
+    // The player pressed End during the wave under way or just over, rather than its attackers getting through.
+    bool EndedByPlayer() const { return m_endedByPlayer; }
     // Once a second while shown.
     void Update(float dt);
 
@@ -63,6 +65,7 @@ protected:
     int m_rewardKind = -1;
     int m_rewardValue = 0;
     bool m_finished = true;  // the last finish went through, or none is pending
+    bool m_endedByPlayer = false;
 
 private:
     void _showClock();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <vector>
 
 #include "App/Format.h"
 #include "App/GameLogic.h"
@@ -227,8 +229,9 @@ void FindTheProgressKept(Driver& game) {
     EXPECT_EQ(GetMainPlayer()->GetHeroBattleNum(), 4);
 }
 
-// Ends the first wave while its attackers stand: the wave is lost and pays nothing. The result says that the wave got
-// through, not that it fell, and its prize card says that nothing was won rather than standing empty.
+// Ends the first wave while its attackers stand: the wave is lost and pays nothing. The result says that the wave was
+// not held and that the player ended the siege, not that the wave got through, and its prize card says that nothing
+// was won rather than standing empty.
 void LoseTheFirstWave(Driver& game, const std::string& suffix) {
     OpenTheSiege(game);
     game.tap(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart");
@@ -246,7 +249,8 @@ void LoseTheFirstWave(Driver& game, const std::string& suffix) {
     EXPECT_EQ(Driver::text(result, "CanvasCenter.CanvasTitle_1.LabelTitle"),
               Format(GetTextInfo(TextId{31479}), GetMainPlayer()->GetDefensiveBattleName(1)));
     EXPECT_EQ(Driver::text(result, "CanvasCenter.CanvasTitle_1.LabelContent"),
-              Format(GetTextInfo(TextId{136000}), 0, 5));
+              Format(GetTextInfo(TextId{174910}), 0, 5))
+        << "the result blames the wave for the player's own End";
     const D_Control* card = Driver::find(result, "CanvasCenter.PrizeCard");
     const D_Control* none = Driver::find(result, "CanvasCenter.PrizeCard.LabelEmpty");
     ASSERT_TRUE(card->isVisible());
@@ -373,6 +377,46 @@ TEST(SiegeJourney, ThePreparationsCountDownShowsAFigureToItsEnd) {
         // Its second and a half runs on the once-a-second tick, whose first may come at once.
         EXPECT_GT(frames, 15) << "the preparation ended before its clock ran down";
         EXPECT_EQ(SiegeStatus(), E_DefensiveBattleStatus::Battle);
+    });
+}
+
+// The two raiders of the first wave fall as they arrive in a city that holds the siege: the waves still come one after
+// another, each as the next battle of the level, and each is seen to come and to be held, its banner up for long enough
+// to read however soon it falls.
+TEST(SiegeJourney, EveryWaveOfALevelComesInTurnAndIsSeenToBeHeld) {
+    const DriverOptions english{.width = 1280, .height = 720};
+    InNewProcess([&] { Prepare(english); });
+    InNewProcess([&] {
+        Driver game(english);
+        game.enterCity();
+        OpenTheSiege(game);
+        game.tap(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart");
+        game.waitUntil([] { return IsShown(g_pDefensiveBattleWatchFrame); });
+        std::vector<int> fought;
+        std::map<std::string, int> bannerFrames;  // by what the banner said
+        const D_Control* banner = Driver::find(g_pDefensiveBattleWatchFrame, "LabelBattleBegin");
+        const int most = static_cast<int>(kSiegeLevelSeconds * 30);
+        for (int frame = 0; frame < most && SiegeStatus() != E_DefensiveBattleStatus::BattleReport; ++frame) {
+            const int battle = GetMainPlayer()->GetSieges().currentBattle;
+            if (SiegeStatus() == E_DefensiveBattleStatus::Battle && (fought.empty() || fought.back() != battle))
+                fought.push_back(battle);
+            if (banner->IsVisibleEx() && engine::displayedOpacity(*banner) > 100) {
+                const std::string said = Driver::text(g_pDefensiveBattleWatchFrame, "LabelBattleBegin");
+                if (++bannerFrames[said] == 10 && fought.size() == 1)
+                    game.screenshot(said == GetMainPlayer()->GetDefensiveBattleName(1) ? "siege_wave_comes"
+                                                                                       : "siege_wave_held");
+            }
+            game.frame();
+        }
+        ASSERT_EQ(SiegeStatus(), E_DefensiveBattleStatus::BattleReport);
+        EXPECT_THAT(fought, testing::ElementsAre(1, 2, 3, 4, 5)) << "a wave of the level was skipped";
+        constexpr int kReadable = 30;  // frames: a second
+        for (int battle = 1; battle <= 5; ++battle) {
+            const std::string name = GetMainPlayer()->GetDefensiveBattleName(battle);
+            EXPECT_GE(bannerFrames[name], kReadable / 2) << name << " came unannounced";
+            EXPECT_GE(bannerFrames[Format(GetTextInfo(TextId{31478}), name)], kReadable)
+                << name << " went by with no word that it was held";
+        }
     });
 }
 
