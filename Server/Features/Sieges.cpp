@@ -402,4 +402,14 @@ void finishDefence(Account& account) {
     if (account.state<Siege>().wave) settleWave(account);
 }
 
+bool endSiegeRun(Account& account) {
+    if (std::as_const(account).state<Siege>().nextBattle == 0) return false;
+    Siege& siege = siegeOf(account);
+    siege.nextBattle = 0;
+    siege.prizeOf = 0;
+    account.send(MSG_RESP_INSTANCE_STATUS{.result = MSG_RESP_INSTANCE_STATUS::kLost});
+    sendInfo(account);
+    return true;
+}
+
 }  // namespace server

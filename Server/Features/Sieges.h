@@ -15,6 +15,10 @@ void attackerFell(Account& account, int kind, int unitId);
 // The game says that the fight is over; the answer is the mode's own.
 void finishDefence(Account& account);
 
+// A finish that no battle claims, sent while a siege run waits for its next wave (the player pressed End during the
+// preparation): the run ends with that wave lost. False, and nothing answered, when no run is under way.
+bool endSiegeRun(Account& account);
+
 // The kinds of the defensive battle's reward table, which the hero trial's prizes also use.
 enum class PrizeKind { Money = 0, Crystal = 1, Experience = 2, HeroClips = 3, Honour = 4, Gems = 5, Hero = 6, Item = 7 };
 

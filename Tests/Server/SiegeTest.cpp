@@ -217,6 +217,27 @@ TEST_F(ServerSieges, AFinishWithoutAWaveIsARaidsBusiness) {
         << "refused as a raid's finish, without a siege's status";
 }
 
+// End pressed while the next wave is being prepared, before the game asks for it: the run ends there with that wave
+// lost, where a finish that nobody answered left the game waiting for a verdict for ever.
+TEST_F(ServerSieges, AFinishBetweenTheWavesOfARunEndsItLost) {
+    for (const bool firstWave : {true, false}) {
+        SCOPED_TRACE(firstWave ? "before the first wave" : "after a wave held");
+        ASSERT_EQ(start(1).result, 0);
+        if (!firstWave) {
+            ASSERT_EQ(fight(1, true).result, MSG_RESP_INSTANCE_STATUS::kPassed);
+        }
+        answersTo(MSG_REQUEST_FINISHBATTLE{});
+        const auto ended = all<MSG_RESP_INSTANCE_STATUS>(player.inbox);
+        ASSERT_EQ(ended.size(), 1u) << "the finish went unanswered";
+        EXPECT_EQ(ended[0].result, MSG_RESP_INSTANCE_STATUS::kLost);
+        EXPECT_TRUE(askWave(firstWave ? 1 : 2).empty()) << "an ended run sends no more waves";
+        EXPECT_EQ(answersTo(MSG_REQUEST_FINISHBATTLE{}), std::vector<uint16_t>{MSG_RESP_FINISHBATTLE::kId})
+            << "a second finish ends nothing more";
+    }
+    ASSERT_EQ(start(1).result, 0) << "a new run starts after one ended";
+    EXPECT_EQ(info().progress, 1);
+}
+
 class ServerHeroTrials : public AccountTest {
 protected:
     void SetUp() override {

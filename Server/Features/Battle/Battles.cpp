@@ -874,7 +874,8 @@ void finish(Account& account, const MSG_REQUEST_FINISHBATTLE& request) {
     if (finishSandTableBattle(account)) return;
     RunningBattle& battle = running(account);
     // A finish without a battle, or a second one, changes nothing; the game drops the refusal unless it still shows
-    // a battle, which the refusal then ends.
+    // a battle, which the refusal then ends. A siege between its waves has no battle under way, and ends lost.
+    if (!battle.active && endSiegeRun(account)) return;
     if (!battle.active)
         return account.refuse(MSG_RESP_FINISHBATTLE{.refused = MSG_RESP_FINISHBATTLE::kRefused},
                               "no battle is running");

@@ -420,6 +420,36 @@ TEST(SiegeJourney, EveryWaveOfALevelComesInTurnAndIsSeenToBeHeld) {
     });
 }
 
+// End pressed while the second wave is on its way, after the first was held: the siege ends there, lost at the second
+// wave, and the result says that the player ended it.
+TEST(SiegeJourney, EndBetweenTheWavesEndsTheSiegeThere) {
+    const DriverOptions english{.width = 1280, .height = 720};
+    InNewProcess([&] { Prepare(english); });
+    InNewProcess([&] {
+        Driver game(english);
+        game.enterCity();
+        OpenTheSiege(game);
+        game.tap(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart");
+        game.waitUntil(
+            [] {
+                return SiegeStatus() == E_DefensiveBattleStatus::Prepare &&
+                       GetMainPlayer()->GetSieges().currentBattle == 2;
+            },
+            kSiegeLevelSeconds);
+        game.tap(g_pDefensiveBattleWatchFrame, "CanvasCenter.BtnEndBattle");
+        game.waitUntil([] { return IsShown(BattleReportFrame::Instance()); }, 30);
+        const BattleReportFrame* result = BattleReportFrame::Instance();
+        EXPECT_EQ(Driver::text(result, "CanvasCenter.CanvasTitle_1.LabelTitle"),
+                  Format(GetTextInfo(TextId{31479}), GetMainPlayer()->GetDefensiveBattleName(2)));
+        EXPECT_EQ(Driver::text(result, "CanvasCenter.CanvasTitle_1.LabelContent"),
+                  Format(GetTextInfo(TextId{174910}), 1, 5));
+        game.run(1);
+        game.screenshot("siege_ended_between_waves");
+        game.tap(result, "ExitBtn");
+        game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+    });
+}
+
 TEST(SiegeJourney, HoldsASiegeLevelPassesATrialAndKeepsBoth) {
     const DriverOptions english{.width = 1280, .height = 720};
     InNewProcess([&] { Prepare(english); });
