@@ -924,7 +924,7 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
             .covered = {least->keep, least->soft}};
 }
 
-void IGuideFrame::_setHand(engine::Node* node, bool circle) {
+void IGuideFrame::_setHand(engine::Node* node, bool circle, HandReach reach) {
     _closeAll();
     if (!node) return;
     const engine::Point centre = AimOf(*node);
@@ -943,18 +943,20 @@ void IGuideFrame::_setHand(engine::Node* node, bool circle) {
     size.height *= 1 + margin;
     overlay->onSetSpriteAndPositionEx(size.width, size.height, {centre.x - size.width / 2, centre.y - size.height / 2},
                                       circle);
-    _showHand(centre);
+    _showHand(centre, reach);
     m_touchMargin = 0;
     m_touchTarget = node;
     _pointAt(node);
 }
 
-void IGuideFrame::_showHand(engine::Point at) {
+void IGuideFrame::_showHand(engine::Point at, HandReach reach) {
     if (!m_handLayer) return;
     m_handLayer->removeAllChildren();
     INode* hand = MakePointingHand();
     if (!hand) return;
     hand->setPosition(m_handLayer->convertToNodeSpace(at));
+    // Turned about its fingertip, the hand reaches down onto the control.
+    if (reach == HandReach::FromAbove) hand->setRotation(180);
     m_handLayer->addChild(hand);
     m_hand = hand;
 }

@@ -148,10 +148,12 @@ protected:
     // that a card of a line or two leaves what lies under it in sight rather than cover it with empty parchment.
     engine::Size _fittedCard(const std::string& words, float width, CardLayout layout);
     CardShape m_cardShape;
+    // Where the hand's palm lies from its fingertip: below it, or above it for a control whose caption lies beneath.
+    enum class HandReach { FromBelow, FromAbove };
     // Points the hand and the overlay's focus at a node.
-    void _setHand(engine::Node* node, bool circle = false);
+    void _setHand(engine::Node* node, bool circle = false, HandReach reach = HandReach::FromBelow);
     // Shows the hand alone, its fingertip on a point of the screen.
-    void _showHand(engine::Point at);
+    void _showHand(engine::Point at, HandReach reach = HandReach::FromBelow);
     // Puts the skip button beside the window open under the guide, or at its home when none is; then moves it to the
     // screen's other side while it would cover `target`.
     void _keepSkipClear(const engine::Rect& target);

@@ -404,14 +404,14 @@ void DefensiveBattleFrame::_showBattleRank(const MSG_RESP_INSTANCE_RANK& msg) {
         m_leaderBattle = static_cast<int>(shown.front().value);
         _refreshListBoxTimeRankBattle();
     }
+    // A guide's card about the levels keeps off the board's first row, or its line, which only now are in.
+    StepManager::Instance()->checkModuleStep();
 }
 
 // An empty board says so once the server has answered; while it loads, the loading line speaks alone.
 void DefensiveBattleFrame::_sayNoDefenders(bool answered) {
     if (auto* board = ui().FindOptional<D_ListBox>(kRankList))
         board->SetEmptyText(answered ? GetTextInfo(kNoDefenders) : std::string());
-    // A guide's card about the levels keeps off the board's line, which only now has words.
-    if (answered) StepManager::Instance()->checkModuleStep();
 }
 
 void DefensiveBattleFrame::_buildTimeRankBattleList() {

@@ -1,6 +1,8 @@
 // The feature guides, each of which walks the player once through a feature when it is first reached.
 #pragma once
 
+#include <optional>
+
 #include "Guide/GuideFrameMainTask.h"
 #include "Guide/GuideFrameMainTaskCompleted.h"
 #include "UI/Guide/FeatureGuide.h"
@@ -281,7 +283,8 @@ public:
     static GuideFrameDefensiveBattle* Instance();
     static GuideFrameDefensiveBattle* m_pThis;
     GuideFrameDefensiveBattle();
-    // The board's line comes with the server's answer, after the card about the levels stood: the card moves off it.
+    // The board's first row or line comes with the server's answer, after the card about the levels stood, and its
+    // row takes its place in the list after that: the card moves off it.
     void CheckStep() override;
 
 protected:
@@ -289,7 +292,8 @@ protected:
 
 private:
     void _explainLevels();
-    bool m_boardExplained = false;  // the card about the levels keeps off the board's line
+    // Where the board's first row or line stood when the card was last placed off it.
+    std::optional<engine::Rect> m_boardExplained;
 };
 
 // The hero trial's levels, the first of them chosen, and where to start it.

@@ -30,12 +30,20 @@ constexpr const char* kLevelsPage = "CanvsMain.CanvasPage_1";
 constexpr const char* kBoard = "CanvsMain.CanvasPage_1.ListBoxRank";
 
 // What the board of the furthest defenders says while no one is on it, as drawn: the line read beside the levels.
-// Null until the board has come.
-const engine::Node* BoardsFirstLine(DefensiveBattleFrame& siege) {
+// Null while the board has rows, or has not come.
+const engine::Node* BoardsEmptyLine(DefensiveBattleFrame& siege) {
     const auto* board = dynamic_cast<const D_ListBox*>(siege.ui().FindOptional(kBoard));
-    const D_Label* line = board ? board->GetEmptyLine() : nullptr;
+    const D_Label* line = board && board->Count() == 0 ? board->GetEmptyLine() : nullptr;
     if (!line || !line->IsVisibleEx() || line->GetText().empty()) return nullptr;
     return line->GetTextNode() ? line->GetTextNode() : line;
+}
+
+// The board's first row, or its line while no one is on it; null until the board has come. A card placed before it
+// came is placed again, off its rows and words as off any of the window's.
+const engine::Node* BoardShown(DefensiveBattleFrame& siege) {
+    const auto* board = dynamic_cast<const D_ListBox*>(siege.ui().FindOptional(kBoard));
+    if (board && board->Count() > 0) return board->Data(0);
+    return BoardsEmptyLine(siege);
 }
 
 }  // namespace
@@ -76,21 +84,23 @@ bool GuideFrameDefensiveBattle::_doModeStep() {
 
 void GuideFrameDefensiveBattle::_explainLevels() {
     DefensiveBattleFrame& siege = *DefensiveBattleFrame::Instance();
-    // Both cards leave in sight what the player reads before starting: the progress, the attempts and what holds the
-    // city; this one also the board's first line, once the board has come.
+    // Both cards leave in sight what the player reads before starting: the furthest wave, the attempts and what holds
+    // the city; this one also the empty board's line. The board comes after the card, which is placed again then, off
+    // its first row as off the window's other words.
     const Controls levels = siege.ui().In(kLevelsPage);
-    const engine::Node* board = BoardsFirstLine(siege);
-    m_boardExplained = board != nullptr;
+    m_boardExplained.reset();
+    if (const engine::Node* board = BoardShown(siege)) m_boardExplained = board->getWorldBoundingBox();
     _text(m_leftBox, kSiegeLevels, _target(siege.ui(), kLevels), false,
           {levels.FindOptional("LabelDone"), levels.FindOptional("LabelDoneNum"), levels.FindOptional("CountCanvs"),
-           levels.FindOptional("LabelTip"), board});
+           levels.FindOptional("LabelTip"), BoardsEmptyLine(siege)});
 }
 
 void GuideFrameDefensiveBattle::CheckStep() {
     // The card about the levels is up while the step after it waits.
-    if (m_subStep != kModeScreen + 1 || !IsShow() || IsStandingAside() || m_boardExplained) return;
-    if (!IsShown(DefensiveBattleFrame::s_pThis) || !BoardsFirstLine(*DefensiveBattleFrame::s_pThis)) return;
-    _explainLevels();
+    if (m_subStep != kModeScreen + 1 || !IsShow() || IsStandingAside()) return;
+    if (!IsShown(DefensiveBattleFrame::s_pThis)) return;
+    const engine::Node* board = BoardShown(*DefensiveBattleFrame::s_pThis);
+    if (board && board->getWorldBoundingBox() != m_boardExplained) _explainLevels();
 }
 
 // ---- The hero trial

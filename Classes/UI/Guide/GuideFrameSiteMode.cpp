@@ -33,7 +33,8 @@ void GuideFrameSiteMode::_doStep() {
             break;
         case kButtonHand:
             _home()->TouchMap(static_cast<int>(m_area), 0, 0, nullptr);
-            _setHand(_home()->GetSiteButton(m_button), true);
+            // The button's caption, and what opens it, lie beneath it: the hand reaches down onto it.
+            _setHand(_home()->GetSiteButton(m_button), true, HandReach::FromAbove);
             break;
         default:
             if (!_doModeStep()) return Close(true);

@@ -20,8 +20,12 @@
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
+#include "Net/Messages/Battle.h"
+#include "Net/Messages/Instance.h"
 #include "Net/Messages/Role.h"
 #include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/DrawnBox.h"
+#include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Activities.h"
 #include "Server/Features/City/CityState.h"
@@ -32,10 +36,12 @@
 #include "Support/Driver.h"
 #include "Support/InSight.h"
 #include "Support/Tutorial.h"
+#include "Support/WireClient.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/DefendsiveBattleWatchFrame.h"
 #include "UI/Battle/DefensiveBattleFrame.h"
+#include "UI/Battle/HeroBattleFrame.h"
 #include "UI/Battle/HeroBattleWatchFrame.h"
 #include "UI/Battle/InterludeFrame.h"
 #include "UI/Battle/RacingSetting.h"
@@ -58,6 +64,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_EditBox.h"
 #include "UIKit/D_Image.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
 
@@ -285,29 +292,84 @@ TEST_P(Guides, EachFeatureWalksThePlayerThroughOnceAndNotAgain) {
     });
 }
 
+// A rival who has held the siege's first wave stands on the board of the furthest defenders.
+void ARivalHoldsTheFirstWave(server::Server& server) {
+    constexpr uint8_t kRaider = 11;  // the first wave's two attackers
+    WireClient rival(server);
+    rival.logInAsGuest("rival-device");
+    rival.ask<MSG_RESP_CREATEROLE>(MSG_REQUEST_CREATEROLE{.name = "Rook"});
+    ASSERT_EQ(rival.ask<MSG_RESP_INSTANCESTART>(MSG_REQUEST_INSTANCESTART{.instanceId = 1}).result, 0);
+    rival.send(MSG_REQUEST_INSTANCEINFO{.instanceId = 1});
+    for (int each = 0; each < 2; ++each)
+        rival.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = -1, .kind = 0, .unitId = kRaider});
+    ASSERT_EQ(rival.ask<MSG_RESP_INSTANCE_STATUS>(MSG_REQUEST_FINISHBATTLE{}).result,
+              MSG_RESP_INSTANCE_STATUS::kPassed);
+}
+
+// What a site button and the words under it draw on the window.
+std::vector<engine::Rect> SiteButtonWords(const INode& button) {
+    std::vector<engine::Rect> words;
+    for (const engine::Node* child : button.getChildren())
+        if (const auto* label = dynamic_cast<const D_Label*>(child); label && label->isVisible())
+            words.push_back(DrawnBox(label->GetTextNode() ? label->GetTextNode() : label));
+    return words;
+}
+
 // The monster camp's two guides, as the battle power passes the siege's threshold and then the trial's.
 TEST_P(Guides, TheMonsterCampsModesAreShownAsTheArmyGrows) {
     const DriverOptions options = WithTutorial(GetParam());
     PastTheFirstGuides(
         options, [](server::Account& account) { server::setPower(account, server::PowerSource::Spells, kSiegePower); });
     InNewProcess([&] {
+        Driver plain(GetParam());
+        plain.enterCity();
+        ARivalHoldsTheFirstWave(plain.server());
+        plain.run(1);
+    });
+    InNewProcess([&] {
         game.emplace(options);
         game->enterCity();
-        // The card that asks for the start leaves in sight the rows read before it: the progress and the attempts.
-        // The card about the levels keeps off the board's first line, which comes with the board after the card.
+        // The hand that points at a mode's button on the map reaches down onto it, off its caption and off the words
+        // under the other button, which say what opens it.
+        const auto handOffTheWords = [&] {
+            const IGuideFrame& guide = *Steps().GetCurGuideFrame();
+            const INode* hand = guide.GetHand();
+            if (!hand || !HomeScene()->GetSiteButton(0) || IsShown(DefensiveBattleFrame::s_pThis) ||
+                IsShown(HeroBattleFrame::s_pThis))
+                return;
+            // Its picture fills the half of its frame that lies from the fingertip towards the palm, whichever way the
+            // hand is turned.
+            engine::Rect frame;
+            for (const engine::Node* part : hand->getChildren())
+                if (part->isVisible()) frame = Union(frame, DrawnBox(part));
+            ASSERT_FALSE(frame.isEmpty());
+            const engine::Point tip = hand->convertToWorldSpace({0, 0});
+            const bool palmBelow = hand->convertToWorldSpace({0, -10}).y < tip.y;
+            const engine::Rect drawn =
+                palmBelow ? engine::Rect(frame.minX(), frame.minY(), frame.size.width, tip.y - frame.minY())
+                          : engine::Rect(frame.minX(), tip.y, frame.size.width, frame.maxY() - tip.y);
+            for (size_t button = 0; button < 2; ++button)
+                for (const engine::Rect& words : SiteButtonWords(*HomeScene()->GetSiteButton(button)))
+                    EXPECT_FALSE(drawn.intersects(words)) << "the hand covers the words under button " << button;
+        };
+        // The card that asks for the start leaves in sight the rows read before it: the furthest wave and the
+        // attempts. Both cards keep off the board's first row, which comes with the board after the first card.
         bool boardRead = false;
         follow(GuideFrameDefensiveBattle::Instance(), "siege", [&] {
+            handOffTheWords();
             const IGuideFrame& guide = *GuideFrameDefensiveBattle::Instance();
             if (!IsShown(DefensiveBattleFrame::s_pThis)) return;
             const auto* board = dynamic_cast<const D_ListBox*>(
                 Driver::find(DefensiveBattleFrame::s_pThis, "CanvsMain.CanvasPage_1.ListBoxRank"));
-            if (!boardRead && guide.GetCurrentBox() && guide.GetTouchTarget() == guide.GetCurrentBox()) {
-                game->waitUntil([&] { return board->GetEmptyLine() && board->GetEmptyLine()->IsVisibleEx(); }, 5);
-                game->run(0.5);
-                const engine::Node* line = board->GetEmptyLine()->GetTextNode();
-                ASSERT_TRUE(line);
-                EXPECT_FALSE(guide.GetCurrentBox()->getWorldBoundingBox().intersects(line->getWorldBoundingBox()))
-                    << "the card covers the board's first line";
+            if (guide.GetCurrentBox() && guide.GetCurrentBox()->isVisible()) {
+                game->waitUntil([&] { return board->Count() > 0; }, 5);
+                // The card moves off the row once the guide next looks, within its second.
+                for (int tenth = 0;
+                     tenth < 15 && guide.GetCurrentBox()->getWorldBoundingBox().intersects(DrawnBox(board->Data(0)));
+                     ++tenth)
+                    game->run(0.1);
+                EXPECT_FALSE(guide.GetCurrentBox()->getWorldBoundingBox().intersects(DrawnBox(board->Data(0))))
+                    << "the card covers the board's first row";
                 boardRead = true;
             }
             const engine::Node* start =
@@ -336,7 +398,7 @@ TEST_P(Guides, TheMonsterCampsModesAreShownAsTheArmyGrows) {
         EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr) << "a guide began over the window the player opened";
         EXPECT_TRUE(IsShown(ShopFrame::m_pThis));
         ASSERT_NO_FATAL_FAILURE(backToTheCity());
-        follow(GuideFrameHeroTrial::Instance(), "trial");
+        follow(GuideFrameHeroTrial::Instance(), "trial", handOffTheWords);
         ASSERT_NO_FATAL_FAILURE(leaveTheBattle(
             E_Game_State::HeroTrial, [] { return g_pHeroBattleWatchFrame; }, "trial"));
         ASSERT_NO_FATAL_FAILURE(backToTheCity());

@@ -68,11 +68,11 @@ D_Canvas* _createNumTipCanvas(int count) {
     return badge;
 }
 
-// What opens a site's mode, small under its caption.
+// What opens a site's mode, under its caption in a type as large: the line is read before the button is tapped.
 D_Label* CreateWayLabel(const std::string& opens) {
-    auto* label = engine::make<D_Label>(220, 64);
+    auto* label = engine::make<D_Label>(240, 80);
     label->SetMultline(true);
-    label->SetFontSize(g_FontFixed + 22.0f);
+    label->SetFontSize(g_FontFixed + 26.0f);
     label->SetColor(255, 236, 200);
     label->SetBorderWidth(2);
     label->SetText(opens, true);
