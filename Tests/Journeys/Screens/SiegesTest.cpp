@@ -277,11 +277,11 @@ void LoseTheFirstWaveIn(const DriverOptions& options) {
     });
 }
 
-TEST(SiegeJourney, ALostWaveSaysItGotThroughAndThatItPaidNothing) {
+TEST(SiegeJourney, AWaveEndedByThePlayerSaysSoAndThatItPaidNothing) {
     LoseTheFirstWaveIn({.width = 1280, .height = 720});
 }
 
-TEST(SiegeJourney, ALostWaveSaysItGotThroughAndThatItPaidNothingRightToLeft) {
+TEST(SiegeJourney, AWaveEndedByThePlayerSaysSoAndThatItPaidNothingRightToLeft) {
     LoseTheFirstWaveIn({.width = 1024, .height = 768, .language = "ar"});
 }
 
