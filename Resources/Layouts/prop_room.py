@@ -43,7 +43,7 @@ info = canvas("CanvasInfo",
               inset("ContentCanvs", paragraph("ContentLabel", "body", left=12, right=12, top=8, bottom=8), top=238, bottom=64))
 
 # Taller than the bottles, the spells, their line and what grows now by a guide's card: the card about the spells
-# stands at its lower edge, inside the frame and under the lines it explains.
+# stands at its lower edge, inside the frame, under the lines it explains and a margin below the strip of what grows.
 form("PropRoom.xml", 940, 704,
      canvas("CanvasMain",
             canvas("CanvasTop", label("TipName", "heading", START, left=0, right=0, top=0, h=32),

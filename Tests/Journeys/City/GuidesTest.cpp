@@ -21,6 +21,7 @@
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Net/Messages/Battle.h"
+#include "Net/Messages/Guild.h"
 #include "Net/Messages/Instance.h"
 #include "Net/Messages/Role.h"
 #include "Scene/Maps/IMap.h"
@@ -33,6 +34,7 @@
 #include "Server/Features/Power.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
+#include "Server/World.h"
 #include "Support/Driver.h"
 #include "Support/InSight.h"
 #include "Support/Tutorial.h"
@@ -80,6 +82,7 @@ constexpr int kTrialPower = 4000;       // with what the city and the heroes add
 constexpr int kTeamAttackPower = 7000;  // with what the city and the heroes add, short of the best of three's
 constexpr int kTeamDefencePower = 20000;
 constexpr int kRowsBelowTheKeep = 6;
+constexpr int kGuildPrice = 20000;  // "Corps.xml" CreateMoney
 constexpr int kRowsToTry = 30;
 constexpr int kCellsToTry = 20;
 // The first-time steps and the four guides after them are behind the player.
@@ -532,6 +535,51 @@ TEST_P(Guides, TheGuildHouseLeadsToTheGuildsAndTheOwnGuildIsShownOnce) {
 
 // A guild house that finishes while the player has it selected, its buttons up, as after its free finish: the guide's
 // hand goes from its first card straight to the Guild button, and one tap there opens the guilds.
+// A page of guilds full to its foot leaves the card no free room under the rows: it keeps the pager's count in sight
+// and covers as little of the rest as it can.
+TEST_P(Guides, TheGuildListsCardOverAFullPageKeepsThePagersCountInSight) {
+    const DriverOptions options = WithTutorial(GetParam());
+    PastTheFirstGuides(
+        options, [](server::Account& account) { PlaceBesideTheKeep(account, {.baseId = kGuildHouse, .level = 1}); });
+    InNewProcess([&] {
+        // Another player founds a sixth guild, which fills the first page.
+        Driver host(options);
+        host.enterCity();
+        WireClient other(host.server());
+        other.logInAsGuest("founder-device");
+        other.settle();
+        ASSERT_TRUE(host.server().withWorld([&](server::World& world) {
+            server::Account& founder = *world.find(other.userId);
+            server::giveName(founder, "Maren");
+            server::setBalance(founder, Currency::Money, kGuildPrice);
+        }));
+        other.settle();
+        other.inbox.clear();
+        ASSERT_EQ(other.ask<MSG_RESP_CREATECONSORTIA>(MSG_REQUEST_CREATECONSORTIA{.name = "Ashen Oath", .bannerId = 1})
+                      .result,
+                  0u);
+    });
+    InNewProcess([&] {
+        game.emplace(options);
+        game->enterCity();
+        bool fullPage = false;
+        follow(GuideFrameConsortia::Instance(), "guild_list_full", [&] {
+            const auto* list =
+                IsShown(g_pMyConsortiaFrame)
+                    ? dynamic_cast<const D_ListBox*>(Driver::find(g_pMyConsortiaFrame, "CanvsRank.ConsortiaListBox"))
+                    : nullptr;
+            if (!list || !list->IsVisibleEx() || list->GetItems().size() < 6) return;
+            fullPage = true;
+            const D_Canvas* card = GuideFrameConsortia::Instance()->GetCurrentBox();
+            const D_Control* count = Driver::find(g_pMyConsortiaFrame, "CanvsRank.PageCanvs.PageLabel");
+            ASSERT_TRUE(card && count);
+            EXPECT_FALSE(card->getWorldBoundingBox().intersects(count->getWorldBoundingBox()))
+                << "the card covers the pager's count";
+        });
+        EXPECT_TRUE(fullPage) << "the guide explains a full page of guilds";
+    });
+}
+
 TEST_P(Guides, AGuildHouseFinishedWhileSelectedLeadsStraightToItsGuildButton) {
     const DriverOptions options = WithTutorial(GetParam());
     constexpr int kSecondsToFinish = 15;

@@ -17,9 +17,12 @@
 #include "Support/Driver.h"
 #include "Support/Tutorial.h"
 #include "UI/City/GameFrame.h"
+#include "UI/City/PropRoomFrame.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UIKit/D_Canvas.h"
 #include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/FrameManager.h"
 
 namespace {
 
@@ -66,7 +69,22 @@ TEST_P(Tutorial, AStrangerWalksTheFirstStepsAndMeetsTheGuides) {
     game.waitUntil([&] { return steps.GetCurGuideFrame() == GuideFrameMagic::m_pThis; });
     shot("guide_magic");
     // It raises the keep, builds the spell workshop and brews a first spell there, one the workshop can make.
-    FollowGuide(game, [&](const std::string& step) { shot("magic_" + step); });
+    // Its card about the spells keeps a margin from the strip of words under them, wholly above or below it.
+    bool underTheSpells = false;
+    FollowGuide(game, [&](const std::string& step) {
+        shot("magic_" + step);
+        const D_Canvas* card = GuideFrameMagic::m_pThis->GetCurrentBox();
+        const auto* room = dynamic_cast<const PropRoomFrame*>(FrameManager::Instance()->GetTopFrame());
+        const D_Control* strip = IsShown(room) ? Driver::find(room, "CanvasMain.CanvasMagic.CanvasState") : nullptr;
+        if (!card || !card->IsVisibleEx() || !strip || !strip->IsVisibleEx()) return;
+        underTheSpells = true;
+        constexpr float kMargin = 4;
+        const engine::Rect at = card->getWorldBoundingBox(), band = strip->getWorldBoundingBox();
+        EXPECT_TRUE(at.minY() >= band.maxY() + kMargin || at.maxY() <= band.minY() - kMargin)
+            << "the card at " << at.minY() << "-" << at.maxY() << " touches the strip at " << band.minY() << "-"
+            << band.maxY();
+    });
+    EXPECT_TRUE(underTheSpells) << "the guide explains the spells in the workshop";
     EXPECT_FALSE(GetMainPlayer()->GetSpellState().props.empty()) << "the guide ended with a spell brewed";
 
     // The hall's guide raises the keep again, builds the hall and shows the first hero to join as drawn there.
