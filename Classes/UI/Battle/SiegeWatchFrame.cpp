@@ -31,6 +31,7 @@ constexpr float kAnnounceSeconds = 2;
 constexpr int kNoExtra = -1;
 enum LossKind { kSoldier = 0, kHero = 1 };
 
+constexpr const char* kClockPanel = "CanvasCenter.CanvasTime";
 constexpr const char* kClock = "CanvasCenter.CanvasTime.LabelTime";
 constexpr const char* kDigit = "CanvasCenter.CanvasTime.LabelTime_1";
 constexpr const char* kTip = "CanvasCenter.CanvasTime.LabelTip";
@@ -111,6 +112,9 @@ void SiegeWatchFrame::_setStatus(E_DefensiveBattleStatus status) {
     // The big digits belong to the clock of the state that is left.
     if (D_Control* digit = ui().FindOptional(kDigit)) digit->stopAllActions();
     ui().SetVisible(kDigit, false);
+    // The clock and its line belong to the preparation and the fight: once a wave is over they would stand still
+    // over the pause and the prize, asking for attackers to be brought down that have fallen.
+    ui().SetVisible(kClockPanel, Counts(status));
     switch (status) {
         case E_DefensiveBattleStatus::Prepare:
             m_endedByPlayer = false;

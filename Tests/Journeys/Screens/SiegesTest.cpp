@@ -394,6 +394,7 @@ TEST(SiegeJourney, EveryWaveOfALevelComesInTurnAndIsSeenToBeHeld) {
         game.waitUntil([] { return IsShown(g_pDefensiveBattleWatchFrame); });
         std::vector<int> fought;
         std::map<std::string, int> bannerFrames;  // by what the banner said
+        int stillClock = 0;                       // frames of a wave held under a clock that asks to hold it
         const D_Control* banner = Driver::find(g_pDefensiveBattleWatchFrame, "LabelBattleBegin");
         const int most = static_cast<int>(kSiegeLevelSeconds * 30);
         for (int frame = 0; frame < most && SiegeStatus() != E_DefensiveBattleStatus::BattleReport; ++frame) {
@@ -402,6 +403,8 @@ TEST(SiegeJourney, EveryWaveOfALevelComesInTurnAndIsSeenToBeHeld) {
                 fought.push_back(battle);
             if (banner->IsVisibleEx() && engine::displayedOpacity(*banner) > 100) {
                 const std::string said = Driver::text(g_pDefensiveBattleWatchFrame, "LabelBattleBegin");
+                if (said == Format(GetTextInfo(TextId{31478}), GetMainPlayer()->GetDefensiveBattleName(battle)))
+                    stillClock += Driver::find(g_pDefensiveBattleWatchFrame, "CanvasCenter.CanvasTime")->IsVisibleEx();
                 if (++bannerFrames[said] == 10 && fought.size() == 1)
                     game.screenshot(said == GetMainPlayer()->GetDefensiveBattleName(1) ? "siege_wave_comes"
                                                                                        : "siege_wave_held");
@@ -410,6 +413,7 @@ TEST(SiegeJourney, EveryWaveOfALevelComesInTurnAndIsSeenToBeHeld) {
         }
         ASSERT_EQ(SiegeStatus(), E_DefensiveBattleStatus::BattleReport);
         EXPECT_THAT(fought, testing::ElementsAre(1, 2, 3, 4, 5)) << "a wave of the level was skipped";
+        EXPECT_EQ(stillClock, 0) << "the clock stood still over a wave held";
         constexpr int kReadable = 30;  // frames: a second
         for (int battle = 1; battle <= 5; ++battle) {
             const std::string name = GetMainPlayer()->GetDefensiveBattleName(battle);
