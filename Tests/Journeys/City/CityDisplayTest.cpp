@@ -1,6 +1,8 @@
 // The display over the player's city.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "App/Format.h"
 #include "App/TextUtil.h"
 #include "Data/Records/Building.h"
@@ -10,7 +12,9 @@
 #include "Engine/Director.h"
 #include "Guide/PlayerGuide.h"
 #include "Model/Player.h"
+#include "Scene/Maps/AreaBase.h"
 #include "Scene/Maps/IMap.h"
+#include "Scene/Maps/NodeBase.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City/CityState.h"
@@ -612,6 +616,15 @@ std::vector<std::string> WhatHidesTheOffer(INode* site, const GameFrame* hud) {
     return found;
 }
 
+// The four arrows round a building on offer, each apart: together they frame its tile.
+std::vector<engine::Rect> OfferArrows(const INode* site) {
+    std::vector<engine::Rect> arrows;
+    for (const engine::Node* child : site->getChildren())
+        if (dynamic_cast<const MoveArrowTip*>(child) && child->isVisible())
+            for (const engine::Node* arrow : child->getChildren()) arrows.push_back(arrow->getWorldBoundingBox());
+    return arrows;
+}
+
 D_Control* OfferButton(const INode* site, const char* name) {
     for (const engine::Node* child : site->getChildren())
         if (const auto* form = dynamic_cast<const D_Canvas*>(child))
@@ -744,6 +757,34 @@ TEST_P(CityOfferView, StandsNearTheTownInTheOpen) {
             },
             60);
     }
+}
+
+// A tower offered on the ground that the search finds shows its range round itself, where the ring once stayed on the
+// first free ring of the old search, a building or two away from the offer.
+TEST_P(CityOfferView, ATowersRangeGoesRoundTheOffer) {
+    Driver game(GetParam().options);
+    game.enterCity();
+    game.run(1);
+    GetMainPlayer()->CreateBuilding(kWatchtower);
+    game.run(0.5);
+    INode* site = HomeScene()->GetTestAddNode();
+    ASSERT_NE(site, nullptr);
+    engine::Rect tile;
+    for (const engine::Rect& arrow : OfferArrows(site)) tile = Union(tile, arrow);  // the four round the tile
+    std::vector<engine::Rect> rings;
+    const std::function<void(const engine::Node*)> collect = [&](const engine::Node* node) {
+        for (const engine::Node* child : node->getChildren()) {
+            if (!child->isVisible()) continue;
+            if (dynamic_cast<const AdditionalBase*>(child)) rings.push_back(child->getWorldBoundingBox());
+            collect(child);
+        }
+    };
+    collect(engine::Director::instance().getRunningScene());
+    ASSERT_EQ(rings.size(), 1u) << "the watchtower's range shows";
+    const engine::Point off = rings.front().center() - tile.center();
+    EXPECT_LE(std::hypot(off.x, off.y), tile.size.width * 0.05f)
+        << "the ring's middle stands " << off.x << "," << off.y << " off the offer's";
+    game.screenshot("city_offer_range_" + std::string(GetParam().name));
 }
 
 // The tutorial's Skip stands over the city below the bars: a building offered while it shows keeps its two buttons

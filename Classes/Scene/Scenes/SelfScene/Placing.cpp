@@ -70,7 +70,6 @@ bool SelfScene::TestAddBuilding(int baseId, int area, int x, int y) {
     OnTestAddNodeChanged(free);
     m_placing->AddTip(m_buildForm);
     m_player->PickUpGameObject(nullptr, false);
-    SetEllipseBase(m_placing, &sample);
     // A grown player's building is offered under the window's middle, where the player looks, while that ground is
     // free, its buttons stand clear of its neighbours and it shows in the open; else, as a beginner's, on the free
     // ground nearest the town (or the window's middle) that the camera can show in the open at the player's zoom.
@@ -92,6 +91,8 @@ bool SelfScene::TestAddBuilding(int baseId, int area, int x, int y) {
             turnAnyway = !view;
         }
     }
+    // A tower's range ring goes round the offer where it stands, once its place is found.
+    SetEllipseBase(m_placing, &sample);
     // The camera turns to the offer and its buttons, with what takes a tap round them in the open.
     if (view) MoveCamera(*view, kCameraSeconds);
     if (turnAnyway) ShowInTheOpen(m_placing, kCameraSeconds, false);
