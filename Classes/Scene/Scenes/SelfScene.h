@@ -4,6 +4,7 @@
 #include "Model/Gates.h"
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "Data/Text.h"
@@ -206,6 +207,35 @@ private:
     // camera can show with the offer in the open and the fewest other places half hidden, at the player's zoom or,
     // where no view there leaves every building and site whole, a little further out; none where no ground is free.
     std::optional<OfferPlace> FindOfferPlace(int baseId, Cell near) const;
+    // What keeps a box on the window out of the open: the window's edge, the display's parts and a clearance round
+    // them.
+    class Cover;
+    // Its steps: the free places whose offer stands clear of its neighbours and the sites, with how far each lies and
+    // the move on the window that takes the offer there; each view of them, with what it leaves half hidden; the best
+    // view of one place at one of the offer's zooms; and the place, a band of the nearest at a time.
+    struct OfferCandidate {
+        float away;
+        Cell cell;
+        engine::Point shift;
+    };
+    struct WeighedView {
+        View view;
+        int halfHidden = 0;  // buildings and sites
+        float weight = 0;
+    };
+    struct OfferFound {
+        int halfHidden = std::numeric_limits<int>::max();
+        float cost = std::numeric_limits<float>::max();
+        OfferPlace place;
+    };
+    std::vector<OfferCandidate> ClearOfferPlaces(int baseId, Cell near) const;
+    std::optional<OfferPlace> NearestFreeGround(int baseId, Cell near) const;
+    std::vector<std::vector<WeighedView>> WeighOfferViews(const std::vector<OfferCandidate>& places,
+                                                          const Cover& cover) const;
+    OfferFound BestOfferView(const OfferCandidate& place, size_t zoom, const std::vector<WeighedView>& views,
+                             const Cover& cover) const;
+    OfferPlace PickOfferPlace(const std::vector<OfferCandidate>& places,
+                              const std::vector<std::vector<WeighedView>>& views, const Cover& cover) const;
     // The cells where the offer may stand and how far each lies from `near`, the nearest first: `roomy`, those with a
     // road's width of free ground round them, else all where it fits; none further than a little beyond the nearest,
     // or, `further`, twice as far.

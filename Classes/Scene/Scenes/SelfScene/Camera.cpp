@@ -163,10 +163,8 @@ int SelfScene::HalfHidden() const {
     return count;
 }
 
-namespace {
-
 // What keeps a box on the window out of the open: the window's edge, the display's parts and a clearance round them.
-class Cover {
+class SelfScene::Cover {
 public:
     Cover(engine::Rect window, engine::Rect free, std::vector<engine::Rect> display)
         : window(window), free(free), m_display(std::move(display)) {
@@ -193,8 +191,6 @@ private:
     std::vector<engine::Rect> m_display;
     std::vector<engine::Rect> m_reachingIn;
 };
-
-}  // namespace
 
 // The map stops at its edges: the camera's shift at a zoom `factor` of the map's is kept between these.
 std::pair<engine::Point, engine::Point> SelfScene::ShiftBounds(float factor) const {
@@ -309,73 +305,78 @@ bool SelfScene::OfferInTheOpen(const View& view, engine::Point shift) const {
 // band only where none of this one has such a view; and where no band has, the place that leaves the fewest.
 std::optional<SelfScene::OfferPlace> SelfScene::FindOfferPlace(int baseId, Cell near) const {
     if (!m_placing) return std::nullopt;
+    const std::vector<OfferCandidate> places = ClearOfferPlaces(baseId, near);
+    if (places.empty()) return NearestFreeGround(baseId, near);
     const engine::Size size = engine::Director::instance().getWinSize();
-    const engine::Point centre(size.width / 2, size.height / 2);
     const Cover cover({{0, 0}, size}, OpenPart(), DisplayParts());
+    return PickOfferPlace(places, WeighOfferViews(places, cover), cover);
+}
+
+// Where no place near has its buttons clear, as in a crowded town, the search reaches further, and then takes ground
+// where the building only fits. A place's buttons lie where the offer's lie, moved as the place is on the window.
+std::vector<SelfScene::OfferCandidate> SelfScene::ClearOfferPlaces(int baseId, Cell near) const {
     const std::vector<engine::Rect> pictures = NeighbourPictures();
     const std::vector<engine::Rect> buttons = OfferButtons();
-    const engine::Point from = m_map->GetScenePoint(m_placing->cellX, m_placing->cellY);
-    // A place's buttons lie where the offer's lie, moved as the place is on the window.
-    struct Candidate {
-        float away;
-        Cell cell;
-        engine::Point shift;
+    const auto clearAt = [&](engine::Point shift) {
+        return std::ranges::none_of(buttons, [&](const engine::Rect& button) {
+            const engine::Rect moved(button.origin + shift, button.size);
+            return std::ranges::any_of(pictures,
+                                       [&](const engine::Rect& picture) { return picture.intersects(moved); });
+        });
     };
-    std::vector<Candidate> places;
-    // Where no place near has its buttons clear, as in a crowded town, the search reaches further, and then takes
-    // ground where the building only fits; where none has, the nearest free ground, whose view the camera then finds.
+    const engine::Point from = m_map->GetScenePoint(m_placing->cellX, m_placing->cellY);
+    std::vector<OfferCandidate> places;
     for (const auto& [roomy, further] : {std::pair{true, false}, {true, true}, {false, false}, {false, true}}) {
         for (const auto& [away, cell] : OfferCandidates(baseId, near, further, roomy)) {
             const engine::Point shift = m_map->GetScenePoint(cell.x, cell.y) - from;
-            const bool clear = std::ranges::none_of(buttons, [&](const engine::Rect& button) {
-                const engine::Rect moved(button.origin + shift, button.size);
-                return std::ranges::any_of(pictures,
-                                           [&](const engine::Rect& picture) { return picture.intersects(moved); });
-            });
-            if (clear && OfferClearOfTheSites(shift)) places.push_back({away, cell, shift});
+            if (clearAt(shift) && OfferClearOfTheSites(shift)) places.push_back({away, cell, shift});
         }
         if (!places.empty()) break;
     }
-    if (places.empty()) {
-        for (const bool roomy : {true, false})
-            if (const auto cells = OfferCandidates(baseId, near, true, roomy); !cells.empty())
-                return OfferPlace{cells.front().second, std::nullopt};
-        return std::nullopt;
-    }
-    // Every view at each zoom, by wide steps, with what it leaves half hidden of the places round the offer.
-    struct Weighed {
-        View view;
-        int halfHidden = 0;  // buildings and sites
-        float weight = 0;
-    };
+    return places;
+}
+
+// Where no free place has its buttons clear, the nearest free ground, whose view the camera then finds.
+std::optional<SelfScene::OfferPlace> SelfScene::NearestFreeGround(int baseId, Cell near) const {
+    for (const bool roomy : {true, false})
+        if (const auto cells = OfferCandidates(baseId, near, true, roomy); !cells.empty())
+            return OfferPlace{cells.front().second, std::nullopt};
+    return std::nullopt;
+}
+
+// Every view at each zoom, by wide steps, with what it leaves half hidden of the places round the offer: only those
+// that bring some place's offer into the middle of the open part.
+std::vector<std::vector<SelfScene::WeighedView>> SelfScene::WeighOfferViews(const std::vector<OfferCandidate>& places,
+                                                                            const Cover& cover) const {
+    const engine::Size size = engine::Director::instance().getWinSize();
+    const engine::Point centre(size.width / 2, size.height / 2);
     const std::vector<Place> others = TappablePlaces(false);
     const Place offer = PlaceOf(m_placing);
-    const engine::Size middle(cover.free.size.width * kMiddleShare, cover.free.size.height * kMiddleShare);
-    std::vector<std::vector<Weighed>> zooms;
+    const engine::Point middle(cover.free.size.width * kMiddleShare, cover.free.size.height * kMiddleShare);
+    std::vector<std::vector<WeighedView>> zooms;
     for (const float factor : kOfferZooms) {
         const auto [low, high] = ShiftBounds(factor);
-        // Only the views that bring some place's offer into the middle of the open part are weighed.
         const engine::Point seenCentre = offer.seen({factor, {}}, centre).center();
         engine::Point nearest = seenCentre + places.front().shift * factor, furthest = nearest;
-        for (const Candidate& place : places) {
+        for (const OfferCandidate& place : places) {
             const engine::Point at = seenCentre + place.shift * factor;
             nearest = {std::min(nearest.x, at.x), std::min(nearest.y, at.y)};
             furthest = {std::max(furthest.x, at.x), std::max(furthest.y, at.y)};
         }
-        const engine::Point lowest = cover.free.center() - engine::Point(middle.width, middle.height) - furthest;
-        const engine::Point highest = cover.free.center() + engine::Point(middle.width, middle.height) - nearest;
+        const engine::Point lowest = cover.free.center() - middle - furthest;
+        const engine::Point highest = cover.free.center() + middle - nearest;
         std::vector<std::pair<engine::Rect, float>> boxes;
         for (const Place& other : others)
             boxes.emplace_back(other.seen({factor, {}}, centre), other.weight == 1 ? 1 : kOfferWildWeight);
-        std::vector<Weighed>& views = zooms.emplace_back();
+        std::vector<WeighedView>& views = zooms.emplace_back();
         const engine::Point step(size.width * kOfferStepShare, size.height * kOfferStepShare);
         for (float y = low.y; y < high.y + step.y; y += step.y) {
             for (float x = low.x; x < high.x + step.x; x += step.x) {
-                Weighed weighed{{factor, {std::min(x, high.x), std::min(y, high.y)}}};
+                WeighedView weighed{{factor, {std::min(x, high.x), std::min(y, high.y)}}};
                 const engine::Point shift = weighed.view.shift;
                 if (shift.x < lowest.x || shift.y < lowest.y || shift.x > highest.x || shift.y > highest.y) continue;
                 for (const auto& [box, weight] : boxes) {
-                    if (!cover.cuts(engine::Rect(box.origin + weighed.view.shift, box.size))) continue;
+                    if (!cover.cuts(engine::Rect(box.origin + shift, box.size))) continue;
                     weighed.weight += weight;
                     if (weight == 1) ++weighed.halfHidden;
                 }
@@ -383,42 +384,50 @@ std::optional<SelfScene::OfferPlace> SelfScene::FindOfferPlace(int baseId, Cell 
             }
         }
     }
-    struct Found {
-        int halfHidden = std::numeric_limits<int>::max();
-        float cost = std::numeric_limits<float>::max();
-        OfferPlace place;
-    };
-    // The best view of a place at a zoom: the offer in the open with its middle in the middle of the open part.
-    const auto bestView = [&](const Candidate& place, size_t zoom) {
-        const float factor = kOfferZooms[zoom];
-        const engine::Rect seen = offer.seen({factor, {}}, centre);
-        // The offer moved by the shift at the player's zoom moves by the shift drawn to the view's zoom.
-        const engine::Rect at(seen.origin + place.shift * factor, seen.size);
-        const float zoomCost = std::abs(std::log(factor)) * kZoomCost;
-        Found found;
-        for (const Weighed& weighed : zooms[zoom]) {
-            if (weighed.halfHidden > found.halfHidden) continue;
-            const engine::Rect box(at.origin + weighed.view.shift, at.size);
-            const engine::Point away = box.center() - cover.free.center();
-            if (std::abs(away.x) > middle.width || std::abs(away.y) > middle.height) continue;
-            if (cover.hides(box) || !Inside(box, cover.free)) continue;
-            const float cost =
-                weighed.weight + zoomCost + kOffMiddleWeight * std::hypot(away.x / size.width, away.y / size.height);
-            if (weighed.halfHidden < found.halfHidden || cost < found.cost)
-                found = {weighed.halfHidden, cost, {place.cell, weighed.view}};
-        }
-        return found;
-    };
-    Found best;
+    return zooms;
+}
+
+// The best view of a place at a zoom: the offer in the open with its middle in the middle of the open part.
+SelfScene::OfferFound SelfScene::BestOfferView(const OfferCandidate& place, size_t zoom,
+                                               const std::vector<WeighedView>& views, const Cover& cover) const {
+    const engine::Size size = engine::Director::instance().getWinSize();
+    const engine::Point centre(size.width / 2, size.height / 2);
+    const engine::Size middle(cover.free.size.width * kMiddleShare, cover.free.size.height * kMiddleShare);
+    const float factor = kOfferZooms[zoom];
+    const engine::Rect seen = PlaceOf(m_placing).seen({factor, {}}, centre);
+    // The offer moved by the shift at the player's zoom moves by the shift drawn to the view's zoom.
+    const engine::Rect at(seen.origin + place.shift * factor, seen.size);
+    const float zoomCost = std::abs(std::log(factor)) * kZoomCost;
+    OfferFound found;
+    for (const WeighedView& weighed : views) {
+        if (weighed.halfHidden > found.halfHidden) continue;
+        const engine::Rect box(at.origin + weighed.view.shift, at.size);
+        const engine::Point away = box.center() - cover.free.center();
+        if (std::abs(away.x) > middle.width || std::abs(away.y) > middle.height) continue;
+        if (cover.hides(box) || !Inside(box, cover.free)) continue;
+        const float cost =
+            weighed.weight + zoomCost + kOffMiddleWeight * std::hypot(away.x / size.width, away.y / size.height);
+        if (weighed.halfHidden < found.halfHidden || cost < found.cost)
+            found = {weighed.halfHidden, cost, {place.cell, weighed.view}};
+    }
+    return found;
+}
+
+// A band at a time, nearest the town first: its place with a clean view at the player's zoom, else a little further
+// out; where no band has one, of the places that leave as many half hidden, the nearest band's, at the player's zoom
+// where it can be.
+SelfScene::OfferPlace SelfScene::PickOfferPlace(const std::vector<OfferCandidate>& places,
+                                                const std::vector<std::vector<WeighedView>>& views,
+                                                const Cover& cover) const {
+    OfferFound best;
     for (size_t first = 0; first < places.size();) {
         size_t end = first;
         while (end < places.size() && places[end].away <= places[first].away + kOfferBand) ++end;
         for (size_t zoom = 0; zoom < std::size(kOfferZooms); ++zoom) {
-            Found clean;
+            OfferFound clean;
             for (size_t index = first; index < end; ++index) {
-                const Found found = bestView(places[index], zoom);
+                const OfferFound found = BestOfferView(places[index], zoom, views[zoom], cover);
                 if (found.halfHidden == 0 && found.cost < clean.cost) clean = found;
-                // Of places that leave as many half hidden, the nearest band's, at the player's zoom where it can be.
                 if (found.halfHidden < best.halfHidden) best = found;
             }
             if (clean.place.view) return clean.place;
