@@ -203,7 +203,8 @@ def offer_row():
     # The square rays stay inside the card's rounded frame.
     return template("", canvas("Offer", image("BkImg", "ui/res/hero/draw_card_bg1.png", stretch=True, left=6, right=6, top=6, bottom=BANNER_BOTTOM),
                                label("GainsLabel", "caption", h=30, top=10, left=6, right=6),
-                               paragraph("TitleLabel", "number", CENTRE, top=44, bottom=120, left=8, right=8),
+                               # Above the banner's rod: a second line takes smaller type rather than run onto it.
+                               paragraph("TitleLabel", "number", CENTRE, top=44, h=42, left=8, right=8),
                                # The next free call's clock takes a second line where the card is too narrow for one.
                                paragraph("FreeTipLabel", "caption", CENTRE, CENTRE, h=52, bottom=68, left=8, right=8),
                                canvas("BtnCanvs", image("BkgImg", "ui/res/button/btn_245_77.png", stretch=True),
@@ -219,15 +220,15 @@ RECRUIT_LIST = canvas("HeroRecruitHVCanvs",
                       top=72, bottom=0)
 
 
-# Wide enough for the next free call's clock in Arabic, which spells out each unit.
-DRAW_BUTTON_W = 340
+# Wide enough for the next free call's longest clock in Arabic, which spells out each unit, inside the rims.
+DRAW_BUTTON_W = 360
 TIP_BOTTOM = 7  # the line under the price keeps above the button's lower lip
 PRICE_BOTTOM = TIP_BOTTOM + 22
 
 
 def draw_button(name, *children, **place):
     return canvas(name, image("BkImg", "ui/res/button/btn_337_107.png", stretch=True),
-                  label("TimesLabel", "caption", h=30, top=6, left=10, w=50), label("DrawTipLabel", "caption", top=6, h=30, left=72, right=10),
+                  label("TimesLabel", "caption", h=30, top=6, left=10, w=50), label("DrawTipLabel", "caption", top=6, h=30, left=72, right=18),
                   *children, touch=True, **{"size": (DRAW_BUTTON_W, 100), **place})
 
 
@@ -249,7 +250,7 @@ RECRUIT = canvas("HeroRecruiCanvs",
                             draw_button("OnceCanvs",
                                         canvas("CostCanvs", row(icon("CashImg", "ui/res/cash_cangray.png", 34), label("NumLabel", "caption", START, sample="300", w=80), gap=4, w=124), h=36, bottom=PRICE_BOTTOM),
                                         label("TipLabel", "caption", h=36, bottom=PRICE_BOTTOM, left=10, right=10),
-                                        label("FreeTipLabel", "tiny", keeps_type=True, h=22, bottom=TIP_BOTTOM, left=6, right=6),
+                                        label("FreeTipLabel", "tiny", keeps_type=True, h=22, bottom=TIP_BOTTOM, left=12, right=12),
                                         label("FreeCrystalTipLabel", "tiny", h=22, bottom=TIP_BOTTOM, left=10, right=10)),
                             draw_button("MultCanvs",
                                         row(icon("CashImg", "ui/res/cash_cangray.png", 34), label("NumLabel", "caption", START, sample="900", w=80), gap=4, w=124, h=36, bottom=PRICE_BOTTOM)),

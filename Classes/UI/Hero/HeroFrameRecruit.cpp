@@ -349,6 +349,11 @@ void HeroFrame::_showHeroHVRecruit() {
                 break;
         }
     });
+    // The four banners' words in one size: a wording that takes two lines above its banner's rod sets it.
+    std::vector<D_Label*> titles;
+    for (int row = 0; D_Control* offer = GetRecruitHVTypeListItem(row); ++row)
+        titles.push_back(Controls(offer).Find<D_Label>("Offer.TitleLabel"));
+    ShareOneTypeSize(titles);
 }
 
 D_Control* HeroFrame::GetRecruitHVTypeListItem(int row) {

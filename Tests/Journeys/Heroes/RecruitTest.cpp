@@ -89,6 +89,15 @@ void ExpectTheLinesUnderEachBanner() {
         }
     }
     EXPECT_GT(lines, 0) << "a new player's rune draw says what opens it";
+    // Each banner's words keep to their box above the banner's rod, the four of them in one type.
+    std::set<long> types;
+    for (int row = 0; row < 4; ++row) {
+        const auto* title = Controls(Screen()->GetRecruitHVTypeListItem(row)).Find<D_Label>("Offer.TitleLabel");
+        types.insert(std::lround(DrawnTypeSize(*title)));
+    }
+    EXPECT_EQ(types.size(), 1u);
+    for (const std::string& overflowing : OverflowingTexts())
+        EXPECT_THAT(overflowing, testing::Not(HasSubstr("TitleLabel"))) << overflowing;
 }
 
 class Recruit : public testing::Test {
