@@ -40,6 +40,7 @@
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_EditBox.h"
 #include "UIKit/D_Frame.h"
+#include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
@@ -87,6 +88,7 @@ constexpr float kButtonWeight = 0.25f;
 constexpr float kFrameWeight = 1;     // for the part of a card across the frame of the window that holds the target
 constexpr float kFieldWeight = 0.1f;  // a field to type into, which says less than a button
 constexpr float kDisplayWeight = 1;   // the city's display behind a window, its buttons and words
+constexpr float kLargestIcon = 48;    // design units of a picture read with the words beside it
 constexpr float kWordsWeight = 0.5f;  // the words of a window, its rows of figures included, read beside a card
 constexpr float kLargestButtonShare = 0.25f;  // of the window's area: larger controls are pages and grounds
 constexpr float kLargestBandShare = 0.5f;     // of the window's area: larger panels are its pages
@@ -184,6 +186,15 @@ void AddWords(const D_Control& root, std::vector<IGuideFrame::KeepOff>& parts) {
             const engine::Rect words = (drawn ? drawn : label)->getWorldBoundingBox().intersection(window);
             if (!words.isEmpty()) parts.push_back({words, kWordsWeight});
             return;
+        }
+        // The small picture that heads a row of words, such as the medal before "Honour", is read with them.
+        if (const auto* icon = dynamic_cast<const D_Image*>(&node); icon && !icon->IsTouchEnable()) {
+            const engine::Rect box = icon->getWorldBoundingBox().intersection(window);
+            const float most = kLargestIcon * D_UI::Instance()->GetScale();
+            if (!box.isEmpty() && box.size.width <= most && box.size.height <= most) {
+                parts.push_back({box, kWordsWeight});
+                return;
+            }
         }
         for (const engine::Node* child : node.getChildren()) visit(*child);
     };

@@ -185,8 +185,8 @@ void ExpectCardClear(const IGuideFrame& guide) {
           "CanvasInfo.InfoCanvsRight_Buttom.CanvasAttackRatio", "CanvasInfo.InfoCanvsRight_Buttom.UpgradeBtn"}},
         {g_pRacingFrame,
          {"CanvasMain.CanvsTop.CanvasTime.LabelNumTag", "CanvasMain.CanvsTop.CanvasTime.LabelNum",
-          "CanvasMain.CanvsTop.CanvasTime.LabelTime", "CanvasMain.CanvsTop.CanvasRight.CanvasItem1.LabelNum",
-          "CanvasMain.CanvsTop.CanvasRight.CanvasItem2.LabelNum", "CanvasMain.CanvsTop.CanvasRight.RewardTimeLabel"}},
+          "CanvasMain.CanvsTop.CanvasTime.LabelTime", "CanvasMain.CanvsTop.CanvasRight.CanvasItem1",
+          "CanvasMain.CanvsTop.CanvasRight.CanvasItem2", "CanvasMain.CanvsTop.CanvasRight.RewardTimeLabel"}},
     };
     for (const Rows& rows : kept) {
         if (rows.screen != window) continue;
