@@ -176,7 +176,8 @@ void AddButtons(const D_Control& root, std::vector<IGuideFrame::KeepOff>& parts)
     visit(root);
 }
 
-// The words that a window shows, which a card covers only where it finds no other room: each label's drawn text.
+// The words that a window shows, which a card covers only where it finds no other room: each label's drawn text, and
+// each small picture read with the words beside it.
 void AddWords(const D_Control& root, std::vector<IGuideFrame::KeepOff>& parts) {
     const engine::Rect window = root.getWorldBoundingBox();
     const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
@@ -417,7 +418,6 @@ bool IGuideFrame::IsPlayShow() {
 
 namespace {
 
-// What the city shows of the building picked on its map: its name and its row of buttons; empty while none is picked.
 // The place nearest `at` where a card of `size` lies a gap away from every button and word of the city's display and
 // off each of `also`, wholly on the screen; `at` itself where none is.
 engine::Point ClearOfTheDisplay(engine::Point at, engine::Size size, std::initializer_list<engine::Rect> also) {
@@ -446,6 +446,7 @@ engine::Point ClearOfTheDisplay(engine::Point at, engine::Size size, std::initia
     return best.value_or(at);
 }
 
+// What the city shows of the building picked on its map: its name and its row of buttons; empty while none is picked.
 engine::Rect PickedBuildingRow() {
     if (!IsShown(GameFrame::m_pThis)) return {};
     const D_Control* row = GameFrame::m_pThis->ui().FindOptional("ButtomCanvas");
