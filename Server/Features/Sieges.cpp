@@ -342,7 +342,21 @@ void rank(Account& account, const MSG_REQUEST_INSTANCERANK& request) {
     account.send(answer);
 }
 
+// A run lives only as long as the game that plays it: a player who quits mid-siege, or whose game is started
+// anew, has left it, and it ends there with the wave under way lost, as End would end it. Nobody is told, for no
+// game is playing it; the next login finds the level to start or sweep again. A run that a stopped server kept is
+// closed at the next login in the same way, for a game that logs in anew always starts at home.
+void closeLeftRun(Account& account) {
+    const Siege& kept = std::as_const(account).state<Siege>();
+    if (kept.nextBattle == 0 && !kept.wave && kept.prizeOf == 0) return;
+    Siege& siege = account.state<Siege>();
+    siege.nextBattle = 0;
+    siege.wave.reset();
+    siege.prizeOf = 0;
+}
+
 void sendOnLogin(Account& account) {
+    closeLeftRun(account);
     sendInfo(account);
 }
 
@@ -353,6 +367,7 @@ const auto kSieges = Feature()
                          .handles(sweep)
                          .handles(rank)
                          .onLogin(LoginStep::Late, sendOnLogin)
+                         .onLogout(closeLeftRun)
                          .onTime(restoreAttempts)
                          .onNewDay(refillAttempts)
                          .afterChange(noteStandingChange<SiegeBoard>);

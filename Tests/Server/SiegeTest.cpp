@@ -238,6 +238,31 @@ TEST_F(ServerSieges, AFinishBetweenTheWavesOfARunEndsItLost) {
     EXPECT_EQ(info().progress, 1);
 }
 
+// A player who quits mid-siege, or whose game starts anew, has left the run: it ends there, lost, so that the cleared
+// level can be swept and a new run started, where the run stayed open and every sweep was refused.
+TEST_F(ServerSieges, ARunThatThePlayerLeavesEndsLost) {
+    ASSERT_EQ(start(1).result, 0);
+    for (uint16_t battle = 1; battle <= 5; ++battle) {
+        ASSERT_EQ(fight(battle, true).result, MSG_RESP_INSTANCE_STATUS::kPassed);
+    }
+    for (const bool midWave : {true, false}) {
+        SCOPED_TRACE(midWave ? "left while a wave marched" : "left between two waves");
+        ASSERT_EQ(start(1).result, 0);
+        ASSERT_EQ(fight(1, true).result, MSG_RESP_INSTANCE_STATUS::kPassed);
+        if (midWave) {
+            ASSERT_FALSE(askWave(2).empty());
+        }
+        player.logIn();
+        player.settle();
+        EXPECT_EQ(answersTo(MSG_REQUEST_FINISHBATTLE{}), std::vector<uint16_t>{MSG_RESP_FINISHBATTLE::kId})
+            << "the run is over: a finish is a raid's business again";
+        EXPECT_TRUE(askWave(2).empty()) << "a left run sends no more waves";
+        EXPECT_EQ(ask<MSG_RESP_INSTANCE_CLEAN>(MSG_REQUEST_INSTANCECLEAN{.instanceId = 1}).result, 0)
+            << "the cleared level is swept";
+    }
+    EXPECT_EQ(info().progress, 5) << "leaving takes nothing held away";
+}
+
 class ServerHeroTrials : public AccountTest {
 protected:
     void SetUp() override {
