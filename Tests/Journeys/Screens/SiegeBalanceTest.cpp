@@ -4,7 +4,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <ranges>
+#include <utility>
+#include <vector>
 
 #include "App/GameLogic.h"
 #include "Battle/Simulation/SceneBattleProcessor.h"
@@ -153,7 +157,8 @@ int BuildingsStanding() {
 }
 
 // From the monster camp on the city map, the level that the entrance chooses, to the result and back home.
-Outcome PlayTheChosenLevel(Driver& game, int level, const std::string& shot) {
+// `watch` looks at the battle on each frame of a wave.
+Outcome PlayTheChosenLevel(Driver& game, int level, const std::string& shot, const std::function<void()>& watch = {}) {
     OpenTheSiege(game);
     // Five levels to a row of the list; a cleared level starts from the smaller of two buttons, beside the sweep.
     auto* levels = dynamic_cast<D_ListBox*>(
@@ -176,6 +181,7 @@ Outcome PlayTheChosenLevel(Driver& game, int level, const std::string& shot) {
     game.waitUntil(
         [&] {
             const E_DefensiveBattleStatus status = g_pDefensiveBattleWatchFrame->GetSiegeStatus();
+            if (status == E_DefensiveBattleStatus::Battle && watch) watch();
             if (status == E_DefensiveBattleStatus::Battle || status == E_DefensiveBattleStatus::WaitingStatus) {
                 standing = BuildingsStanding();
                 before = std::max(before, standing);
@@ -214,6 +220,85 @@ TEST(SiegeBalance, TheFirstHoursCityHoldsTheFirstLevelsAndNeedsItsGarrisonForThe
         FillTheBarracks(game);
         const Outcome garrisoned = PlayTheChosenLevel(game, 3, "siege_balance_3");
         EXPECT_EQ(garrisoned.wavesHeld, kWavesALevel) << "with the garrison they do";
+    });
+}
+
+// A barracks that falls in a siege, as its garrison and the attackers near it stand at that moment.
+struct BarracksFall {
+    int garrisonStanding = 0;
+    int attackersInReach = 0;
+};
+
+// Notes each barracks as it falls, from the frame after which it no longer stands.
+class BarracksWatch {
+public:
+    void operator()() {
+        SceneBattleProcessor& battle = *SceneBattleProcessor::Instance();
+        const SceneBattlePolicy& policy = battle.GetPolicy();
+        for (const auto& [id, garrison] : policy.GetBarrack()) {
+            const bool standing = std::ranges::any_of(policy.GetFortification(Camp::Defender), [id](const auto* unit) {
+                return unit->unitId == id && unit->HasHP();
+            });
+            if (!std::exchange(m_stood[id], standing) || standing) continue;
+            BarracksFall fall{.garrisonStanding = static_cast<int>(std::ranges::count_if(
+                                  garrison, [](const auto* soldier) { return soldier->HasHP(); }))};
+            const T_BarrackParameter* area = policy.GetGuardArea(id);
+            for (const auto* attackers : {&policy.GetHumanList(Camp::Attacker), &policy.GetHeroList(Camp::Attacker)})
+                for (const CBaseSoldier* attacker : *attackers)
+                    if (area && attacker->HasHP() &&
+                        SceneBattlePolicy::getObjectRange(battle.GetStage().GetNodeCellPostion(*attacker),
+                                                          area->centre()) <= area->reach)
+                        ++fall.attackersInReach;
+            falls.push_back(fall);
+        }
+    }
+
+    std::vector<BarracksFall> falls;
+
+private:
+    std::map<uint16_t, bool> m_stood;
+};
+
+constexpr int kArcher = 2;
+
+// The garrisons a raid leaves: a handful of archers in the first barracks, more in the second.
+void HouseWhatARaidLeft(Driver& game) {
+    constexpr int kFirstBarracksArchers = 6;
+    constexpr int kSecondBarracksArchers = 13;
+    SendTheGarrisonAway(game);
+    int barracks = 0;
+    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList()) {
+        if (!building->Is(BuildingKind::Barracks)) continue;
+        const int archers = barracks++ == 0 ? kFirstBarracksArchers : kSecondBarracksArchers;
+        for (int each = 0; each < archers; ++each) RequestCreateSoldier(id, kArcher, 0, 1);
+    }
+    game.waitUntil([] { return Housed() == kFirstBarracksArchers + kSecondBarracksArchers; }, kTrainingSeconds);
+}
+
+// The first hour's city with two barracks, the keep between them, after a raid has thinned the garrisons: the first
+// level holds, and where the first barracks falls, its own archers came out against the wave and fell before it, to
+// an attacker within its guard reach. Its neighbours fall with it while the second barracks' archers stay home, as
+// soldiers guard only the ground round their barracks.
+TEST(SiegeBalance, ABarracksFallsOnlyOnceItsOwnGarrisonHasFallenDefendingIt) {
+    const DriverOptions english{.width = 1280, .height = 720};
+    InNewProcess([&] { Prepare(english); });
+    InNewProcess([&] {
+        Driver game(english);
+        game.enterCity();
+        size_t falls = 0;
+        for (int attempt = 1; attempt <= 6; ++attempt) {
+            HouseWhatARaidLeft(game);
+            BarracksWatch watch;
+            const Outcome held =
+                PlayTheChosenLevel(game, 1, "siege_thinned_" + std::to_string(attempt), std::ref(watch));
+            EXPECT_EQ(held.wavesHeld, kWavesALevel) << "attempt " << attempt;
+            for (const BarracksFall& fall : watch.falls) {
+                EXPECT_EQ(fall.garrisonStanding, 0) << "attempt " << attempt << ": a barracks fell by its own soldiers";
+                EXPECT_GT(fall.attackersInReach, 0) << "attempt " << attempt << ": razed from beyond its guard reach";
+            }
+            falls += watch.falls.size();
+        }
+        EXPECT_GT(falls, 0u) << "a thinned garrison lets its barracks fall";
     });
 }
 
