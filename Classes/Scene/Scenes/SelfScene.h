@@ -16,6 +16,7 @@ class D_Image;
 class D_Label;
 class PlayerBase;
 class WallNode;
+struct T_BuildInfo;
 enum class BuildingKind;
 
 // The areas of the home map, and its decorations in the order of its file.
@@ -240,7 +241,7 @@ private:
     // road's width of free ground round them, else all where it fits; none further than a little beyond the nearest,
     // or, `further`, twice as far.
     std::vector<std::pair<float, Cell>> OfferCandidates(int baseId, Cell near, bool further, bool roomy) const;
-    bool OfferStandsClear() const;
+    bool OfferStandsClear(const T_BuildInfo& info) const;
     // Whether the offer moved by `shift` on the window stands in the open in the view.
     bool OfferInTheOpen(const View& view, engine::Point shift) const;
     bool ButtonsClearAt(engine::Point shift) const;

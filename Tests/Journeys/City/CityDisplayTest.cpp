@@ -645,6 +645,28 @@ bool Touch(const Building& one, const Building& other) {
     return left <= otherRight && otherLeft <= right && top <= otherBottom && otherTop <= bottom;
 }
 
+// The buildings that stand less than a road's width of free ground from a building on offer of this kind, two cells
+// from its outer footprint: between them it read as wedged in, its tile corner to corner with theirs.
+std::vector<std::string> CrowdingTheOffer(const INode* site, uint16_t kind) {
+    constexpr int kRoad = 2;
+    const T_BuildInfo* info = StaticDB::Instance()->GetBuildInfo(kind);
+    const int left = site->cellX - info->Lattice2, top = site->cellY - info->Lattice2;
+    const int across = info->Lattice1 + 2 * info->Lattice2;
+    std::vector<std::string> found;
+    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList()) {
+        if (building->node == site || building->GetClass() == BuildingClass::Obstacle) continue;
+        const T_BuildInfo* other = building->GetBuildInfo();
+        const int otherLeft = building->GetPosX() - other->Lattice2, otherTop = building->GetPosY() - other->Lattice2;
+        const int otherAcross = other->Lattice1 + 2 * other->Lattice2;
+        const int gap = std::max({otherLeft - (left + across), left - (otherLeft + otherAcross),
+                                  otherTop - (top + across), top - (otherTop + otherAcross)});
+        if (gap < kRoad)
+            found.push_back("building " + std::to_string(id) + " of kind " + std::to_string(building->GetBaseID()) +
+                            " " + std::to_string(gap) + " cells away");
+    }
+    return found;
+}
+
 // A building bought in the shop is offered on free ground near the town, touching no other building, and the camera
 // turns to it at the player's zoom: the offer and its two buttons stand in the open, clear of every neighbour's
 // picture, and of what else takes a tap in the view no building or site shows half under the display or cut by the
@@ -701,6 +723,7 @@ TEST_P(CityOfferView, StandsNearTheTownInTheOpen) {
         INode* site = HomeScene()->GetTestAddNode();
         ASSERT_NE(site, nullptr) << view;
         EXPECT_THAT(WhatHidesTheOffer(site, hud), IsEmpty()) << view << ", a grown player's";
+        EXPECT_THAT(CrowdingTheOffer(site, kind), IsEmpty()) << view << ", a grown player's";
         game.tap(OfferButton(site, "btn_cancel"));
         game.run(0.3);
         // A beginner's, which the camera turns to.
@@ -712,6 +735,7 @@ TEST_P(CityOfferView, StandsNearTheTownInTheOpen) {
         site = HomeScene()->GetTestAddNode();
         ASSERT_NE(site, nullptr) << view;
         EXPECT_THAT(WhatHidesTheOffer(site, hud), IsEmpty()) << view;
+        EXPECT_THAT(CrowdingTheOffer(site, kind), IsEmpty()) << view;
         const ShownInPart inPart = WhatShowsInPart(hud);
         EXPECT_LE(inPart.places.size(), halfHiddenAllowed) << view << ": " << testing::PrintToString(inPart.places);
         EXPECT_LE(std::ranges::count_if(inPart.places,

@@ -75,7 +75,7 @@ bool SelfScene::TestAddBuilding(int baseId, int area, int x, int y) {
     // ground nearest the town (or the window's middle) that the camera can show in the open at the player's zoom.
     std::optional<View> view;
     bool turnAnyway = false;
-    if (x == kAnywhere.x && (searched || !free || !OfferStandsClear())) {
+    if (x == kAnywhere.x && (searched || !free || !OfferStandsClear(*sample.GetBuildInfo()))) {
         const Building* keep = m_player->GetCityCenter();
         const auto middleOf = [](int x, int y, const T_BuildInfo* info) {
             const int half = info ? info->Lattice1 / 2 : 0;
@@ -149,11 +149,14 @@ engine::Rect WholePicture(INode* node) {
 
 }  // namespace
 
-// Where the offer stands now, with the camera where it is: on free ground, its buttons clear of every neighbour's
-// picture, off the sites and their words, and wholly in the open.
-bool SelfScene::OfferStandsClear() const {
+// Where the offer stands now, with the camera where it is: on free ground with a road's width of it all round, as the
+// offers found for a beginner have, its buttons clear of every neighbour's picture, off the sites and their words, and
+// wholly in the open. A grown player's offer wedged between buildings, a cell from them, went on to be built there.
+bool SelfScene::OfferStandsClear(const T_BuildInfo& info) const {
     const engine::Point none;
-    return ButtonsClearAt(none) && OfferClearOfTheSites(none) && OfferInTheOpen({}, none);
+    const int size = info.Lattice1 + 2 * info.Lattice2;
+    return Fits(size, m_placing->cellX - info.Lattice2, m_placing->cellY - info.Lattice2, kStep) &&
+           ButtonsClearAt(none) && OfferClearOfTheSites(none) && OfferInTheOpen({}, none);
 }
 
 std::vector<engine::Rect> SelfScene::OfferButtons() const {
