@@ -43,7 +43,7 @@ struct Trials {
     std::optional<int> attempts;
     std::optional<Time> nextAttemptAt;
     std::optional<TrialFight> fight;
-    int prizeOf = 0;                       // the level passed whose prize is due
+    int prizeOf = 0;                     // the level passed whose prize is due
     std::map<int, uint32_t> clearTimes;  // the best, in milliseconds, by level
     SAVED_AS("heroTrials", highest, attempts, nextAttemptAt, fight, prizeOf, clearTimes)
 };
@@ -76,7 +76,8 @@ Trials& trialsOf(Account& account) {
 
 Attempts attemptsOf(Account& account) {
     Trials& trials = trialsOf(account);
-    return Attempts(trials.attempts, trials.nextAttemptAt, attemptCap(account.world()), attemptSeconds(account.world()));
+    return Attempts(trials.attempts, trials.nextAttemptAt, attemptCap(account.world()),
+                    attemptSeconds(account.world()));
 }
 
 void takeAttempt(Account& account) {
@@ -129,7 +130,8 @@ void start(Account& account, const MSG_REQUEST_STARTHEROBATTLE& request) {
         account.refuse(MSG_RESP_HERO_INVADE_START{.status = why, .level = request.level}, reason);
     };
     if (!level || request.level > highestOpen(trials)) return refuse(Start::kNotOpen, "the trial level is not open");
-    if (balance(account, Currency::BattlePower) < level->number("NeedPower")) return refuse(Start::kTooWeak, "battle power below the level's");
+    if (balance(account, Currency::BattlePower) < level->number("NeedPower"))
+        return refuse(Start::kTooWeak, "battle power below the level's");
     if (*trials.attempts <= 0) return refuse(Start::kNoAttempts, "no trials left today");
     takeAttempt(account);
     trials.fight = TrialFight{.level = request.level};
@@ -163,7 +165,8 @@ void drawPrize(Account& account, const MSG_REQUEST_HEROBATTLEREWARD&) {
     Trials& trials = trialsOf(account);
     const Row* level = levelRow(account.world(), trials.prizeOf);
     if (!level)
-        return account.refuse(MSG_RESP_HERO_INVADE_REWARD{.status = MSG_RESP_HERO_INVADE_REWARD::kRefused}, "no such trial level");
+        return account.refuse(MSG_RESP_HERO_INVADE_REWARD{.status = MSG_RESP_HERO_INVADE_REWARD::kRefused},
+                              "no such trial level");
     trials.prizeOf = 0;
     int kind = level->number("RewardKind");
     int paid = payPrize(account, kind, level->number("Reward"));
@@ -210,13 +213,26 @@ void rank(Account& account, const MSG_REQUEST_HEROBATTLERANK& request) {
     account.send(answer);
 }
 
+// A trial lives only as long as the game that fights it: one that the player leaves by quitting, or by starting the
+// game anew, is over, failed, as a siege's run is. Left open, it took the next raid's fallen and its end for its own.
+void closeLeftTrial(Account& account) {
+    if (!std::as_const(account).state<Trials>().fight) return;
+    account.state<Trials>().fight.reset();
+}
+
+void sendOnLogin(Account& account) {
+    closeLeftTrial(account);
+    sendInfo(account);
+}
+
 const auto kHeroTrials = Feature()
                              .handles(tellInfo)
                              .handles(start)
                              .handles(sendInvaders)
                              .handles(drawPrize)
                              .handles(rank)
-                             .onLogin(LoginStep::Late, sendInfo)
+                             .onLogin(LoginStep::Late, sendOnLogin)
+                             .onLogout(closeLeftTrial)
                              .onTime(restoreAttempts)
                              .onNewDay(refillAttempts)
                              .afterChange(noteStandingChange<TrialBoard>);
@@ -242,7 +258,8 @@ void finish(Account& account) {
     if (passed) {
         trials.highest = std::max(trials.highest, fight.level);
         trials.prizeOf = fight.level;
-        const auto taken = static_cast<uint32_t>(std::max<Time>(0, account.now() - fight.sentAt) * kMillisecondsPerSecond);
+        const auto taken =
+            static_cast<uint32_t>(std::max<Time>(0, account.now() - fight.sentAt) * kMillisecondsPerSecond);
         const auto best = trials.clearTimes.find(fight.level);
         if (best == trials.clearTimes.end() || taken < best->second) trials.clearTimes[fight.level] = taken;
     }

@@ -343,16 +343,16 @@ void rank(Account& account, const MSG_REQUEST_INSTANCERANK& request) {
 }
 
 // A run lives only as long as the game that plays it: a player who quits mid-siege, or whose game is started
-// anew, has left it, and it ends there with the wave under way lost, as End would end it. Nobody is told, for no
-// game is playing it; the next login finds the level to start or sweep again. A run that a stopped server kept is
-// closed at the next login in the same way, for a game that logs in anew always starts at home.
+// anew, has left it, and it ends there with the wave under way lost. Nobody is told, for no game is playing it; the
+// next login finds the level to start or sweep again, and a raid's end is a raid's again. A prize already won may
+// still be drawn. A run that a stopped server kept is closed at the next login in the same way, for a game that
+// logs in anew always starts at home.
 void closeLeftRun(Account& account) {
     const Siege& kept = std::as_const(account).state<Siege>();
-    if (kept.nextBattle == 0 && !kept.wave && kept.prizeOf == 0) return;
+    if (kept.nextBattle == 0 && !kept.wave) return;
     Siege& siege = account.state<Siege>();
     siege.nextBattle = 0;
     siege.wave.reset();
-    siege.prizeOf = 0;
 }
 
 void sendOnLogin(Account& account) {

@@ -332,5 +332,19 @@ TEST_F(ServerHeroTrials, APassedTrialPaysItsPrizeOnceAndOpensTheNextLevel) {
               0);
 }
 
+// A trial that the player leaves, by quitting or starting the game anew, is over, failed: left open, it took the next
+// raid's finish for its own.
+TEST_F(ServerHeroTrials, ATrialThatThePlayerLeavesIsOver) {
+    ASSERT_EQ(start(1).status, 0);
+    ASSERT_EQ(ask<MSG_RESP_HERO_INVADE_HERO>(MSG_REQUEST_HEROBATTLEHERO{}).result, 0);
+    player.logIn();
+    player.settle();
+    EXPECT_EQ(answersTo(MSG_REQUEST_FINISHBATTLE{}), std::vector<uint16_t>{MSG_RESP_FINISHBATTLE::kId})
+        << "a finish is a raid's business again";
+    EXPECT_EQ(info().highestLevel, 0);
+    EXPECT_EQ(info().attemptsLeft, kTrialAttempts - 1) << "the attempt was spent";
+    EXPECT_EQ(start(1).status, 0) << "a new trial starts";
+}
+
 }  // namespace
 }  // namespace server
