@@ -109,7 +109,7 @@ def lists():
                   *(listbox(name, chat_row(), left=0, right=0, top=0, bottom=0) for name in names),
                   listbox("ListBoxFriend", friend_row(), left=0, right=0, top=0, bottom=0),
                   # The guild's own empty line while it holds news alone: the screen puts it in the room above them.
-                  paragraph("LabelGuildQuiet", "small", align=CENTRE, valign=CENTRE, sample="No guild lines yet.", h=60,
+                  paragraph("LabelGuildQuiet", "small", align=CENTRE, valign=CENTRE, sample="No member has written here since you came in: lines are not kept while you are away.", h=60,
                             left=12, right=12, bottom=0),
                   surface="inset", touch=True, left=12, right=12, top=160, bottom=10)
 

@@ -104,6 +104,7 @@ constexpr TextId kJoin{36006};
 constexpr TextId kAlreadyInGuild{36032};
 constexpr TextId kTooWeakToJoin{36038};
 constexpr TextId kNoGuildLines{161703};
+constexpr TextId kNoMemberLines{174934};  // over the guild's news, which are no member's lines
 // What an empty channel says, by tab.
 constexpr struct {
     int tab;
@@ -289,7 +290,7 @@ void ChatFrame::_setText() {
     main.SetTextId("CanvasTop.CanvasSend.LabelSend", kSend);
     for (const auto& [tab, text] : kEmptyLines)
         if (D_ListBox* list = _list(tab)) list->SetEmptyText(GetTextInfo(text));
-    main.SetTextId("CanvasChat.LabelGuildQuiet", kNoGuildLines);
+    main.SetTextId("CanvasChat.LabelGuildQuiet", kNoMemberLines);
     const Controls tabs = main.In("CanvasTab");
     for (int number = 1; number <= 4; ++number) {
         const Controls tab = tabs.In(Format("CanvasTab_%d", number));

@@ -47,7 +47,6 @@ constexpr int kRivalLines = 10;
 constexpr int kRivalLinesNaming = 11;
 constexpr int kGreetings = 1;
 constexpr TextId kSend{144001};
-constexpr TextId kNoGuildLines{161703};
 constexpr TextId kGaveToTheGuild{36131};
 constexpr float kWindowLine = 16;  // units from a window's edge to its inner gold line
 constexpr int kHeroShards = 1;     // the kind of a guild donation
@@ -415,7 +414,7 @@ TEST_P(ChatSend, AGuildChatWithNewsAloneSaysNoMemberHasWrittenYet) {
     game.waitUntil([&] { return list->Count() > 0; });
     const D_Control* quiet = Driver::find(ChatFrame::m_pThis, "CanvasMain.CanvasChat.LabelGuildQuiet");
     EXPECT_TRUE(quiet->IsVisibleEx()) << "news alone";
-    EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasChat.LabelGuildQuiet"), GetTextInfo(kNoGuildLines));
+    EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasChat.LabelGuildQuiet"), GetTextInfo(TextId{174934}));
     const engine::Rect line = quiet->getWorldBoundingBox();
     EXPECT_TRUE(Inside(list->getWorldBoundingBox(), line));
     for (D_Canvas* row : list->GetItems())
