@@ -9,12 +9,14 @@
 #include "Engine/Sprite.h"
 #include "Guide/IGuideFrame.h"
 #include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/SelfScene.h"
 #include "Support/Driver.h"
 #include "UIKit/BaseFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_Label.h"
+#include "UIKit/D_UI.h"
 #include "UIKit/FormCover.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/ShadeFrame.h"
@@ -86,6 +88,17 @@ std::vector<std::string> WhatHidesOnTheMap(const engine::Node* node) {
         found.insert(found.end(), more.begin(), more.end());
     }
     return found;
+}
+
+void ExpectInTheOpenWithItsMarks(const engine::Node* target, const std::string& step) {
+    constexpr float kMarks = 50;  // design units round the picture: the glow and the hand of a guide's step
+    const float marks = kMarks * D_UI::Instance()->GetScale();
+    const engine::Rect box = DrawnBox(target), open = SelfScene::OpenPart();
+    EXPECT_TRUE(box.minX() - marks >= open.minX() && box.maxX() + marks <= open.maxX() &&
+                box.minY() - marks >= open.minY() && box.maxY() + marks <= open.maxY())
+        << step << " leaves its target's glow or hand beyond the open part: the target at " << box.origin.x << ","
+        << box.origin.y << " " << box.size.width << "x" << box.size.height << ", the open part at " << open.origin.x
+        << "," << open.origin.y << " " << open.size.width << "x" << open.size.height;
 }
 
 std::vector<DisplayPart> PartsOverTheMap() {

@@ -27,6 +27,9 @@ std::vector<std::string> WhatHides(const engine::Rect& box, const BaseFrame* scr
 std::vector<const BaseFrame*> ScreensOverTheMap();
 // What keeps a node on the map from sight among all of them, as WhatHides does for one.
 std::vector<std::string> WhatHidesOnTheMap(const engine::Node* node);
+// What a guide's step turns the camera to stands in the part of the window that the city's display leaves free, with
+// the glow and the hand that the step draws round it: not beside the bars with its glow under them.
+void ExpectInTheOpenWithItsMarks(const engine::Node* target, const std::string& step);
 // The window's box of a building's picture, without what stands over it: an assembly's is that of its parts.
 engine::Rect PictureOfBuilding(INode* node);
 

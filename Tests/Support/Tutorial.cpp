@@ -1,5 +1,6 @@
 #include "Support/Tutorial.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "App/GameLogic.h"
 #include "Data/Text.h"
+#include "Engine/Director.h"
 #include "Engine/Image.h"
 #include "Engine/Layer.h"
 #include "Engine/Runtime.h"
@@ -28,6 +30,7 @@
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/SelfScene.h"
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
 #include "Support/InSight.h"
@@ -309,6 +312,45 @@ void ExpectFingertipOnTarget(const IGuideFrame& guide) {
     EXPECT_LT(tip->distanceTo(aim), kFingertipSlack)
         << "the fingertip of step " << guide.GetSubStep() << " at " << tip->x << "," << tip->y
         << " is off its target at " << aim.x << "," << aim.y;
+}
+
+// Where a step in the city points at one of the player's buildings, the camera has brought it into the open part of
+// the window, and of the city's other buildings and the home map's sites one at most shows in part under the display's
+// bars, columns and buttons (two in a 4:3 window): the rest stand whole in the open, cut only by the window's edge, or
+// out of sight.
+void ExpectTheCityViewOpen(const IGuideFrame& guide) {
+    const auto* target = dynamic_cast<const INode*>(guide.GetPointedTarget());
+    SelfScene* home = HomeScene();
+    const GameFrame* hud = GameFrame::m_pThis;
+    if (!target || !home || !home->GetMapLayer() || !IsShown(hud) || hud->IsAllHidden()) return;
+    if (FrameManager::Instance()->IsShowPop()) return;
+    const auto& buildings = GetMainPlayer()->GetBuildingList();
+    if (std::ranges::none_of(buildings, [target](const auto& entry) { return entry.second->node == target; })) return;
+    const std::string step = "guide step " + std::to_string(guide.GetSubStep());
+    EXPECT_THAT(WhatHidesOnTheMap(target), testing::IsEmpty()) << step << " points at what the display hides";
+    ExpectInTheOpenWithItsMarks(target, step);
+    constexpr const char* kEdge = "the window's edge";
+    const engine::Rect window({0, 0}, engine::Director::instance().getWinSize());
+    std::vector<std::string> under;
+    const auto check = [&](const engine::Node* node, const std::string& what) {
+        if (!node || node == target || !DrawnBox(node).intersects(window)) return;
+        for (const std::string& cover : WhatHidesOnTheMap(node))
+            if (cover != kEdge) {
+                under.push_back(what + " under " + cover);
+                return;
+            }
+    };
+    for (const HomeLandmark site : {HomeLandmark::MonsterCamp, HomeLandmark::SandTableGate, HomeLandmark::BulletinBoard,
+                                    HomeLandmark::TeamSite, HomeLandmark::Caravan})
+        check(home->GetMapLayer()->GetMapNode(static_cast<int>(site)),
+              "site " + std::to_string(static_cast<int>(site)));
+    for (const auto& [id, building] : buildings)
+        if (building->node && building->GetClass() != BuildingClass::Obstacle)
+            check(building->node, "building of kind " + std::to_string(building->GetBaseID()));
+    // A 4:3 window's display leaves too little free for a town and the sites beyond its corners: two there.
+    const engine::Size size = engine::Director::instance().getWinSize();
+    EXPECT_LE(under.size(), size.width < size.height * 1.5f ? 2u : 1u)
+        << step << " leaves places under the display: " << testing::PrintToString(under);
 }
 
 // A hand asks for a tap on its target; on the tab already open, that tap would change nothing.
@@ -650,6 +692,7 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
             ExpectNextOnACardThatWaits(*guide);
             ExpectCardDrawn(*guide);
             ExpectFingertipOnTarget(*guide);
+            ExpectTheCityViewOpen(*guide);
             ExpectNoHandOnTheOpenTab(*guide);
             ExpectVeilOnALitStep(*guide);
             ExpectVeilAroundAWaitingCard(*guide);

@@ -45,6 +45,8 @@ public:
 
     SelfScene();
     ~SelfScene() override;
+    // The part of the window that the display's buttons leave free, its foot at `bottom` where given.
+    static engine::Rect OpenPart(std::optional<float> bottom = std::nullopt);
 
     // ---- The city
 
@@ -188,13 +190,14 @@ private:
     static Place PlaceOf(const INode* node);
     // The buildings, the sites and, `withOffer`, the offer.
     std::vector<Place> TappablePlaces(bool withOffer = true) const;
-    // The part of the window that the display's buttons leave free, its foot at `bottom` where given.
-    static engine::Rect OpenPart(std::optional<float> bottom = std::nullopt);
     // How many of them show in part, cut by the window's edge or under the display.
     int HalfHidden() const;
     // The view that keeps the sights in the open, the first `required` of them whatever else it costs, their middle
-    // nearest the window's point `wanted`, and the fewest other places half hidden.
-    View OpenView(const std::vector<Place>& sights, engine::Point wanted, size_t required, bool zooms) const;
+    // nearest the window's point `wanted`, and the fewest other places half hidden. A camera that `turnsTo` one place,
+    // as a guide's step does, weighs a place under the display above one cut by the window's edge, and comes back to
+    // the city's usual zoom rather than keep the zoom of the moment.
+    View OpenView(const std::vector<Place>& sights, engine::Point wanted, size_t required, bool zooms,
+                  bool turnsTo = false, bool closer = false) const;
     std::pair<engine::Point, engine::Point> ShiftBounds(float factor) const;
     void MoveCamera(const View& view, float seconds);
 

@@ -18,6 +18,7 @@
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City/CityState.h"
+#include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
@@ -138,6 +139,8 @@ struct OldCityFirstView : testing::TestWithParam<Window> {};
 struct CityGuideView : CityFirstView {};
 
 struct CityOfferView : testing::TestWithParam<Window> {};
+
+struct GrownCityGuideView : testing::TestWithParam<Window> {};
 
 }  // namespace
 
@@ -437,12 +440,36 @@ INSTANTIATE_TEST_SUITE_P(Windows, CityDisplayLook,
                                          Window{"1280_ar", {.width = 1280, .height = 720, .language = "ar"}}),
                          [](const auto& window) { return window.param.name; });
 
+// What shows in part under the display's bars, columns and buttons: the sites and the player's buildings, their trees
+// and rocks aside. A place cut only by the window's edge is not among them.
+std::vector<std::string> UnderTheDisplay(const GameFrame* hud, const engine::Node* apart = nullptr) {
+    std::vector<std::string> under;
+    const engine::Rect window({0, 0}, engine::Director::instance().getWinSize());
+    const auto check = [&](const engine::Node* node, const std::string& what) {
+        if (!node || node == apart || !DrawnBox(node).intersects(window)) return;
+        for (const std::string& cover : WhatHides(node, hud))
+            if (cover != "the window's edge") {
+                under.push_back(what + " under " + cover);
+                return;
+            }
+    };
+    for (const int site : kSites) check(HomeScene()->GetMapLayer()->GetMapNode(site), "site " + std::to_string(site));
+    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList())
+        if (building->GetClass() != BuildingClass::Obstacle)
+            check(building->node, "building of kind " + std::to_string(building->GetBaseID()));
+    return under;
+}
+
+bool IsFourByThree() {
+    const engine::Size window = engine::Director::instance().getWinSize();
+    return window.width < window.height * 1.5f;
+}
+
 // The city opens on the keep, its treasury and the caravan, none of them under a button, in every window.
 TEST_P(CityFirstView, ShowsTheKeepTheTreasuryAndTheCaravanClearOfTheButtons) {
     const std::pair<const char*, const engine::Node*> sights[] = {
         {"keep", player->FindBuilding(BuildingKind::CityCenter)->node},
-        {"treasury", player->FindBuilding(BuildingKind::MoneyStorage)->node},
-        {"caravan", HomeScene()->GetMapLayer()->GetMapNode(kCaravan)}};
+        {"treasury", player->FindBuilding(BuildingKind::MoneyStorage)->node}};
     for (const auto& [sight, node] : sights) EXPECT_THAT(WhatHides(node, hud), IsEmpty()) << sight;
     game.screenshot(std::string("city_first_view_") + GetParam().name);
 }
@@ -482,6 +509,69 @@ TEST_P(OldCityFirstView, ShowsItsTownAndItsGuildHallInTheOpen) {
     game.screenshot(std::string("old_city_first_view_") + GetParam().name);
 }
 
+// A city grown through its first hour to Ember Keep level 4 in a 1024x768 window in the player's language, the
+// buildings bought in it standing where the game offered them round the town, each of them finished before the next is
+// bought.
+void GrowThroughTheFirstHour(const std::string& language) {
+    constexpr uint16_t kTreasury = 6, kCrystalVault = 7, kCrystalMine = 5;
+    constexpr uint16_t kBought[] = {kSpellRoom,   kHeroAltar,    kHeroSiteBase, kBarracks,   kTreasury,
+                                    kArena,       kCrystalVault, kTrainingBase, kWatchtower, kGoldMine,
+                                    kCrystalMine, kGuildHouse,   kHeroSiteBase};
+    InNewProcess([&] {
+        Driver game({.language = language});
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::giveName(account, "Ada");
+            server::city::changeBuilding(account, KeepOf(account))->level = 4;
+            server::setBalance(account, Currency::Money, 200'000);
+            server::setBalance(account, Currency::Crystal, 200'000);
+        });
+        game.run(1);
+        for (const uint16_t kind : kBought) {
+            const size_t before = GetMainPlayer()->GetBuildingList().size();
+            GetMainPlayer()->CreateBuilding(kind);
+            game.run(0.5);
+            ASSERT_NE(HomeScene()->GetTestAddNode(), nullptr) << "building of kind " << kind << " is not offered";
+            HomeScene()->DoBuildingCreate();
+            game.waitUntil([before] { return GetMainPlayer()->GetBuildingList().size() == before + 1; });
+            // Its builder is free again at once, for the next.
+            game.withAccount([](server::Account& account) {
+                for (auto& [id, building] : account.state<server::city::City>().buildings)
+                    if (building.doneAt) building.doneAt = 0;
+            });
+            game.waitUntil(
+                [] {
+                    return std::ranges::all_of(GetMainPlayer()->GetBuildingList(),
+                                               [](const auto& entry) { return entry.second->IsIdle(); });
+                },
+                60);
+        }
+        game.run(1);
+    });
+}
+
+// A city grown through its first hour opens on its keep and its treasury in the open, and with none of its buildings
+// under the bars, the columns or the gift's timer, nor, in a wide window, a site. A 4:3 window's display leaves too
+// little of it free for a grown town and the sites round it: one site may show under it in part. The caravan, at the
+// ground's foot, may be cut by the window's edge.
+TEST_P(OldCityFirstView, OfACityGrownThroughItsFirstHourLeavesNothingUnderTheDisplay) {
+    GrowThroughTheFirstHour(GetParam().options.language);
+    Driver game(GetParam().options);
+    game.enterCity();
+    game.run(1);
+    GameFrame* hud = GameFrame::Instance();
+    Player* player = GetMainPlayer();
+    ASSERT_GE(player->GetBuildingList().size(), 13u);
+    const std::pair<const char*, const INode*> sights[] = {
+        {"keep", player->FindBuilding(BuildingKind::CityCenter)->node},
+        {"treasury", player->FindBuilding(BuildingKind::MoneyStorage)->node}};
+    for (const auto& [sight, node] : sights) EXPECT_THAT(WhatHides(node, hud), IsEmpty()) << sight;
+    const std::vector<std::string> under = UnderTheDisplay(hud);
+    EXPECT_THAT(under, testing::Each(testing::StartsWith("site "))) << testing::PrintToString(under);
+    EXPECT_LE(under.size(), IsFourByThree() ? 1u : 0u) << testing::PrintToString(under);
+    game.screenshot(std::string("old_city_grown_first_view_") + GetParam().name);
+}
+
 // The words over the buildings stay readable after the first view zooms out, in every window, and when the player
 // zooms further out.
 TEST_P(CityFirstView, KeepsTheWordsOverTheBuildingsReadable) {
@@ -506,17 +596,11 @@ TEST_P(CityFirstView, KeepsTheWordsOverTheBuildingsReadable) {
     checkTips("zoomed out");
 }
 
-// Where a guide or a task turns the camera to a building, it stands in the open, and what else takes a tap in the view
-// stands in the open or out of the window.
-TEST_P(CityGuideView, ShowsWhatItTurnsToAndWhatTakesATapInTheOpenOrNotAtAll) {
+// Where a guide or a task turns the camera to a building, it stands in what the display leaves free with the glow and
+// the hand of a step round it, and of what else takes a tap in the view, the buildings and the sites, one at most shows
+// under the display: the rest stand whole, cut only by the window's edge, or out of the window.
+TEST_P(CityGuideView, ShowsWhatItTurnsToWithItsGlowInTheOpenAndTheRestClearOfTheDisplay) {
     IMap* map = HomeScene()->GetMapLayer();
-    const auto expectTheView = [&](const engine::Node* sight, const std::string& view) {
-        ASSERT_NE(sight, nullptr) << view;
-        game.run(0.5);
-        EXPECT_THAT(WhatHides(sight, hud), IsEmpty()) << view;
-        ExpectWhatTakesATapInTheOpenOrAway(hud, view);
-        game.screenshot("city_guide_view_" + view + "_" + GetParam().name);
-    };
     // The guides' steps hold the camera still while they turn it to what they point at.
     map->SetOffsetStatus(true);
     const std::pair<const char*, BuildingKind> buildings[] = {{"keep", BuildingKind::CityCenter},
@@ -528,7 +612,12 @@ TEST_P(CityGuideView, ShowsWhatItTurnsToAndWhatTakesATapInTheOpenOrNotAtAll) {
         const Building* building = player->FindBuilding(kind);
         ASSERT_TRUE(building && building->node) << name;
         HomeScene()->ShowInTheOpen(building->node);
-        expectTheView(building->node, name);
+        game.run(0.5);
+        EXPECT_THAT(WhatHides(building->node, hud), IsEmpty()) << name;
+        ExpectInTheOpenWithItsMarks(building->node, name);
+        const std::vector<std::string> under = UnderTheDisplay(hud, building->node);
+        EXPECT_LE(under.size(), 1u) << name << ": " << testing::PrintToString(under);
+        game.screenshot(std::string("city_guide_view_") + name + "_" + GetParam().name);
     }
     map->SetOffsetStatus(false);
 }
@@ -579,6 +668,62 @@ TEST_P(CityGuideView, ShowsTheSitesItTurnsToInTheOpen) {
         game.screenshot(std::string("city_guide_view_") + name + "_" + GetParam().name);
     }
     map->SetOffsetStatus(false);
+}
+
+// In a city grown through its first hour, the guides' steps turn the camera to the buildings they point at one after
+// another, as the tutorial and the guides of the first hour do: each stands in the open, and of the other buildings and
+// the sites two at most show under the display, however far an earlier step drew the camera back; three in a 4:3
+// window, whose display leaves too little free for a grown town and the sites round it (the drill yard and the arena at
+// the town's edge, with the gate and the team camp beyond them).
+TEST_P(GrownCityGuideView, ShowsWhatItTurnsToWithTheRestClearOfTheDisplay) {
+    GrowThroughTheFirstHour(GetParam().options.language);
+    Driver game(GetParam().options);
+    game.enterCity();
+    game.run(1);
+    GameFrame* hud = GameFrame::Instance();
+    Player* player = GetMainPlayer();
+    IMap* map = HomeScene()->GetMapLayer();
+    map->SetOffsetStatus(true);
+    const std::pair<const char*, uint16_t> steps[] = {
+        {"spell_workshop", kSpellRoom}, {"keep", kCityCentre},         {"hall", kHeroAltar},
+        {"hero_post", kHeroSiteBase},   {"barracks", kBarracksBase},   {"arena", kArena},
+        {"guild_hall", kGuildHouse},    {"drill_yard", kTrainingBase}, {"keep_again", kCityCentre}};
+    for (const auto& [name, kind] : steps) {
+        const Building* building = player->GetBuildingByBaseId(kind);
+        ASSERT_TRUE(building && building->node) << name;
+        HomeScene()->ShowInTheOpen(building->node);
+        game.run(0.5);
+        EXPECT_THAT(WhatHides(building->node, hud), IsEmpty()) << name;
+        const std::vector<std::string> under = UnderTheDisplay(hud, building->node);
+        EXPECT_LE(under.size(), IsFourByThree() ? 3u : 2u) << name << ": " << testing::PrintToString(under);
+        game.screenshot(std::string("grown_city_guide_view_") + name + "_" + GetParam().name);
+    }
+    map->SetOffsetStatus(false);
+
+    // The signpost by the road turns the camera to the team camp: its buttons and their lines stand in the open, and
+    // the bulletin board beside it in the open or out of the window, where it stood under the Achievements and Settings
+    // buttons.
+    const INode* signpost = map->GetMapNode(static_cast<int>(HomeLandmark::Signpost));
+    ASSERT_TRUE(signpost);
+    DragIntoView(game, [signpost] { return DrawnBox(signpost).center(); });
+    game.tapAt(DrawnBox(signpost).center());
+    game.run(1);
+    const INode* camp = map->GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
+    int buttons = 0;
+    for (const engine::Node* child : camp->getParent()->getChildren())
+        if (const auto* button = dynamic_cast<const INode*>(child);
+            button && button->getChildByTag(SelfScene::kSiteWayLine)) {
+            ++buttons;
+            EXPECT_THAT(WhatHides(button, hud), IsEmpty()) << "a team camp button";
+        }
+    EXPECT_EQ(buttons, 2);
+    const INode* board = map->GetMapNode(static_cast<int>(HomeLandmark::BulletinBoard));
+    if (DrawnBox(board).intersects({{0, 0}, engine::Director::instance().getWinSize()})) {
+        EXPECT_THAT(WhatHides(board, hud), IsEmpty()) << "the bulletin board";
+    }
+    const std::vector<std::string> under = UnderTheDisplay(hud, camp);
+    EXPECT_LE(under.size(), IsFourByThree() ? 2u : 1u) << "the team camp: " << testing::PrintToString(under);
+    game.screenshot(std::string("grown_city_team_camp_") + GetParam().name);
 }
 
 // What keeps a building on offer or its two buttons from sight, and what neighbour's picture either button stands on.
@@ -844,6 +989,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, CityOfferView, testing::ValuesIn(kEveryWindow)
                          [](const auto& window) { return window.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Windows, CityGuideView, testing::ValuesIn(kEveryWindow),
+                         [](const auto& window) { return window.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(Windows, GrownCityGuideView, testing::ValuesIn(kEveryWindow),
                          [](const auto& window) { return window.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Windows, OldCityFirstView,

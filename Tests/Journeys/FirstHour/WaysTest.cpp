@@ -9,6 +9,7 @@
 
 #include "App/GameLogic.h"
 #include "Data/Records/Building.h"
+#include "Engine/Director.h"
 #include "Engine/Shader.h"
 #include "Engine/Sprite.h"
 #include "Guide/StepManager.h"
@@ -19,6 +20,7 @@
 #include "Net/Messages/BuildingBases.h"
 #include "Net/NetCenter/Activity.h"
 #include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/Activities.h"
@@ -210,16 +212,25 @@ engine::Point TeamCamp(Driver& game) {
     return site->convertToWorldSpace({});
 }
 
-INode* TeamDungeonButton() {
+// The team camp's button on the left, or on the right, that says what opens its mode.
+INode* TeamCampButton(bool left) {
     IMap& map = *HomeScene()->GetMapLayer();
     const INode* site = map.GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
-    INode* left = nullptr;
+    INode* found = nullptr;
     for (engine::Node* child : site->getParent()->getChildren()) {
         auto* node = dynamic_cast<INode*>(child);
         if (!node || node == site || !node->getChildByTag(SelfScene::kSiteWayLine)) continue;
-        if (!left || node->getPositionX() < left->getPositionX()) left = node;
+        if (!found || (node->getPositionX() < found->getPositionX()) == left) found = node;
     }
-    return left;
+    return found;
+}
+
+INode* TeamDungeonButton() {
+    return TeamCampButton(true);
+}
+
+INode* TeamDefenceButton() {
+    return TeamCampButton(false);
 }
 
 std::string SiteLine(const INode* button) {
@@ -445,6 +456,17 @@ TEST_P(Ways, AShutEntryIsGreySaysWhatOpensItLightsNoDotAndATapSaysTheSame) {
     EXPECT_EQ(SiteLine(dungeons), language == "ar" ? "يُفتح عند قوة قتالية 7,000 (الآن " + power + ")"
                                                    : "Opens at battle power 7,000 (now " + power + ")");
     shot(game, "team_camp");
+    // The camera took in the camp with its buttons and their lines, and left the bulletin board beside it in the open
+    // or out of the window: it stood under the Achievements and Settings buttons.
+    for (const INode* button : {dungeons, static_cast<const INode*>(TeamDefenceButton())}) {
+        ASSERT_TRUE(button);
+        EXPECT_THAT(WhatHidesOnTheMap(button), testing::IsEmpty());
+    }
+    const INode* bulletinBoard = HomeScene()->GetMapLayer()->GetMapNode(static_cast<int>(HomeLandmark::BulletinBoard));
+    ASSERT_TRUE(bulletinBoard);
+    if (DrawnBox(bulletinBoard).intersects({{0, 0}, engine::Director::instance().getWinSize()})) {
+        EXPECT_THAT(WhatHidesOnTheMap(bulletinBoard), testing::IsEmpty());
+    }
     game.tapAt(dungeons->convertToWorldSpace({}));
     game.run(0.3);
     EXPECT_EQ(Driver::toast(),

@@ -36,14 +36,26 @@ constexpr float kStepShare = 1.0f / 40;
 // Where no place at the map's zoom keeps the view clear, the camera may take one of these shares of the city's usual
 // zoom; a change of zoom weighs less than a place left half hidden, and far less than what is to be seen.
 constexpr float kZooms[] = {1.0f, 0.92f, 0.85f, 0.78f, 0.7f};
+// A site's buttons may draw the camera nearer, where the town beside the site would lie under the display.
+constexpr float kCloserZooms[] = {1.15f, 1.3f, 1.45f};
 constexpr float kScreensAcross = 2.2f;  // the city's usual zoom shows the ground's width in this many windows
 // A box keeps this far off the display's parts and the window's edge, against the rounding of its place and the sway of
 // its flags.
 constexpr float kClearance = 10;
 constexpr float kZoomCost = 2.0f;
 constexpr float kHiddenSight = 1000;
-constexpr float kWantedSight = 4;
-constexpr float kWildWeight = 0.6f;  // a sight wanted in the open but not required there
+constexpr float kWantedSight = 15;
+// A place cut by the window's edge reads as the world going on beyond it: a tree or a rock under the display weighs
+// three times as much, and a building or a site under it more than any number of trees.
+constexpr float kUnderTheDisplay = 3;
+constexpr float kPlaceUnder = 20;
+// A guide's step puts what it points at wholly in the free part with the glow and the hand it draws round it (this far
+// beyond its picture, in design units), and near its middle: a window's width away weighs half a building under the
+// display; its zoom is weighed from the city's usual one.
+constexpr float kGuideMarks = 60;
+constexpr float kGuideOffTheMiddle = 10;
+constexpr float kGuideZoomCost = 2;
+constexpr float kWildWeight = 0.6f;  // a tree or a rock, beside a building or a site
 // An offer's views are weighed over every place the camera can stand by steps of this share of the window; where none
 // at the player's zoom leaves every building and site whole, these shares of it are tried.
 constexpr float kOfferStepShare = 1.0f / 24;
@@ -183,6 +195,14 @@ public:
     }
     // Whether a place shows in part: in the window, and cut by its edge or under the display.
     bool cuts(const engine::Rect& box) const { return box.intersects(window) && hides(box); }
+    // Whether a place in the window lies in part under the display, which the world beyond the window's edge is not.
+    bool under(const engine::Rect& drawn) const {
+        if (!drawn.intersects(window)) return false;
+        const engine::Rect box(drawn.origin - engine::Point(kClearance, kClearance),
+                               engine::Size(drawn.size.width + 2 * kClearance, drawn.size.height + 2 * kClearance));
+        const auto covers = [&](const engine::Rect& part) { return part.intersects(box); };
+        return Inside(box, free) ? std::ranges::any_of(m_reachingIn, covers) : std::ranges::any_of(m_display, covers);
+    }
 
     const engine::Rect window;
     const engine::Rect free;
@@ -207,8 +227,8 @@ std::pair<engine::Point, engine::Point> SelfScene::ShiftBounds(float factor) con
             {-offset.x, -offset.y}};
 }
 
-SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Point wanted, size_t required,
-                                    bool zooms) const {
+SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Point wanted, size_t required, bool zooms,
+                                    bool turnsTo, bool closer) const {
     const engine::Size size = engine::Director::instance().getWinSize();
     const engine::Point centre(size.width / 2, size.height / 2);
     const Cover cover({{0, 0}, size}, OpenPart(), DisplayParts());
@@ -218,6 +238,14 @@ SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Po
     const auto moved = [&](const engine::Rect& box, const View& view) {
         return engine::Rect(centre + (box.origin - centre) * view.zoom + view.shift, box.size * view.zoom);
     };
+    // Turning to a place, as a guide's step does, the zoom is weighed by how far it lies from the city's usual one, so
+    // that the steps one after another come back to it rather than keep the last step's, and the move from the middle
+    // weighs more.
+    const float usual = size.width * kScreensAcross / static_cast<float>(m_map->GetMapWidth());
+    const float current = m_map->GetZoomScale();
+    const float zoomFrom = turnsTo ? usual / current : 1;
+    const float offTheMiddle = turnsTo ? kGuideOffTheMiddle : 1;
+    const float zoomCost = turnsTo ? kGuideZoomCost : kZoomCost;
     const auto allowed = [&](View view) {
         const auto [low, high] = ShiftBounds(view.zoom);
         view.shift = engine::Point(std::clamp(view.shift.x, low.x, high.x), std::clamp(view.shift.y, low.y, high.y));
@@ -249,14 +277,21 @@ SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Po
     // are wanted.
     const auto cost = [&](const Zoomed& at, const View& view, float least) {
         const engine::Point away = at.seenCentre + view.shift - wanted;
-        float total = std::abs(std::log(view.zoom)) * kZoomCost + std::hypot(away.x / size.width, away.y / size.height);
+        float total = std::abs(std::log(view.zoom / zoomFrom)) * zoomCost +
+                      std::hypot(away.x / size.width, away.y / size.height) * offTheMiddle;
         const auto shifted = [&](const engine::Rect& box) { return engine::Rect(box.origin + view.shift, box.size); };
         for (size_t index = 0; index < at.sights.size() && total < least; ++index) {
             const engine::Rect box = shifted(at.sights[index]);
             if (cover.hides(box) || !Inside(box, cover.free)) total += index < required ? kHiddenSight : kWantedSight;
         }
-        for (size_t index = 0; index < at.others.size() && total < least; ++index)
-            if (cover.cuts(shifted(at.others[index].first))) total += at.others[index].second;
+        for (size_t index = 0; index < at.others.size() && total < least; ++index) {
+            const auto& [place, weight] = at.others[index];
+            const engine::Rect box = shifted(place);
+            if (cover.under(box))
+                total += weight < 1 ? weight * kUnderTheDisplay : kPlaceUnder;
+            else if (cover.cuts(box))
+                total += weight;
+        }
         return total;
     };
     View best = allowed({1, wanted - seen.center()});
@@ -264,10 +299,11 @@ SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Po
     least = cost(zoomed(1, best.shift, best.shift), best, least);
     // Besides the zoom of the moment, the zooms tried are shares of the city's usual one, so that a guide's steps one
     // after another never draw the camera back further and further.
-    const float usual = size.width * kScreensAcross / static_cast<float>(m_map->GetMapWidth());
     std::vector<float> factors{1};
     if (zooms)
-        for (const float share : kZooms) factors.push_back(usual * share / m_map->GetZoomScale());
+        for (const float share : kZooms) factors.push_back(usual * share / current);
+    if (closer)
+        for (const float share : kCloserZooms) factors.push_back(usual * share / current);
     const engine::Point reach(kSteps * size.width * kStepShare, kSteps * size.height * kStepShare);
     for (const float factor : factors) {
         const engine::Point start = wanted - moved(seen, {factor, {}}).center();
@@ -440,7 +476,14 @@ SelfScene::OfferPlace SelfScene::PickOfferPlace(const std::vector<OfferCandidate
 
 void SelfScene::ShowInTheOpen(const INode* node, float seconds, bool zooms) {
     if (!m_map || !node) return;
-    MoveCamera(OpenView({PlaceOf(node)}, OpenPart().center(), 1, zooms), seconds);
+    Place place = PlaceOf(node);
+    if (zooms) {
+        const float marks = kGuideMarks * D_UI::Instance()->GetScale();
+        place.picture =
+            engine::Rect(place.picture.origin - engine::Point(marks, marks),
+                         engine::Size(place.picture.size.width + 2 * marks, place.picture.size.height + 2 * marks));
+    }
+    MoveCamera(OpenView({place}, OpenPart().center(), 1, zooms, zooms), seconds);
 }
 
 void SelfScene::MoveCamera(const View& view, float seconds) {

@@ -4,6 +4,7 @@
 #include "Engine/Actions.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/NodeManager.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "UI/Battle/DefensiveBattleFrame.h"
@@ -34,6 +35,9 @@ constexpr float kButtonOffset = 400;
 constexpr float kPopSeconds = 0.12f;
 constexpr float kToTheCampSeconds = 0.6f;
 constexpr float kSiteButtonsDrop = 200;  // from the site's middle down to the middle of its buttons and their lines
+// On the ground, from the site's middle: out to the far side of a button's widest line, and up to the buttons' tops.
+constexpr float kButtonsReach = kButtonOffset + 220;
+constexpr float kButtonsTop = 110;
 
 D_Label* CreateButtonLabel(TextId text) {
     const bool wraps = g_Lang == kLanguageWithLongWords && text == kTeamDefend;
@@ -149,10 +153,22 @@ bool SelfScene::TouchSignpost(INode* node, engine::Point point) {
 }
 
 void SelfScene::BringTheSiteButtonsIntoView(HomeArea site) {
-    // The buttons stand each side of the site's middle with their captions and lines beneath them: the camera centres
-    // on the whole, so that none of it lies past the window's edge or under the display round it.
+    // The buttons stand each side of the site's middle with their captions and lines beneath them: the camera takes in
+    // the site and the whole of them, none of it past the window's edge or under the display round it, and leaves the
+    // places round it out from under the display where it can (the bulletin board stood under the city's buttons).
     const engine::Point middle = m_map->GetMapPositionByCell(static_cast<int>(site), 3, 3, false);
-    m_map->CameraMoveTo(static_cast<int>(middle.x), static_cast<int>(middle.y - kSiteButtonsDrop), kToTheCampSeconds);
+    const INode* camp = GetLandmark(site == HomeArea::MonsterCamp ? HomeLandmark::MonsterCamp : HomeLandmark::TeamSite);
+    if (!camp || !camp->getParent()) {
+        m_map->CameraMoveTo(static_cast<int>(middle.x), static_cast<int>(middle.y - kSiteButtonsDrop),
+                            kToTheCampSeconds);
+        return;
+    }
+    Place whole = PlaceOf(camp);
+    const engine::Node* ground = camp->getParent();
+    const engine::Point low = ground->convertToWorldSpace(middle - engine::Point(kButtonsReach, 2 * kSiteButtonsDrop));
+    const engine::Point high = ground->convertToWorldSpace(middle + engine::Point(kButtonsReach, kButtonsTop));
+    whole.picture = Union(whole.picture, engine::Rect(low, {high.x - low.x, high.y - low.y}));
+    MoveCamera(OpenView({whole}, OpenPart().center(), 1, true, true, true), kToTheCampSeconds);
 }
 
 void SelfScene::AddSiteButton(HomeArea site, int nodeId, float offset, TextId caption, int count, Way way,
