@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "UIKit/ControlCopy.h"
+#include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_UI.h"
 
@@ -307,12 +308,84 @@ void D_ListBox::StepItems(int items) {
 void D_ListBox::SetMoreHints(D_Control* before, D_Control* after) {
     m_moreBefore = before;
     m_moreAfter = after;
+    if (before || after) SetOwnMoreHints(false);
     _updateMoreHints();
+}
+
+void D_ListBox::SetOwnMoreHints(bool shown) {
+    m_ownHints = shown;
+    _updateMoreHints();
+}
+
+const D_Control* D_ListBox::GetMoreHint(bool before) const {
+    if (const D_Control* screens = before ? m_moreBefore : m_moreAfter) return screens;
+    return before ? m_ownBefore : m_ownAfter;
 }
 
 void D_ListBox::_updateMoreHints() {
     if (m_moreBefore) m_moreBefore->setVisible(HasMoreBefore());
     if (m_moreAfter) m_moreAfter->setVisible(HasMoreAfter());
+    const bool own = m_ownHints && !isVertical();
+    if (own && !m_ownBefore && _isOutsideCell()) _makeOwnHints();
+    if (!m_ownBefore) return;
+    _placeOwnHints();
+    m_ownBefore->setVisible(own && HasMoreBefore());
+    m_ownAfter->setVisible(own && HasMoreAfter());
+}
+
+namespace {
+
+// The look of the Army shop's arrows: a slate button with an arrow on it, in points of the design.
+constexpr int kHintSize = 52;
+constexpr int kHintArrowWidth = 36, kHintArrowHeight = 33;
+constexpr const char* kHintGround = "ui/skin/button_slate_52x52.png";
+constexpr const char* kHintLeftward = "ui/icon/previous.png";
+constexpr const char* kHintRightward = "ui/icon/following.png";
+
+}  // namespace
+
+void D_ListBox::_makeOwnHints() {
+    const float scale = D_UI::Instance()->GetScale();
+    const auto make = [&](int step) {
+        auto* hint = engine::make<D_Image>(static_cast<int>(kHintSize * scale), static_cast<int>(kHintSize * scale));
+        hint->SetImage(kHintGround);
+        hint->SetTouchEnable(true);
+        hint->setTag(step);
+        // Asked before the list and its items: a tap on the arrow steps the row and buys nothing beneath it.
+        hint->SetEvtPriority(TouchPriority::kList - 1);
+        hint->AppendEvent(D_UI_EvtType::Click, this, &D_ListBox::_stepFromHint);
+        auto* arrow = engine::make<D_Image>(static_cast<int>(kHintArrowWidth * scale),
+                                            static_cast<int>(kHintArrowHeight * scale));
+        arrow->SetName("Img");
+        arrow->setPosition({(kHintSize - kHintArrowWidth) / 2 * scale, (kHintSize - kHintArrowHeight) / 2 * scale});
+        hint->addChild(arrow);
+        addChild(hint, 2);
+        return hint;
+    };
+    m_ownBefore = make(-1);
+    m_ownAfter = make(1);
+}
+
+// The arrow on the left points left, whichever of its ends the row starts at.
+void D_ListBox::_placeOwnHints() {
+    const float y = (static_cast<float>(Height()) - m_ownBefore->Height()) / 2;
+    const float right = static_cast<float>(Width() - m_ownBefore->Width());
+    const bool firstAtRight = fillsFromFarEnd();
+    for (D_Control* hint : {m_ownBefore, m_ownAfter}) {
+        const bool atRight = (hint == m_ownBefore) == firstAtRight;
+        hint->setPosition({atRight ? right : 0.0f, y});
+        D_Image* arrow = nullptr;
+        for (engine::Node* child : hint->getChildren()) {
+            auto* image = dynamic_cast<D_Image*>(child);
+            if (image && image->GetName() == "Img") arrow = image;
+        }
+        const char* look = atRight ? kHintRightward : kHintLeftward;
+        if (arrow && arrow->GetImage().name != look) arrow->SetImage(look);
+    }
+}
+
+void D_ListBox::_stepFromHint(D_Control* hint) {
+    StepItems(hint->getTag());
 }
 
 void D_ListBox::GotoFirstItem(bool animated) {

@@ -88,7 +88,13 @@ public:
     // the list can scroll.
     void StepItems(int items);
     // Controls that the list shows while items lie past its edge on the side of its first item, and of its last.
+    // Without them a row (a horizontal list) shows arrows of its own at its edges, which step one item a tap, so that
+    // a card cut by the row's edge reads as more; a screen with arrows of its own next to the row turns them off.
     void SetMoreHints(D_Control* before, D_Control* after);
+    void SetOwnMoreHints(bool shown);
+    // What tells of items past the edge on the side of the first item, or of the last: the screen's control, else
+    // the list's own arrow once made; null when nothing does.
+    const D_Control* GetMoreHint(bool before) const;
     void GotoFirstItem(bool animated = false);
     void GotoLastItem(bool animated = false);
 
@@ -146,6 +152,9 @@ private:
     void _updateContainerSize();
     void _updateEmptyLine();
     void _updateMoreHints();
+    void _makeOwnHints();
+    void _placeOwnHints();
+    void _stepFromHint(D_Control* hint);
     bool _isOutsideCell() const;
     std::pair<int, int> window() const;
     void showOffset(engine::Point offset, bool animated);
@@ -164,6 +173,9 @@ private:
     bool m_restsOnItems = false;
     D_Control* m_moreBefore = nullptr;  // children of the list's screen, which outlives them
     D_Control* m_moreAfter = nullptr;
+    bool m_ownHints = true;
+    D_Control* m_ownBefore = nullptr;  // children of the list
+    D_Control* m_ownAfter = nullptr;
     bool m_clicked = false;
     bool m_fillsUpward = false;
     bool m_fillsLeftward = false;

@@ -1,0 +1,197 @@
+// A row of cards wider than its frame tells of more: every card that the row's edge cuts has an arrow shown at that
+// edge, which steps the row, in both directions of writing. Each form of the catalogue is opened with its rows filled
+// past their width, at the first cards and at the last; and the spell workshop's spells and what the keep's next
+// level opens are reached by taps, at the windows where their rows were found cut.
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+
+#include "App/Format.h"
+#include "App/PlatformImpl.h"
+#include "Engine/Node.h"
+#include "Journeys/FirstHour/FormCatalog.h"
+#include "Model/Player.h"
+#include "Net/Messages/BuildingBases.h"
+#include "Server/Features/City/CityState.h"
+#include "Support/CitySteps.h"
+#include "Support/Driver.h"
+#include "Support/Openings.h"
+#include "UI/City/BuildUpgradeFrame.h"
+#include "UI/City/PropRoomFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Frame.h"
+#include "UIKit/D_ListBox.h"
+#include "UIKit/FormBase.h"
+#include "UIKit/FrameManager.h"
+
+namespace {
+
+constexpr float kRounding = 1;
+constexpr int kCards = 14;  // more than any row holds side by side
+
+class BareWindow : public FormBase {
+public:
+    explicit BareWindow(std::string layout) : FormBase(std::move(layout), {.centered = true, .mutex = true}) {}
+};
+
+struct Window {
+    int width, height;
+    const char* language;
+};
+
+std::string Name(const testing::TestParamInfo<Window>& info) {
+    return Format("%s_%dx%d", info.param.language, info.param.width, info.param.height);
+}
+
+void CollectRows(engine::Node& node, std::vector<D_ListBox*>& rows) {
+    for (engine::Node* child : node.getChildren()) {
+        if (!child->isVisible()) continue;
+        if (auto* list = dynamic_cast<D_ListBox*>(child); list &&
+                                                          list->getDirection() == D_ListBox::Direction::Horizontal &&
+                                                          list->GetTemplateBegin() != list->GetTemplateEnd())
+            rows.push_back(list);
+        CollectRows(*child, rows);
+    }
+}
+
+bool Shown(const D_Control* hint) {
+    return hint && hint->IsVisibleEx();
+}
+
+// Each card that the row's edge cuts has the arrow on that side shown; `where` names the form and the row's scroll.
+// Counts the cut cards.
+int CheckRow(const D_ListBox& row, const std::string& where) {
+    const engine::Rect box = row.getWorldBoundingBox();
+    const float middle = box.minX() + box.size.width / 2;
+    const auto hintAt = [&](bool left) {
+        for (const bool before : {true, false}) {
+            const D_Control* hint = row.GetMoreHint(before);
+            if (!Shown(hint)) continue;
+            const engine::Rect place = hint->getWorldBoundingBox();
+            if ((place.minX() + place.size.width / 2 < middle) == left) return true;
+        }
+        return false;
+    };
+    int cut = 0;
+    for (const D_Canvas* card : row.GetItems()) {
+        const engine::Rect face = card->getWorldBoundingBox();
+        if (face.maxX() <= box.minX() || face.minX() >= box.maxX()) continue;  // wholly out of sight
+        if (face.minX() < box.minX() - kRounding) {
+            ++cut;
+            EXPECT_TRUE(hintAt(true)) << where << ": a card cut at the row's left edge, and no arrow there";
+        }
+        if (face.maxX() > box.maxX() + kRounding) {
+            ++cut;
+            EXPECT_TRUE(hintAt(false)) << where << ": a card cut at the row's right edge, and no arrow there";
+        }
+    }
+    return cut;
+}
+
+class RowEdges : public testing::TestWithParam<Window> {
+protected:
+    bool open(FormBase& form) {
+        PlatformImpl::getInstance()->HideMask();
+        FrameManager::Instance()->CloseAllFrame();
+        game.run(0.3);
+        form.Show();
+        game.run(0.5);
+        return form.IsShow() && form.GetFrame() && form.GetFrame()->GetRoot()->isRunning();
+    }
+
+    Driver game{{.width = GetParam().width, .height = GetParam().height, .language = GetParam().language}};
+    int cut = 0, rowsChecked = 0;
+};
+
+TEST_P(RowEdges, EveryRowWiderThanItsFrameShowsThatItScrolls) {
+    game.enterCity();
+    game.run(1);
+    std::vector<engine::Ref<BareWindow>> bareWindows;
+    for (const CatalogForm& entry : FormCatalog()) {
+        if (const char* only = std::getenv("FORM"); only && std::string(only) != entry.name) continue;
+        FormBase* form = entry.instance();
+        if (form->GetLayoutFile().empty()) continue;
+        if (!entry.opensBare || !open(*form)) {
+            form = bareWindows.emplace_back(engine::make<BareWindow>(form->GetLayoutFile())).get();
+            if (!open(*form)) continue;
+        }
+        std::vector<D_ListBox*> rows;
+        CollectRows(*form->GetFrame()->GetRoot(), rows);
+        for (D_ListBox* row : rows) {
+            if (row->Count() < kCards) row->Build(kCards, false, {}, row->GetTemplateBegin()->first);
+            game.run(0.1);
+            ++rowsChecked;
+            cut += CheckRow(*row, std::string(entry.name) + " at its first cards");
+            row->GotoLastItem();
+            game.run(0.1);
+            cut += CheckRow(*row, std::string(entry.name) + " at its last cards");
+            row->GotoFirstItem();
+            row->StepItems(1);
+            game.run(0.1);
+            cut += CheckRow(*row, std::string(entry.name) + " a step on");
+        }
+        FrameManager::Instance()->CloseAllFrame();
+        form->Close(false);
+        game.run(0.3);
+    }
+    EXPECT_GT(rowsChecked, 30);
+    EXPECT_GT(cut, 30) << "the rows were filled past their width";
+}
+
+class RowsReached : public testing::TestWithParam<DriverOptions> {
+protected:
+    // The row as the player finds it, then a tap on the arrow at its far end, which brings the cards past it.
+    void lookAlong(D_ListBox& row, const std::string& shot) {
+        const std::string where = shot + "_" + GetParam().shotSuffix();
+        EXPECT_GT(CheckRow(row, where), 0) << "the row is wider than its frame at this window";
+        game->screenshot(where);
+        ASSERT_TRUE(row.HasMoreAfter());
+        ASSERT_TRUE(Shown(row.GetMoreHint(false)));
+        game->tap(row.GetMoreHint(false));
+        game->run(0.5);
+        EXPECT_TRUE(row.HasMoreBefore()) << where << ": the arrow steps the row";
+        CheckRow(row, where + " a step on");
+        game->screenshot(where + "_stepped");
+    }
+
+    std::optional<Driver> game;
+};
+
+TEST_P(RowsReached, TheSpellsAndWhatTheKeepOpensShowThatTheyScroll) {
+    PrepareNamedCity(GetParam(), {.beside = {{.baseId = kSpellRoom, .level = 1}}, .more = [](server::Account& account) {
+                                      for (const auto& [id, building] : server::buildingsOf(account))
+                                          if (building.baseId == kCityCentre)
+                                              server::city::changeBuilding(account, id)->level = 3;
+                                  }});
+    game.emplace(GetParam());
+    game->enterCity();
+    TapBuildingButton(*game, kSpellRoom, "ButtomCanvas.FunctionBtn");
+    ASSERT_TRUE(IsShown(PropRoomFrame::Instance()));
+    game->run(0.5);
+    const PropRoomFrame* room = PropRoomFrame::Instance();
+    auto* spells = room->ui().Find<D_ListBox>("CanvasMain.CanvasMagic.ListBoxMagicInfo");
+    ASSERT_TRUE(spells);
+    const int bought = GetMainPlayer()->GetMagicKindsHeld();
+    lookAlong(*spells, "rows_spells");
+    EXPECT_EQ(GetMainPlayer()->GetMagicKindsHeld(), bought) << "the arrow's tap buys nothing beneath it";
+    game->tap(PropRoomFrame::Instance(), "CloseImg");
+    game->run(0.5);
+
+    TapBuildingButton(*game, kCityCentre, "ButtomCanvas.UpgradeBtn");
+    ASSERT_TRUE(IsShown(g_pBuildUpgradeFrame));
+    game->run(0.5);
+    auto* opens = g_pBuildUpgradeFrame->ui().Find<D_ListBox>("CanvasMain.ButtomCanvas.ListBoxBuilding");
+    ASSERT_TRUE(opens);
+    lookAlong(*opens, "rows_keep_opens");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RowsReached,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });
+
+INSTANTIATE_TEST_SUITE_P(Windows, RowEdges, testing::Values(Window{1280, 720, "en"}, Window{1024, 768, "ar"}), Name);
+
+}  // namespace
