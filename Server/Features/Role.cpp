@@ -1,7 +1,10 @@
 #include "Server/Features/Role.h"
 
+#include <utility>
+
 #include "Net/Messages/TypedTexts.h"
 #include "Server/Feature.h"
+#include "Server/Features/Presence.h"
 #include "Server/Text.h"
 
 namespace server {
@@ -34,12 +37,13 @@ void noteLogout(Account& account) {
     account.state<Profile>().loggedOutAt = account.now();
 }
 
-void describe(const Account& owner, MSG_DBSERVER_ROLEINFO& role) {
-    const Profile& profile = owner.state<Profile>();
+// A player who was here when the server stopped left at its last second with them, not at the logout before.
+void describe(Account& owner, MSG_DBSERVER_ROLEINFO& role) {
+    const Profile& profile = std::as_const(owner).state<Profile>();
     role.name = profile.name;
     role.notifyConfig = profile.notifyConfig;
     role.refuseGift = profile.refusesGifts;
-    role.logoutTime = static_cast<uint32_t>(profile.loggedOutAt);
+    role.logoutTime = static_cast<uint32_t>(lastLeft(owner, profile.loggedOutAt));
 }
 
 const auto kRole = Feature()

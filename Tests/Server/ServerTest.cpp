@@ -269,7 +269,9 @@ TEST(ServerRestart, APlayerHereWhenTheServerStoppedLeftAtItsLastSecond) {
     WireClient back(second);
     back.userId = before.userId;
     back.accessKey = before.accessKey;
-    EXPECT_EQ(back.logIn().daysAway, 0) << "away for 599 seconds, where the login was three days before";
+    const MSG_DBSERVER_ROLEINFO role = back.logIn();
+    EXPECT_EQ(role.daysAway, 0) << "away for 599 seconds, where the login was three days before";
+    EXPECT_EQ(role.logoutTime, stoppedAt) << "the role record's last logout is the second the server stopped";
     back.settle();
     EXPECT_THAT(back.inboxIds(), Not(Contains(MSG_RESP_BATTLEEMAILNOTICE::kId))) << "no raid within 600 seconds";
     second.withWorld([&](World& world) { EXPECT_EQ(balance(*world.find(back.userId), Currency::Money), 1000); });
@@ -279,8 +281,9 @@ TEST(ServerRestart, APlayerHereWhenTheServerStoppedLeftAtItsLastSecond) {
     second.poll(std::chrono::seconds(1));
     second.setTime(second.now() + 121);
     second.poll();  // the session is over
+    const Time sessionOver = second.now();
     second.setTime(second.now() + 600);
-    back.logIn();
+    EXPECT_EQ(back.logIn().logoutTime, sessionOver) << "and the next, from the session's own end";
     back.settle();
     EXPECT_THAT(back.inboxIds(), Contains(MSG_RESP_BATTLEEMAILNOTICE::kId)) << "a raid a whole interval after";
 }
