@@ -553,6 +553,9 @@ void ExpectHoleOverTheBarracks() {
     const engine::Rect lit = drawn.intersection(PlayerGuide::Instance()->GetFocusRect());
     EXPECT_GE(lit.size.width * lit.size.height / (drawn.size.width * drawn.size.height), kLitShare)
         << "the hole over the barracks leaves most of it under the veil";
+    // Nothing is picked yet: the plate of a picked building's name is not drawn, empty, across the city.
+    const D_Control* plate = Driver::find(GameFrame::m_pThis, "ButtomCanvas.ButtomTitleBack");
+    EXPECT_FALSE(plate && plate->IsVisibleEx()) << "the name's plate stands empty over the city";
 }
 
 // A card that the step shows is drawn: where it stands, most of the screen differs from the screen without the guide's

@@ -59,7 +59,8 @@ constexpr const char* kHiddenAtFirst[] = {"GiftBagCanvas",
                                           kDrawer,
                                           kAchievementFlyer,
                                           kAchievementCaption,
-                                          kNobilityFlyer};
+                                          kNobilityFlyer,
+                                          kBuildingTitlePlate};
 
 // "13:05"
 std::string ClockText(int64_t serverTime) {
