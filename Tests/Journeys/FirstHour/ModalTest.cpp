@@ -16,6 +16,7 @@
 #include "Engine/Node.h"
 #include "Engine/Touch.h"
 #include "Journeys/FirstHour/FormCatalog.h"
+#include "Journeys/FirstHour/FormWalk.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Support/Driver.h"
@@ -62,12 +63,6 @@ std::string NameOf(const engine::TouchDelegate* claimant) {
             if (const auto* control = dynamic_cast<const D_Control*>(child)) inside += " " + control->GetName();
     return typeid(*claimant).name() + (" " + path) + " holding" + inside;
 }
-
-// A form's window alone, without the screen that fills it.
-class BareWindow : public FormBase {
-public:
-    explicit BareWindow(std::string layout) : FormBase(std::move(layout), {.centered = true, .mutex = true}) {}
-};
 
 // The catalogue is walked in parts, each its own case, so that a part keeps within a case's time on a loaded machine
 // under the sanitizers; together the parts hold every form.

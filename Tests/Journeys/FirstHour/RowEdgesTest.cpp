@@ -12,6 +12,7 @@
 #include "App/PlatformImpl.h"
 #include "Engine/Node.h"
 #include "Journeys/FirstHour/FormCatalog.h"
+#include "Journeys/FirstHour/FormWalk.h"
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
 #include "Server/Features/City/CityState.h"
@@ -30,11 +31,6 @@ namespace {
 
 constexpr float kRounding = 1;
 constexpr int kCards = 14;  // more than any row holds side by side
-
-class BareWindow : public FormBase {
-public:
-    explicit BareWindow(std::string layout) : FormBase(std::move(layout), {.centered = true, .mutex = true}) {}
-};
 
 struct Window {
     int width, height;
@@ -92,50 +88,28 @@ int CheckRow(const D_ListBox& row, const std::string& where) {
 
 class RowEdges : public testing::TestWithParam<Window> {
 protected:
-    bool open(FormBase& form) {
-        PlatformImpl::getInstance()->HideMask();
-        FrameManager::Instance()->CloseAllFrame();
-        game.run(0.3);
-        form.Show();
-        game.run(0.5);
-        return form.IsShow() && form.GetFrame() && form.GetFrame()->GetRoot()->isRunning();
-    }
-
     Driver game{{.width = GetParam().width, .height = GetParam().height, .language = GetParam().language}};
     int cut = 0, rowsChecked = 0;
 };
 
 TEST_P(RowEdges, EveryRowWiderThanItsFrameShowsThatItScrolls) {
-    game.enterCity();
-    game.run(1);
-    std::vector<engine::Ref<BareWindow>> bareWindows;
-    for (const CatalogForm& entry : FormCatalog()) {
-        if (const char* only = std::getenv("FORM"); only && std::string(only) != entry.name) continue;
-        FormBase* form = entry.instance();
-        if (form->GetLayoutFile().empty()) continue;
-        if (!entry.opensBare || !open(*form)) {
-            form = bareWindows.emplace_back(engine::make<BareWindow>(form->GetLayoutFile())).get();
-            if (!open(*form)) continue;
-        }
+    EachCatalogForm(game, [&](const char* name, FormBase& form) {
         std::vector<D_ListBox*> rows;
-        CollectRows(*form->GetFrame()->GetRoot(), rows);
+        CollectRows(*form.GetFrame()->GetRoot(), rows);
         for (D_ListBox* row : rows) {
             if (row->Count() < kCards) row->Build(kCards, false, {}, row->GetTemplateBegin()->first);
             game.run(0.1);
             ++rowsChecked;
-            cut += CheckRow(*row, std::string(entry.name) + " at its first cards");
+            cut += CheckRow(*row, std::string(name) + " at its first cards");
             row->GotoLastItem();
             game.run(0.1);
-            cut += CheckRow(*row, std::string(entry.name) + " at its last cards");
+            cut += CheckRow(*row, std::string(name) + " at its last cards");
             row->GotoFirstItem();
             row->StepItems(1);
             game.run(0.1);
-            cut += CheckRow(*row, std::string(entry.name) + " a step on");
+            cut += CheckRow(*row, std::string(name) + " a step on");
         }
-        FrameManager::Instance()->CloseAllFrame();
-        form->Close(false);
-        game.run(0.3);
-    }
+    });
     EXPECT_GT(rowsChecked, 30);
     EXPECT_GT(cut, 30) << "the rows were filled past their width";
 }

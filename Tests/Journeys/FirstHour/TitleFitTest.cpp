@@ -11,7 +11,7 @@
 #include "Data/Text.h"
 #include "Engine/Label.h"
 #include "Engine/Node.h"
-#include "Journeys/FirstHour/FormCatalog.h"
+#include "Journeys/FirstHour/FormWalk.h"
 #include "Support/Driver.h"
 #include "Support/TextFit.h"
 #include "UIKit/Controls.h"
@@ -27,11 +27,6 @@ namespace {
 constexpr float kRibbonHeight = 68, kTrimTop = 7, kTrimBottom = 51, kRibbonTail = 42 + 5;
 constexpr float kRoom = 6;  // between the line and the trim, so that the words do not fill the ribbon
 constexpr float kFrameTrim = 20;
-
-class BareWindow : public FormBase {
-public:
-    explicit BareWindow(std::string layout) : FormBase(std::move(layout), {.centered = true, .mutex = true}) {}
-};
 
 std::string Describe(const engine::Rect& box) {
     return Format("%.0f,%.0f %.0fx%.0f", box.minX(), box.minY(), box.size.width, box.size.height);
@@ -61,15 +56,6 @@ engine::Rect Words(const D_Label* title) {
 
 class TitleFit : public testing::TestWithParam<std::string> {
 protected:
-    bool open(FormBase& form) {
-        PlatformImpl::getInstance()->HideMask();
-        FrameManager::Instance()->CloseAllFrame();
-        game.run(0.3);
-        form.Show();
-        game.run(0.5);
-        return form.IsShow() && form.GetFrame() && form.GetFrame()->GetRoot()->isRunning();
-    }
-
     // A form's title lies inside its ribbon's trim; it is checked with the longest title the screen may show.
     void checkRibbon(const char* name, FormBase& form) {
         const Controls window(form.GetFrame());
@@ -86,32 +72,12 @@ protected:
                                         << " out of its ribbon's trim " << Describe(trim);
     }
 
-    // Opens every form of the catalogue in turn, as its screen opens it where it opens bare, else from its layout.
-    void eachForm(const std::function<void(const char*, FormBase&)>& check) {
-        game.enterCity();
-        game.run(1);
-        std::vector<engine::Ref<BareWindow>> bareWindows;
-        for (const CatalogForm& entry : FormCatalog()) {
-            if (const char* only = std::getenv("FORM"); only && std::string(only) != entry.name) continue;
-            FormBase* form = entry.instance();
-            if (form->GetLayoutFile().empty()) continue;
-            if (!entry.opensBare || !open(*form)) {
-                form = bareWindows.emplace_back(engine::make<BareWindow>(form->GetLayoutFile())).get();
-                if (!open(*form)) continue;
-            }
-            check(entry.name, *form);
-            FrameManager::Instance()->CloseAllFrame();
-            form->Close(false);
-            game.run(0.3);
-        }
-    }
-
     Driver game{{.width = 1024, .height = 768, .language = GetParam()}};
     int checked = 0;
 };
 
 TEST_P(TitleFit, EveryFormsTitleKeepsInsideItsRibbon) {
-    eachForm([&](const char* name, FormBase& form) { checkRibbon(name, form); });
+    EachCatalogForm(game, [&](const char* name, FormBase& form) { checkRibbon(name, form); });
     EXPECT_GT(checked, 80);
 }
 
@@ -132,7 +98,7 @@ void CollectTabBars(const engine::Node& node, std::vector<std::vector<const D_La
 
 TEST_P(TitleFit, EveryTabBarWritesItsCaptionsInOneType) {
     int bars = 0;
-    eachForm([&](const char* name, FormBase& form) {
+    EachCatalogForm(game, [&](const char* name, FormBase& form) {
         std::vector<std::vector<const D_Label*>> found;
         CollectTabBars(*form.GetFrame()->GetRoot(), found);
         for (const auto& bar : found) {
@@ -155,7 +121,7 @@ TEST_P(TitleFit, TheTutorialsCardsKeepTheirTitleInsideTheirFrame) {
     std::vector<engine::Ref<BareWindow>> cards;
     for (const char* layout : {"GuideStep_1.xml", "GuideStep_2.xml", "GuideStep_3.xml"}) {
         BareWindow& card = *cards.emplace_back(engine::make<BareWindow>(layout));
-        ASSERT_TRUE(open(card)) << layout;
+        ASSERT_TRUE(OpenAlone(game, card)) << layout;
         const Controls window = Controls(card.GetFrame()).In("GuideFrameBase.CanvasMain");
         window.SetTextId("TitleLabel", TextId{111});
         window.SetText("NumLabel", "5/5");

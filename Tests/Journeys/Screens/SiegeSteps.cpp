@@ -18,3 +18,8 @@ void OpenTheSiege(Driver& game) {
         return !Driver::find(DefensiveBattleFrame::s_pThis, "CanvsMain.CanvasPage_1.LabelLoading")->isVisible();
     });
 }
+
+void StartTheSiege(Driver& game) {
+    OpenTheSiege(game);
+    game.tap(DefensiveBattleFrame::s_pThis, "CanvsMain.CanvasPage_1.ButtonStart");
+}

@@ -8,3 +8,6 @@ void TapTheCamp(Driver& game, int side);
 
 // Through the camp's siege button, until the entrance has loaded its levels.
 void OpenTheSiege(Driver& game);
+
+// Opens the siege and presses Defend on its first level.
+void StartTheSiege(Driver& game);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -233,8 +234,7 @@ void FindTheProgressKept(Driver& game) {
 // not held and that the player ended the siege, not that the wave got through, and its prize card says that nothing
 // was won rather than standing empty.
 void LoseTheFirstWave(Driver& game, const std::string& suffix) {
-    OpenTheSiege(game);
-    game.tap(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart");
+    StartTheSiege(game);
     game.waitUntil(
         [] { return SiegeStatus() == E_DefensiveBattleStatus::Battle && IsShown(g_pDefensiveBattleWatchFrame); });
     // As the wave arrives, before the city's defence can meet it.
@@ -274,6 +274,18 @@ void LoseTheFirstWaveIn(const DriverOptions& options) {
         Driver game(options);
         game.enterCity();
         LoseTheFirstWave(game, "_" + options.shotSuffix());
+    });
+}
+
+// In a process of its own, the prepared city at 1280x720 starts its siege by taps, and `play` goes on from Defend.
+void InASiegeOfThePreparedCity(const std::function<void(Driver&)>& play) {
+    const DriverOptions english{.width = 1280, .height = 720};
+    InNewProcess([&] { Prepare(english); });
+    InNewProcess([&] {
+        Driver game(english);
+        game.enterCity();
+        StartTheSiege(game);
+        play(game);
     });
 }
 
@@ -328,8 +340,7 @@ TEST(SiegeJourney, ItsBattleAndItsClockKeepToTheWallClockAtAnUnevenFrameRate) {
                 return std::ranges::all_of(entry.second.kinds, [](const auto& kind) { return kind.second.count == 0; });
             });
         });
-        OpenTheSiege(game);
-        game.tap(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart");
+        StartTheSiege(game);
         game.waitUntil([] {
             return SiegeStatus() == E_DefensiveBattleStatus::Battle && IsShown(g_pDefensiveBattleWatchFrame) &&
                    Driver::find(g_pDefensiveBattleWatchFrame, "LabelBattleBegin")->isVisible();
@@ -358,13 +369,7 @@ TEST(SiegeJourney, ItsBattleAndItsClockKeepToTheWallClockAtAnUnevenFrameRate) {
 
 // Before each wave the HUD counts down its arrival: every frame of the preparation shows a figure under the line.
 TEST(SiegeJourney, ThePreparationsCountDownShowsAFigureToItsEnd) {
-    const DriverOptions english{.width = 1280, .height = 720};
-    InNewProcess([&] { Prepare(english); });
-    InNewProcess([&] {
-        Driver game(english);
-        game.enterCity();
-        OpenTheSiege(game);
-        game.tap(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart");
+    InASiegeOfThePreparedCity([](Driver& game) {
         game.waitUntil(
             [] { return SiegeStatus() == E_DefensiveBattleStatus::Prepare && IsShown(g_pDefensiveBattleWatchFrame); });
         int frames = 0;
@@ -384,13 +389,7 @@ TEST(SiegeJourney, ThePreparationsCountDownShowsAFigureToItsEnd) {
 // another, each as the next battle of the level, and each is seen to come and to be held, its banner up for long enough
 // to read however soon it falls.
 TEST(SiegeJourney, EveryWaveOfALevelComesInTurnAndIsSeenToBeHeld) {
-    const DriverOptions english{.width = 1280, .height = 720};
-    InNewProcess([&] { Prepare(english); });
-    InNewProcess([&] {
-        Driver game(english);
-        game.enterCity();
-        OpenTheSiege(game);
-        game.tap(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart");
+    InASiegeOfThePreparedCity([](Driver& game) {
         game.waitUntil([] { return IsShown(g_pDefensiveBattleWatchFrame); });
         std::vector<int> fought;
         std::map<std::string, int> bannerFrames;  // by what the banner said
@@ -427,13 +426,7 @@ TEST(SiegeJourney, EveryWaveOfALevelComesInTurnAndIsSeenToBeHeld) {
 // End pressed while the second wave is on its way, after the first was held: the siege ends there, lost at the second
 // wave, and the result says that the player ended it.
 TEST(SiegeJourney, EndBetweenTheWavesEndsTheSiegeThere) {
-    const DriverOptions english{.width = 1280, .height = 720};
-    InNewProcess([&] { Prepare(english); });
-    InNewProcess([&] {
-        Driver game(english);
-        game.enterCity();
-        OpenTheSiege(game);
-        game.tap(DefensiveBattleFrame::s_pThis, std::string(kLevels) + ".ButtonStart");
+    InASiegeOfThePreparedCity([](Driver& game) {
         game.waitUntil(
             [] {
                 return SiegeStatus() == E_DefensiveBattleStatus::Prepare &&
