@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <ranges>
 #include <utility>
 
@@ -23,20 +24,33 @@ struct Visit {
 };
 
 // The players who were here when the server stopped, and the second at which it last ran with them here; each is
-// forgotten as their next session ends.
+// forgotten as their next session ends. `settledRun` names the run that settled the one before it, and is written
+// with what it settled: a change that is put back puts it back too, and the next change settles the last run again.
 struct Stopped {
     std::map<UserId, Time> leftAt;
-    SAVED_AS("stoppedWhileHere", leftAt)
+    uint64_t settledRun = 0;
+    SAVED_AS("stoppedWhileHere", leftAt, settledRun)
 };
 
-// Never saved: the sightings of the last run are settled once the server runs again.
-struct Settled {
-    bool done = false;
+// Never saved: this run's name, drawn as it first looks at who left when.
+struct ThisRun {
+    uint64_t name = 0;
 };
+
+uint64_t thisRun(World& world) {
+    uint64_t& name = world.transient<ThisRun>().name;
+    if (name == 0) {
+        std::random_device device;
+        name = std::uniform_int_distribution<uint64_t>(1)(device);
+    }
+    return name;
+}
 
 // Before anything of this run looks at who left when.
 void settleLastRun(World& world) {
-    if (std::exchange(world.transient<Settled>().done, true)) return;
+    const uint64_t run = thisRun(world);
+    if (std::as_const(world).state<Stopped>().settledRun == run) return;
+    world.state<Stopped>().settledRun = run;
     const Time lastSighting = std::as_const(world).state<Sighting>().at;
     for (Account& account : world.accounts()) {
         if (account.isOnline() || !std::as_const(account).state<Visit>().here) continue;

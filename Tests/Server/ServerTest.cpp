@@ -288,6 +288,36 @@ TEST(ServerRestart, APlayerHereWhenTheServerStoppedLeftAtItsLastSecond) {
     EXPECT_THAT(back.inboxIds(), Contains(MSG_RESP_BATTLEEMAILNOTICE::kId)) << "a raid a whole interval after";
 }
 
+// The first second after the restart fails and is put back: the players who were here when the server stopped are
+// still known to have left then, as the stored record says, and not at the login of the session before.
+TEST(ServerRestart, AFirstSecondThatIsPutBackLeavesTheLastRunToBeSettledAgain) {
+    Options options = LocalServerOptions();
+    WireClient before(0, "");
+    Time stoppedAt = 0;
+    {
+        Server first(options);
+        WireClient player(first);
+        player.logInAsGuest();
+        first.setTime(first.now() + kSecondsPerDay);
+        first.poll();
+        player.settle();
+        stoppedAt = first.now();
+        before.userId = player.userId;
+        before.accessKey = player.accessKey;
+    }
+    options.startTime = stoppedAt + 60;
+    Server second(options);
+    const bool kept = second.withWorld([](World& world) {
+        world.passTime();
+        throw std::runtime_error("the disk is full");
+    });
+    EXPECT_FALSE(kept);
+    WireClient back(second);
+    back.userId = before.userId;
+    back.accessKey = before.accessKey;
+    EXPECT_EQ(back.logIn().logoutTime, stoppedAt);
+}
+
 TEST_F(LocalServer, DropsOnlyTheClientThatSendsRubbish) {
     player.logInAsGuest();
     WireClient vandal(server);
