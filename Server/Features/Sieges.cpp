@@ -6,20 +6,24 @@
 #include "Server/Features/Sieges.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <ranges>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "Net/Messages/Instance.h"
+#include "Net/Messages/Mail.h"
 #include "Server/Feature.h"
 #include "Server/Features/Attempts.h"
 #include "Server/Features/Bag.h"
 #include "Server/Features/City.h"
 #include "Server/Features/HeroTrials.h"
 #include "Server/Features/Heroes.h"
+#include "Server/Features/Mail.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Standings.h"
 #include "Server/Features/Wallet.h"
@@ -150,6 +154,41 @@ std::vector<std::pair<Prize, Prize>> prizesOf(World& world, int battle) {
     return prizes;
 }
 
+// Where each prize kind that a gift holds goes among the gift's values: crystal, gold, honour, hero clips, gems.
+std::optional<size_t> giftValueOf(int kind) {
+    switch (static_cast<PrizeKind>(kind)) {
+        case PrizeKind::Crystal: return 0;
+        case PrizeKind::Money: return 1;
+        case PrizeKind::Honour: return 2;
+        case PrizeKind::HeroClips: return 3;
+        case PrizeKind::Gems: return 4;
+        default: return std::nullopt;
+    }
+}
+
+// A prize won and not drawn when the game left the run: drawn for the player as the game would have, and sent to the
+// mail, a gift for each part, whose words name the wave; what a gift cannot hold is paid at once.
+void mailUndrawnPrize(Account& account) {
+    Siege& siege = account.state<Siege>();
+    const int battle = std::exchange(siege.prizeOf, 0);
+    const auto prizes = prizesOf(account.world(), battle);
+    if (prizes.empty()) return;
+    const auto& [first, second] = prizes[static_cast<size_t>(account.world().random(0, int(prizes.size()) - 1))];
+    const std::string comment =
+        std::string(1, char{MSG_RESP_GOODSEMAILINFO_TEMP::kCommentSiegePrize}) + std::to_string(battle);
+    for (const Prize& prize : {first, second}) {
+        if (prize.amount <= 0) continue;
+        const std::optional<size_t> value = giftValueOf(prize.kind);
+        if (!value) {
+            payPrize(account, prize.kind, prize.amount);
+            continue;
+        }
+        std::array<int, 5> amounts{};
+        amounts[*value] = prize.amount;
+        mailResources(account, comment, amounts);
+    }
+}
+
 // ---- The run
 
 void refuseStart(Account& account, MSG_RESP_INSTANCESTART::Result why, std::string_view reason) {
@@ -171,7 +210,7 @@ void start(Account& account, const MSG_REQUEST_INSTANCESTART& request) {
     takeAttempt(account);
     siege.nextBattle = battle;
     siege.wave.reset();
-    siege.prizeOf = 0;
+    mailUndrawnPrize(account);
     account.send(MSG_RESP_INSTANCESTART{});
     sendInfo(account);
 }
@@ -344,11 +383,12 @@ void rank(Account& account, const MSG_REQUEST_INSTANCERANK& request) {
 
 // A run lives only as long as the game that plays it: a player who quits mid-siege, or whose game is started
 // anew, has left it, and it ends there with the wave under way lost. Nobody is told, for no game is playing it; the
-// next login finds the level to start or sweep again, and a raid's end is a raid's again. A prize already won may
-// still be drawn. A run that a stopped server kept is closed at the next login in the same way, for a game that
-// logs in anew always starts at home.
+// next login finds the level to start or sweep again, and a raid's end is a raid's again. A prize already won and
+// not yet drawn comes in the mail. A run that a stopped server kept is closed at the next login in the same way, for
+// a game that logs in anew always starts at home.
 void closeLeftRun(Account& account) {
     const Siege& kept = std::as_const(account).state<Siege>();
+    if (kept.prizeOf != 0) mailUndrawnPrize(account);
     if (kept.nextBattle == 0 && !kept.wave) return;
     Siege& siege = account.state<Siege>();
     siege.nextBattle = 0;
@@ -421,7 +461,7 @@ bool endSiegeRun(Account& account) {
     if (std::as_const(account).state<Siege>().nextBattle == 0) return false;
     Siege& siege = siegeOf(account);
     siege.nextBattle = 0;
-    siege.prizeOf = 0;
+    mailUndrawnPrize(account);
     account.send(MSG_RESP_INSTANCE_STATUS{.result = MSG_RESP_INSTANCE_STATUS::kLost});
     sendInfo(account);
     return true;

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <chrono>
 #include <ranges>
 
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Instance.h"
+#include "Net/Messages/Mail.h"
 #include "Net/Messages/Role.h"
 #include "Server/Features/City.h"
 #include "Server/Features/Soldiers.h"
@@ -11,6 +14,9 @@
 
 namespace server {
 namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
 
 constexpr int kSiegeAttempts = 6;       // "DefensiveBattle.xml": DungenNum
 constexpr Time kAttemptSeconds = 3600;  // CD
@@ -22,7 +28,10 @@ constexpr int kOwnSoldierLost = 0;
 constexpr int kCaptain = 231;    // the fifth wave's hero in the first level
 constexpr int kWave2Gold = 340;  // the first prize choice of battle 2
 constexpr int kWave2Shards = 10;
-constexpr int kTrial1Gold = 560;  // the first trial's prize
+constexpr int kWave2Crystal = 200;        // the second
+constexpr int kWave2HalfGold = 170;       // with the shards, the third
+constexpr Time kSessionEndSeconds = 121;  // after the link closes
+constexpr int kTrial1Gold = 560;          // the first trial's prize
 constexpr int kTrial2Power = 300;
 constexpr int kTrial1Invader = 231;
 constexpr int kTrial2Invader = 221;
@@ -261,6 +270,58 @@ TEST_F(ServerSieges, ARunThatThePlayerLeavesEndsLost) {
             << "the cleared level is swept";
     }
     EXPECT_EQ(info().progress, 5) << "leaving takes nothing held away";
+}
+
+// A wave held and its prize not drawn when the game left the run (it quit, or was started anew, while the box was
+// still closed): the prize is drawn for the player and comes in the mail, a gift for each of its parts, naming the
+// wave. A prize drawn in the run is not paid twice.
+TEST_F(ServerSieges, APrizeWonAndNotDrawnWhenTheGameLeftTheRunComesInTheMail) {
+    using Values = std::array<int, 5>;  // a gift's: crystal, gold, honour, hero clips, gems
+    const std::vector<std::vector<Values>> choices = {{{0, kWave2Gold, 0, 0, 0}},
+                                                      {{kWave2Crystal, 0, 0, 0, 0}},
+                                                      {{0, kWave2HalfGold, 0, 0, 0}, {0, 0, 0, kWave2Shards, 0}}};
+    // The gifts waiting, each claimed once read.
+    const auto takeGifts = [&] {
+        player.settle();
+        player.inbox.clear();
+        player.send(MSG_REQUEST_GOODSEMAILINFO{});
+        player.settle();
+        std::vector<Values> found;
+        for (const auto& message : all<MSG_RESP_GOODSEMAILINFO>(player.inbox)) {
+            for (const auto& gift : Received(message, message.entries, message.count)) {
+                EXPECT_EQ(gift.comment.view(),
+                          "\x03"
+                          "2")
+                    << "the words name the wave";
+                std::ranges::copy(gift.values, found.emplace_back().begin());
+                player.send(MSG_REQUEST_EMAILGOODS{.mailId = gift.mailId});
+            }
+        }
+        return found;
+    };
+    const auto holdTheSecondWave = [&] {
+        ASSERT_EQ(start(1).result, 0);
+        ASSERT_EQ(fight(1, true).result, MSG_RESP_INSTANCE_STATUS::kPassed);
+        ASSERT_EQ(fight(2, true).rewardFollows, 1);
+    };
+    for (const bool quit : {true, false}) {
+        SCOPED_TRACE(quit ? "the game quit" : "the game was started anew");
+        holdTheSecondWave();
+        if (quit) {
+            player.connect();
+            server.poll(std::chrono::seconds(1));
+            server.setTime(server.now() + kSessionEndSeconds);
+            server.poll();
+        }
+        player.logIn();
+        EXPECT_THAT(choices, Contains(takeGifts()));
+        EXPECT_EQ(ask<MSG_RESP_INSTANCE_REWARD>(MSG_REQUEST_INSTANCEREWARD{.choice = 0}).firstAmount, 0)
+            << "the prize is drawn once";
+    }
+    holdTheSecondWave();
+    EXPECT_EQ(ask<MSG_RESP_INSTANCE_REWARD>(MSG_REQUEST_INSTANCEREWARD{.choice = 0}).firstAmount, kWave2Gold);
+    player.logIn();
+    EXPECT_THAT(takeGifts(), IsEmpty()) << "a prize drawn in the run";
 }
 
 class ServerHeroTrials : public AccountTest {

@@ -2,6 +2,7 @@
 #include "Data/Records/Building.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -38,6 +39,7 @@
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/Isolated.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/WayLook.h"
 
@@ -62,6 +64,7 @@ constexpr TextId kGifts{34240};
 constexpr TextId kExpires{34242};
 constexpr TextId kHeroJoins{34258};
 constexpr TextId kItemForBag{34561};
+constexpr TextId kSiegePrize{175030};
 constexpr TextId kAcceptedToday{37046};
 constexpr TextId kAccept{34180};
 constexpr TextId kChallengesYou{31340};
@@ -481,6 +484,13 @@ void EmailFrame::_appendGoodsItem(const MSG_RESP_GOODSEMAILINFO_TEMP& goods) {
     item.SetText("TimeLabel", ExpiryText(goods.sent));
 }
 
+// The wave's battle number follows the comment's first byte.
+std::string EmailFrame::_siegePrizeWords(std::string_view battle) {
+    int number = 0;
+    std::from_chars(battle.data(), battle.data() + battle.size(), number);
+    return Format(GetTextInfo(kSiegePrize), Isolated(GetMainPlayer()->GetDefensiveBattleName(number)));
+}
+
 void EmailFrame::_showGoodsAttachment(D_Control* row, const MSG_RESP_GOODSEMAILINFO_TEMP& goods) {
     using Goods = MSG_RESP_GOODSEMAILINFO_TEMP;
     const Controls item = Controls(row).In("ItemCanvas");
@@ -505,6 +515,7 @@ void EmailFrame::_showGoodsAttachment(D_Control* row, const MSG_RESP_GOODSEMAILI
         produce.SetText("Slot.LabelNum", count);
     };
     if (goods.kind == Goods::kResources) {
+        if (code == Goods::kCommentSiegePrize) item.SetText("LabelComment", _siegePrizeWords(comment.substr(1)));
         produce.SetVisible("QualityImg", false);
         const auto first = std::ranges::find_if(goods.values, [](int32_t amount) { return amount > 0; });
         if (first == std::end(goods.values)) return showPicture("", "0");

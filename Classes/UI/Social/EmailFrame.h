@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Net/Messages/Mail.h"
@@ -69,6 +70,7 @@ private:
     static void _showTime(D_Control* row, const MSG_RESP_EMAILINFO_TEMP& mail);
     void _appendGoodsItem(const MSG_RESP_GOODSEMAILINFO_TEMP& goods);
     void _showGoodsAttachment(D_Control* row, const MSG_RESP_GOODSEMAILINFO_TEMP& goods);
+    static std::string _siegePrizeWords(std::string_view battle);
     static void _setItemQualityEffect(D_Control* row, int quality);
     void _reflashSocialList();
     static std::string _cachedFace(int64_t userId);

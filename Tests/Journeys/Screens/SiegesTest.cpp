@@ -24,6 +24,7 @@
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Power.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/Sieges.h"
 #include "SiegeSteps.h"
 #include "Support/Driver.h"
 #include "Support/Results.h"
@@ -32,9 +33,12 @@
 #include "UI/Battle/DefensiveBattleFrame.h"
 #include "UI/Battle/HeroBattleFrame.h"
 #include "UI/Battle/HeroBattleWatchFrame.h"
+#include "UI/City/GameFrame.h"
+#include "UI/Social/EmailFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/Isolated.h"
 
 namespace {
 
@@ -472,6 +476,61 @@ TEST(SiegeJourney, ReadsRightToLeft) {
         PlayASiegeLevel(game, "_ar");
         PlayATrial(game, "_ar");
     });
+}
+
+// The game stops as the second wave is held, its prize's box not yet opened: the prize is the player's all the same,
+// and the next game finds it in the mail, its words naming the wave, to be claimed there.
+void StopWithThePrizeOfTheSecondWaveUndrawn(const DriverOptions& options) {
+    InNewProcess([&] { Prepare(options); });
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        StartTheSiege(game);
+        bool settled = false;
+        game.waitUntil(
+            [&] {
+                if (GetMainPlayer()->GetSieges().currentBattle != 2 ||
+                    SiegeStatus() != E_DefensiveBattleStatus::WaitingStatus)
+                    return false;
+                game.withAccount([&](server::Account& account) { settled = !server::ownCityUnderAttack(account); });
+                return settled;
+            },
+            kSiegeLevelSeconds);
+        // The server has judged the wave held; it hears nothing more, as a stopped one would not.
+        game.pauseServer(true);
+        game.waitUntil([] { return SiegeStatus() == E_DefensiveBattleStatus::WaitReward; });
+    });
+    InNewProcess([&] {
+        DriverOptions later = options;
+        later.secondsLater = 60;
+        Driver game(later);
+        game.enterCity();
+        game.tap(GameFrame::Instance(), "CanvasShop.EmailCanvas");
+        game.waitUntil([] { return IsShown(g_pEmailFrame); });
+        game.tap(EmailFrame::Instance(), "CanvasTab_3");
+        const auto* gifts = EmailFrame::Instance()->ui().Find<D_ListBox>("GoodsCanvas.CanvasMain.GoodsListBox");
+        game.waitUntil([gifts] { return gifts->Count() > 0; });
+        const std::string words =
+            Format(GetTextInfo(TextId{175030}), Isolated(GetMainPlayer()->GetDefensiveBattleName(2)));
+        for (int row = 0; row < gifts->Count(); ++row)
+            EXPECT_EQ(Controls(gifts->Data(row)).GetText("ItemCanvas.LabelComment"), words);
+        game.run(0.5);
+        game.screenshot("siege_prize_in_the_mail_" + options.shotSuffix());
+        const int held = GetMainPlayer()->GetMoney() + GetMainPlayer()->GetCrystal();
+        while (const int count = gifts->Count()) {
+            game.tap(Controls(gifts->Data(0)).In("ItemCanvas").Find("RewardCanvs"));
+            game.waitUntil([&] { return gifts->Count() == count - 1; });
+        }
+        game.waitUntil([&] { return GetMainPlayer()->GetMoney() + GetMainPlayer()->GetCrystal() > held; });
+    });
+}
+
+TEST(SiegeJourney, APrizeWonAsTheGameStoppedComesInTheMail) {
+    StopWithThePrizeOfTheSecondWaveUndrawn({.width = 1280, .height = 720});
+}
+
+TEST(SiegeJourney, APrizeWonAsTheGameStoppedComesInTheMailRightToLeft) {
+    StopWithThePrizeOfTheSecondWaveUndrawn({.width = 1024, .height = 768, .language = "ar"});
 }
 
 }  // namespace
