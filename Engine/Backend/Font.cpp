@@ -6,6 +6,7 @@
 #include <raqm.h>
 
 #include <algorithm>
+#include <string>
 
 #include "Engine/FileUtils.h"
 #include "Engine/Label.h"
@@ -22,6 +23,12 @@ constexpr const char* kDefaultFontFiles[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 };
+
+// Its letters' dots stay apart from their strokes at the smallest sizes, where the main face's merge into them.
+constexpr const char* kArabicFontFile = "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf";
+// Its size beside the main face's. Its letters then stand nearly as tall as the main face's and its long tails dip
+// only a little further, while the dots keep a clear pixel apart from the strokes down to 10 px.
+constexpr float kArabicScale = 0.9f;
 
 FT_Library library() {
     static FT_Library instance = [] {
@@ -63,7 +70,10 @@ std::unique_ptr<Font> Font::load(const std::string& file) {
 Font* Font::installedDefault() {
     static Font* const font = []() -> Font* {
         for (const char* file : kDefaultFontFiles) {
-            if (auto loaded = load(file)) return loaded.release();
+            if (auto loaded = load(file)) {
+                loaded->attachArabicFace(load(kArabicFontFile));
+                return loaded.release();
+            }
         }
         reportMissing("font", kDefaultFontFiles[0]);
         return nullptr;
@@ -82,6 +92,21 @@ Font* Font::named(const std::string& name) {
     return installedDefault();
 }
 
+bool Font::drawnByArabicFace(char32_t code) {
+    return (code >= 0x0600 && code <= 0x06FF) || (code >= 0x0750 && code <= 0x077F) ||
+           (code >= 0x08A0 && code <= 0x08FF) || (code >= 0xFB50 && code <= 0xFDFF) ||
+           (code >= 0xFE70 && code <= 0xFEFF);
+}
+
+void Font::attachArabicFace(std::unique_ptr<Font> arabic) {
+    // Without it the main face draws Arabic too, as it always could, only with dots that merge at small sizes.
+    if (!arabic) {
+        log(std::string("Arabic is written in the main face: no ") + kArabicFontFile);
+        return;
+    }
+    m_arabic = std::move(arabic);
+}
+
 float Font::ascent(float size) const {
     return std::round(size * m_face->ascender / m_face->units_per_EM);
 }
@@ -91,8 +116,9 @@ float Font::lineHeight(float size) const {
 }
 
 void Font::selectSize(float size) {
-    if (std::exchange(m_selectedSize, size) != size)
-        FT_Set_Char_Size(m_face, 0, std::lround(size * kUnitsPerPixel), 0, 0);
+    if (std::exchange(m_selectedSize, size) == size) return;
+    FT_Set_Char_Size(m_face, 0, std::lround(size * kUnitsPerPixel), 0, 0);
+    if (m_arabic) FT_Set_Char_Size(m_arabic->m_face, 0, std::lround(size * kArabicScale * kUnitsPerPixel), 0, 0);
 }
 
 std::shared_ptr<const ShapedLine> Font::shape(std::u32string_view text, float size, bool rightToLeft) {
@@ -105,6 +131,25 @@ std::shared_ptr<const ShapedLine> Font::shape(std::u32string_view text, float si
     return line;
 }
 
+bool Font::setArabicRuns(raqm_t* shaper, const std::vector<uint32_t>& codes) const {
+    if (!m_arabic) return true;
+    // A sign the Arabic face lacks stays with the main face, as every sign did before.
+    const auto drawnThere = [this](uint32_t code) {
+        return drawnByArabicFace(code) && FT_Get_Char_Index(m_arabic->m_face, code) != 0;
+    };
+    for (size_t start = 0; start < codes.size();) {
+        if (!drawnThere(codes[start])) {
+            ++start;
+            continue;
+        }
+        size_t end = start;
+        while (end < codes.size() && drawnThere(codes[end])) ++end;
+        if (!raqm_set_freetype_face_range(shaper, m_arabic->m_face, start, end - start)) return false;
+        start = end;
+    }
+    return true;
+}
+
 ShapedLine Font::shapeAnew(std::u32string_view text, bool rightToLeft) {
     ShapedLine line{.advances = std::vector<float>(text.size())};
     if (text.empty()) return line;
@@ -114,7 +159,7 @@ ShapedLine Font::shapeAnew(std::u32string_view text, bool rightToLeft) {
         codes, [](uint32_t code) { return code < U' '; }, U' ');
     const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
     const bool shaped = raqm_set_text(shaper.get(), codes.data(), codes.size()) &&
-                        raqm_set_freetype_face(shaper.get(), m_face) &&
+                        raqm_set_freetype_face(shaper.get(), m_face) && setArabicRuns(shaper.get(), codes) &&
                         raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING) &&
                         raqm_set_par_direction(shaper.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR) &&
                         raqm_layout(shaper.get());
@@ -125,7 +170,7 @@ ShapedLine Font::shapeAnew(std::u32string_view text, bool rightToLeft) {
     for (const raqm_glyph_t& glyph : std::span(glyphs, count)) {
         const float advance = glyph.x_advance / kUnitsPerPixel;
         line.glyphs.push_back(
-            {glyph.index, Point(line.width, 0) + Point(glyph.x_offset, glyph.y_offset) / kUnitsPerPixel});
+            {glyph.index, Point(line.width, 0) + Point(glyph.x_offset, glyph.y_offset) / kUnitsPerPixel, glyph.ftface});
         if (glyph.cluster < text.size()) line.advances[glyph.cluster] += advance;
         line.width += advance;
     }
@@ -136,8 +181,9 @@ std::pair<float, float> Font::inkReach(const ShapedLine& line, float size) {
     selectSize(size);
     float above = 0, below = 0;
     for (const ShapedLine::Glyph& glyph : line.glyphs) {
-        if (FT_Load_Glyph(m_face, glyph.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) continue;
-        const FT_Glyph_Metrics& metrics = m_face->glyph->metrics;
+        FT_FaceRec_* const face = glyph.face ? glyph.face : m_face;
+        if (FT_Load_Glyph(face, glyph.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) continue;
+        const FT_Glyph_Metrics& metrics = face->glyph->metrics;
         const float top = static_cast<float>(metrics.horiBearingY) / kUnitsPerPixel + glyph.place.y;
         above = std::max(above, top);
         below = std::max(below, static_cast<float>(metrics.height) / kUnitsPerPixel - top);
@@ -151,8 +197,9 @@ void Font::paint(const ShapedLine& line, float size, Point baseline, Image& imag
         const float x = baseline.x + glyph.place.x;
         if (x > image.width() + size) break;
         // Hinted vertically only, and placed between pixels horizontally: crisp, yet evenly spaced.
-        if (FT_Load_Glyph(m_face, glyph.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) continue;
-        const FT_GlyphSlot slot = m_face->glyph;
+        FT_FaceRec_* const face = glyph.face ? glyph.face : m_face;
+        if (FT_Load_Glyph(face, glyph.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) continue;
+        const FT_GlyphSlot slot = face->glyph;
         FT_Outline_Translate(&slot->outline, std::lround((x - std::floor(x)) * kUnitsPerPixel), 0);
         if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) continue;
         blit(slot->bitmap, static_cast<int>(std::floor(x)) + slot->bitmap_left,

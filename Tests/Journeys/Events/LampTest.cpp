@@ -177,22 +177,30 @@ TEST_P(BingoCard, StampARowAndTakeTheLineRewardAtItsEnd) {
     EXPECT_FALSE(Driver::find(Bingo(), "CanvasReward.CanvasRight.CanvasClaim")->isVisible());
     game.screenshot("bingo_" + options.shotSuffix());
 
-    // The rules: under their heading, with no empty ribbon above it, and a drag brings their end into view.
+    // The rules: under their heading, with no empty ribbon above it, and read to their end: a drag brings it into
+    // view where they run past their box, and moves nothing where they fit it (the Arabic rules do).
     game.tap(Bingo(), "CanvasReward.CanvasLeft.HelpImg");
     game.run(0.5);
     ASSERT_TRUE(Driver::find(Bingo(), "HelpCanvs")->isVisible());
     EXPECT_EQ(Controls(Driver::find(Bingo(), "HelpCanvs")).FindOptional("TitleBkgCanvs"), nullptr);
     EXPECT_EQ(Driver::text(Bingo(), "HelpCanvs.RuleCanvs.SelectNameLabel"), GetTextInfo(TextId{34599}));
     auto* rules = dynamic_cast<D_ScrollLabel*>(Driver::find(Bingo(), "HelpCanvs.RuleCanvs.LabelTip"));
-    ASSERT_TRUE(rules && rules->IsScrollable()) << "the rules fit their box: nothing to try";
+    ASSERT_TRUE(rules);
     const engine::Rect box = rules->getWorldBoundingBox();
-    const auto textBottom = [rules] { return rules->GetInnerLabel()->GetTextNode()->getWorldBoundingBox().minY(); };
-    const float before = textBottom();
+    const auto text = [rules] { return rules->GetInnerLabel()->GetTextNode()->getWorldBoundingBox(); };
+    const engine::Rect before = text();
+    const bool runsPast = before.minY() < box.minY() - 1;
+    EXPECT_EQ(rules->IsScrollable(), runsPast);
+    EXPECT_LE(before.maxY(), box.maxY() + 1) << "the rules' start lies above their box";
     game.screenshot("bingo_rules_" + options.shotSuffix());
     game.drag({box.minX() + box.size.width / 2, box.minY() + box.size.height * 0.2f},
               {box.minX() + box.size.width / 2, box.maxY() - box.size.height * 0.1f});
-    EXPECT_GT(textBottom(), before + 10) << "the rules do not scroll";
-    EXPECT_FALSE(textBottom() < box.minY() - 1) << "the rules' end stays out of view";
+    if (runsPast) {
+        EXPECT_GT(text().minY(), before.minY() + 10) << "the rules do not scroll";
+    } else {
+        EXPECT_EQ(text().minY(), before.minY()) << "rules that fit their box moved";
+    }
+    EXPECT_FALSE(text().minY() < box.minY() - 1) << "the rules' end stays out of view";
     game.screenshot("bingo_rules_end_" + options.shotSuffix());
     game.tap(Bingo(), "HelpCanvs.CloseImg");
     game.run(0.3);

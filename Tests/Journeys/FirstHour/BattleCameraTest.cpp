@@ -42,8 +42,10 @@ constexpr int kWorkshopLevel = 3;
 const std::vector<int> kSpells = {4, 5, 3};  // arrow storm, mending ring, firebird: what that workshop holds
 constexpr int kHeroLooks = 6;                // seconds of the preparation watched for the posts' heroes
 // The dungeons whose camp and posts' ground do not both fit the 1280 x 720 window beside a right-to-left display, at
-// the battle's one zoom: their camp stays clear, and a hero there may step under the spells' row or the clock.
-const std::set<int> kPostsCrowdedAt1280RightToLeft = {12, 21};
+// the battle's one zoom: their camp stays clear, and a hero there may step under the spells' row or the clock. The
+// Throne of Ash's four posts walk more ground than that window leaves in either direction: some of it lies under a
+// panel whichever way the view turns, and where the hero strolls then hangs on a few points of the panels' words.
+const std::set<int> kPostsCrowdedAt1280RightToLeft = {12, 21, 24};
 constexpr int kPurse = 10000;  // gold for the spells, within the first treasury
 
 // A spell workshop that holds three spells, built before the game starts.
