@@ -61,6 +61,7 @@ constexpr float kWordsWeight = 0.25f;     // of covering a window's line of word
 constexpr const char* kWindowHead[] = {"TitleBkgCanvs", "TitleLabel"};
 constexpr const char* kWindowGround = "FrameBkgCanvs";
 constexpr float kSmallDialog = 0.4f;  // of the screen
+constexpr float kWindowTrim = 30;     // design units of a framed window's gold trim, inside which its content lies
 
 // What a toast should leave in sight, and how much covering it costs.
 struct Kept {
@@ -127,8 +128,17 @@ std::vector<Kept> KeptInSight() {
             // A dialog that leaves room round it is left whole: words said with it do not lie on its own.
             const D_Control* ground = Controls(root).FindOptional(kWindowGround);
             const engine::Rect box = ground && ground->IsVisibleEx() ? ground->getWorldBoundingBox() : engine::Rect();
-            if (!box.isEmpty() && box.size.width * box.size.height < kSmallDialog * screen.width * screen.height)
+            if (!box.isEmpty() && box.size.width * box.size.height < kSmallDialog * screen.width * screen.height) {
                 kept.push_back({box, 1});
+            } else if (!box.isEmpty()) {
+                // Nor across a larger window's frame: wholly inside its trim or wholly beside it.
+                const float trim =
+                    std::min(kWindowTrim * D_UI::Instance()->GetScale(), std::min(box.size.width, box.size.height) / 2);
+                kept.push_back({{box.minX(), box.minY(), box.size.width, trim}, 1});
+                kept.push_back({{box.minX(), box.maxY() - trim, box.size.width, trim}, 1});
+                kept.push_back({{box.minX(), box.minY(), trim, box.size.height}, 1});
+                kept.push_back({{box.maxX() - trim, box.minY(), trim, box.size.height}, 1});
+            }
         }
         // The window that the question speaks for stays drawn beneath it, its title in sight.
         const BaseFrame* beneath = question ? question->DrawnOver() : nullptr;

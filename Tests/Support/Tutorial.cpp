@@ -17,6 +17,7 @@
 #include "Engine/Director.h"
 #include "Engine/Image.h"
 #include "Engine/Layer.h"
+#include "Engine/NineSlice.h"
 #include "Engine/Runtime.h"
 #include "Engine/Sprite.h"
 #include "Guide/HomeCamera.h"
@@ -56,6 +57,7 @@
 #include "UIKit/D_UI.h"
 #include "UIKit/FormCover.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/MsgInfoFrame.h"
 
 namespace {
 
@@ -65,6 +67,7 @@ constexpr const char* kFunctionButton = "ButtomCanvas.FunctionBtn";
 constexpr float kSkipWidth = 168;     // the skip button's own width, in design units
 constexpr float kPlaceSlack = 1;      // pixels that a button's size may be off by
 constexpr float kBoxFrame = 20;       // the gold frame of a guide's box, in design units; its words keep inside it
+constexpr float kWindowTrim = 30;     // design units of a framed window's gold trim, inside which its content lies
 constexpr float kFingertipSlack = 3;  // pixels between where a fingertip is drawn and where it should touch
 constexpr double kUnveiledShare = 1 - 77 / 255.0;  // of a pixel's brightness under the veil's 30 % black
 constexpr double kVeilSlack = 0.02;
@@ -229,6 +232,50 @@ void ExpectCardInItsWindow(const IGuideFrame& guide) {
                                   << " at " << card.minX() << "," << card.minY() << " to " << card.maxX() << ","
                                   << card.maxY() << " lies across the frame of its window, " << frame.minX() << ","
                                   << frame.minY() << " to " << frame.maxX() << "," << frame.maxY();
+}
+
+// Where each toast still read stands: its dark plate, which reaches past its words.
+std::vector<engine::Rect> ShownToasts() {
+    std::vector<engine::Rect> shown;
+    const D_Control* lines = MsgInfoFrame::m_pThis && MsgInfoFrame::m_pThis->GetFrame()
+                                 ? Controls(MsgInfoFrame::m_pThis->GetFrame()->GetRoot()).FindOptional("MsgInfoCanvas")
+                                 : nullptr;
+    if (!lines || !lines->IsVisibleEx()) return shown;
+    for (const engine::Node* child : lines->getChildren()) {
+        const auto* words = dynamic_cast<const D_Label*>(child);
+        if (!words || words->GetText().empty() || !words->GetTextNode() || !words->GetTextNode()->isVisible() ||
+            words->GetTextNode()->getOpacity() == 0)
+            continue;
+        engine::Rect at = words->GetTextNode()->getWorldBoundingBox();
+        for (const engine::Node* part : words->getChildren()) {
+            if (dynamic_cast<const engine::NineSlice*>(part) && part->isVisible() && part->getOpacity() > 0)
+                at = part->getWorldBoundingBox();
+        }
+        shown.push_back(at);
+    }
+    return shown;
+}
+
+// A toast said during a guide stands wholly inside the free part of the window open under it, within its trim, or
+// wholly beside it: never across its frame.
+void ExpectToastsOffTheWindowsFrame(const std::string& where) {
+    const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
+    if (!IsShown(window) || !window->GetFrame() || !window->WantsShade() || !MsgInfoFrame::m_pThis) return;
+    const D_Control* ground = Controls(window->GetFrame()->GetRoot()).FindOptional("FrameBkgCanvs");
+    if (!ground || !ground->IsVisibleEx()) return;
+    const engine::Rect frame = ground->getWorldBoundingBox();
+    const float trim = kWindowTrim * D_UI::Instance()->GetScale();
+    const engine::Rect inner(frame.minX() + trim, frame.minY() + trim, frame.size.width - 2 * trim,
+                             frame.size.height - 2 * trim);
+    for (const engine::Rect& toast : ShownToasts()) {
+        const bool inside = toast.minX() >= inner.minX() - kPlaceSlack && toast.maxX() <= inner.maxX() + kPlaceSlack &&
+                            toast.minY() >= inner.minY() - kPlaceSlack && toast.maxY() <= inner.maxY() + kPlaceSlack;
+        const engine::Rect both = toast.intersection(frame);
+        const bool beside =
+            !toast.intersects(frame) || both.size.width <= kPlaceSlack || both.size.height <= kPlaceSlack;
+        EXPECT_TRUE(inside || beside) << "a toast at " << toast.minX() << "," << toast.minY() << " to " << toast.maxX()
+                                      << "," << toast.maxY() << " lies across the frame of the window at " << where;
+    }
 }
 
 // A step's card never lies on the city's display, its buttons and words, whether it speaks of a window or of the
@@ -704,6 +751,7 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
             ExpectSkipOffTheWindow(guide->ui().FindOptional("CanvasSkip"),
                                    "guide step " + std::to_string(guide->GetSubStep()));
         }
+        ExpectToastsOffTheWindowsFrame("guide step " + std::to_string(guide->GetSubStep()));
         // The skip button stays off the window while the step goes on, as the window's pages change under it.
         ExpectSkipOffTheWindow(guide->ui().FindOptional("CanvasSkip"),
                                "before a tap on guide step " + std::to_string(guide->GetSubStep()));
