@@ -47,35 +47,40 @@ int piecesOf(const std::u32string& text, float size) {
 
 struct DottedPair {
     char32_t dotted, plain;
-    int dots;  // pieces more than the plain letter's, in every form
+    int dots;          // over the plain letter: two or three dots may run into one piece at the smallest sizes
+    bool joinsOnward;  // joins the letter after it too, not only the one before
 };
 
 // Letters told apart only by their dots, at every size the game writes in.
 TEST(FontTest, EveryArabicLetterKeepsItsDotsApartAtTheSmallestSizes) {
     const DottedPair pairs[] = {
-        {U'\u0638', U'\u0637', 1},  // zah, tah
-        {U'\u0636', U'\u0635', 1},  // dad, sad
-        {U'\u062E', U'\u062D', 1},  // khah, hah
-        {U'\u063A', U'\u0639', 1},  // ghain, ain
-        {U'\u0630', U'\u062F', 1},  // thal, dal
-        {U'\u0632', U'\u0631', 1},  // zain, reh
+        {U'\u0638', U'\u0637', 1, true},   // zah, tah
+        {U'\u0636', U'\u0635', 1, true},   // dad, sad
+        {U'\u062E', U'\u062D', 1, true},   // khah, hah
+        {U'\u063A', U'\u0639', 1, true},   // ghain, ain
+        {U'\u0630', U'\u062F', 1, false},  // thal, dal
+        {U'\u0632', U'\u0631', 1, false},  // zain, reh
+        {U'\u0634', U'\u0633', 3, true},   // sheen, seen
+        {U'\u064A', U'\u0649', 2, true},   // yeh, alef maksura
+        {U'\u0629', U'\u0647', 2, false},  // teh marbuta, heh
     };
     constexpr char32_t kTatweel = U'\u0640';
     for (const float size : {10.f, 12.f, 14.f, 16.f}) {
         for (const DottedPair& pair : pairs) {
-            // Alone, and joined on the left, on both sides and on the right, where the letter joins at all.
+            // Alone, and joined to the letter before it, to both and to the one after, where the letter joins so.
             std::vector<std::pair<std::u32string, std::u32string>> forms = {
                 {{pair.dotted}, {pair.plain}},
                 {{kTatweel, pair.dotted}, {kTatweel, pair.plain}},
             };
-            if (pair.dotted != U'\u0630' && pair.dotted != U'\u0632') {
+            if (pair.joinsOnward) {
                 forms.push_back({{pair.dotted, kTatweel}, {pair.plain, kTatweel}});
                 forms.push_back({{kTatweel, pair.dotted, kTatweel}, {kTatweel, pair.plain, kTatweel}});
             }
             for (const auto& [dotted, plain] : forms) {
-                EXPECT_EQ(piecesOf(dotted, size), piecesOf(plain, size) + pair.dots)
+                const int more = piecesOf(dotted, size) - piecesOf(plain, size);
+                EXPECT_TRUE(more >= 1 && more <= pair.dots)
                     << "letter U+" << std::hex << static_cast<unsigned>(pair.dotted) << std::dec << " in a form of "
-                    << dotted.size() << " at " << size << " px";
+                    << dotted.size() << " at " << size << " px: " << more << " pieces more than its plain twin";
             }
         }
     }
