@@ -62,6 +62,7 @@ constexpr TextId kRotate{154005}, kChange{154006}, kReset{154007}, kChosen{15400
 constexpr TextId kSlotTitle{154010}, kNoLayout{154011}, kNoEntries{34311}, kLevel{193}, kBarTitle{61};
 constexpr TextId kInfo{51}, kDelete{56}, kBindHeroes{34130}, kSeatHero{55};
 constexpr TextId kEntries{154001}, kWaiting{154002}, kPalette{154003};
+constexpr TextId kEmptyLayout{175031};
 // By the result codes of the create and join answers.
 constexpr int kRefusals[] = {0, 154012, 154013, 154014, 34549, 154015, 34311};
 constexpr int kInviteRefusals[] = {0, 154012, 34308, 34311, 154014, 154015, 34311, 154016, 154013, 34549};
@@ -192,6 +193,7 @@ void TeamDefendFrame::_setText() {
     view.SetTextId(Format("%s.BtnCanvas.BtnRotate.Label", kEdit), kRotate);
     view.SetTextId(Format("%s.TopCanvas.IsDefaultCanvas.Label", kEdit), kChosen);
     view.SetTextId(Format("%s.BuildCanvas.Label", kEdit), kPalette);
+    view.SetTextId(Format("%s.EmptyCanvas.EmptyLabel", kEdit), kEmptyLayout);
     constexpr TextId kNames[] = {kInfo, kDelete, kBindHeroes, kSeatHero};
     for (int index = 0; index < static_cast<int>(std::size(kBottomButtons)); ++index)
         view.SetTextId(Format("%s.%s.NameLabel", kBottomBar, kBottomButtons[index]), kNames[index]);
@@ -1203,6 +1205,7 @@ void TeamDefendFrame::SetSelBuilding(Building* building) {
 }
 
 void TeamDefendFrame::_reRefreshEditButtom(bool animate) {
+    _showWhetherEmpty();
     const Controls bar = ui().In(kBottomBar);
     if (!bar.Root()) return;
     bar.Root()->setVisible(m_selected != nullptr);
@@ -1275,7 +1278,13 @@ void TeamDefendFrame::_reRefreshBuildingList() {
 void TeamDefendFrame::_paletteClick(D_Control* sender) {
     PlayClick();
     if (sender) _layBuilding(sender->getTag(), true, -1, -1);
+    _showWhetherEmpty();
     _reRefreshBuildingList();
+}
+
+// An empty layout says what it is for and how to fill it; the words go as the first building is placed.
+void TeamDefendFrame::_showWhetherEmpty() {
+    ui().In(kEdit).SetVisible("EmptyCanvas", m_placed.empty());
 }
 
 void TeamDefendFrame::_upgradeClick(D_Control* sender) {

@@ -23,8 +23,12 @@ class Hero;
 struct BuildingBindHeroExpLevel;
 struct T_TeamDefendInfo;
 
-enum E_TeamDefendFrameTab { E_TeamDefendFrameTab_None = 0, E_TeamDefendFrameTab_Select = 1, E_TeamDefendFrameTab_Room = 2,
-                            E_TeamDefendFrameTab_Edit = 3 };
+enum E_TeamDefendFrameTab {
+    E_TeamDefendFrameTab_None = 0,
+    E_TeamDefendFrameTab_Select = 1,
+    E_TeamDefendFrameTab_Room = 2,
+    E_TeamDefendFrameTab_Edit = 3
+};
 
 enum class E_TeamDefend_BtnFuncType { Info = 1, Delete = 2, BindHero = 3, HeroIn = 4 };
 
@@ -149,7 +153,8 @@ private:
     void _deleteScenes();
 
     // ---- The room
-    void _enterRoom(int roomId, int dungeonId, int area, uint8_t nobility, const TeamDefendBuilding& layout, bool master);
+    void _enterRoom(int roomId, int dungeonId, int area, uint8_t nobility, const TeamDefendBuilding& layout,
+                    bool master);
     void _enterRoomOK(int roomId);
     void _addPlayer(const TeamDefendPlayerInfo& info);
     void _delPlayer(int64_t userId);
@@ -179,6 +184,7 @@ private:
     void _reFlashBuildingBindHeros(Building* building);
     void _reFlashBuildingBindHerosNode(Building* building);
     void _reRefreshEditButtom(bool animate);
+    void _showWhetherEmpty();
     void _reRefreshBuildingList();
     bool _saveMap();
     void _loadMap();
@@ -218,6 +224,6 @@ private:
     std::map<int, std::vector<BuildingBindHeroExpLevel>> m_bindLevels;
     int m_editorSlot = 0;
 
-    std::vector<MonsterRush> m_waves;  // in ascending wave id, as the server sends them
+    std::vector<MonsterRush> m_waves;                                  // in ascending wave id, as the server sends them
     std::vector<MSG_RESP_TEAMDEFENDBATTLEPLAYER> m_membersBattleData;  // in the order of arrival
 };

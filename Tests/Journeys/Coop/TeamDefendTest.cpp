@@ -3,6 +3,7 @@
 // the monster waves come, and the result shows every member's reward.
 #include <gtest/gtest.h>
 
+#include "App/Format.h"
 #include "App/GameLogic.h"
 #include "App/UserLocalData.h"
 #include "CoopSteps.h"
@@ -38,7 +39,8 @@ DriverOptions Options(const DriverOptions& base) {
 
 void Strong(Driver& game) {
     game.enterCity();
-    game.withAccount([](server::Account& account) { server::setPower(account, server::PowerSource::Buildings, kRoomPower); });
+    game.withAccount(
+        [](server::Account& account) { server::setPower(account, server::PowerSource::Buildings, kRoomPower); });
     game.waitUntil([] { return GetMainPlayer()->GetBattlePower() >= static_cast<uint32_t>(kRoomPower); }, 60);
     // So strong a player is asked for a name first.
     game.giveName("Ada");
@@ -67,6 +69,13 @@ TEST_P(TeamDefend, ALayoutHoldsARestartAndAQueuedPlayerHoldsTheWavesWithRivals) 
         ExpectCentredRow(Driver::find(screen, "DungeonSelectCanvas.BottomCanvs"));
         game.tap(screen, "DungeonSelectCanvas.BottomCanvs.HeroTeamCanvs");
         game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::TeamDefendEdit; });
+        // The empty first layout names itself among the three and says what it is for, until a building stands.
+        EXPECT_EQ(Driver::text(screen, "EditCanvas.TopCanvas.LabelName"), Format(GetTextInfo(TextId{154010}), 1));
+        const D_Control* empty = Driver::find(screen, "EditCanvas.EmptyCanvas.EmptyLabel");
+        EXPECT_TRUE(empty->IsVisibleEx());
+        EXPECT_EQ(Driver::text(screen, "EditCanvas.EmptyCanvas.EmptyLabel"), GetTextInfo(TextId{175031}));
+        game.run(0.5);
+        game.screenshot("team_defend_editor_empty_" + suffix);
         game.tap(screen, "EditCanvas.BuildCanvas");
         game.run(0.5);
         ASSERT_TRUE(PaletteItem(kRallyPost));
@@ -82,6 +91,7 @@ TEST_P(TeamDefend, ALayoutHoldsARestartAndAQueuedPlayerHoldsTheWavesWithRivals) 
         game.run(0.3);
         EXPECT_EQ(Placed(kRallyPost), 1);
         EXPECT_EQ(Placed(kBallista), 2);
+        EXPECT_FALSE(empty->IsVisibleEx()) << "the words of an empty layout over a laid one";
         game.screenshot("team_defend_editor_" + suffix);
 
         // The ballista is raised a level, priced by the mode's own table, apart from the city's towers.
@@ -165,7 +175,7 @@ TEST_P(TeamDefend, ALayoutHoldsARestartAndAQueuedPlayerHoldsTheWavesWithRivals) 
 
 INSTANTIATE_TEST_SUITE_P(Windows, TeamDefend,
                          testing::Values(DriverOptions{.width = 1280, .height = 720},
-                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"},
-                                         DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}, DriverOptions{},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
 
 }  // namespace
