@@ -149,16 +149,25 @@ layout("interlude_new.xml",
        mirror=True)
 
 
+# A card of the result's lists: the picture, and under it the count of soldiers or the hero's level, which is wider
+# than a count and would cross the picture's frame if it were written over it.
+CARD_HEAD, CARD_WORDS = 64, 20
+
+
 def detail_cell():
-    return template("", custom("HeroHead", "HeroHeadSmal.xml", size=72, top=0),
-                    canvas("MagicCanvs", skinned(None, medallion, "purple", size=64), icon("ImgMagic", None, 44), size=64, top=4),
-                    label("LabelNum", "number", font_size=15, sample="x12", h=22, left=-4, right=-4, bottom=0), icon("ImgDead", "skull", 26, top=0, right=4), w=86)
+    return template("", custom("HeroHead", "HeroHeadSmal.xml", size=CARD_HEAD, top=0),
+                    canvas("MagicCanvs", skinned(None, medallion, "purple", size=60), icon("ImgMagic", None, 42), size=60, top=2),
+                    label("LabelNum", "number", font_size=15, sample="Level 12", h=CARD_WORDS, left=-4, right=-4, bottom=0),
+                    icon("ImgDead", "skull", 24, top=0, right=8), w=86)
 
 
 def side(name):
-    return inset(name, label("LabelTitle", "heading", sample="The other side", h=30, top=4),
-                 label("LabelEmpty", "small", top=34, bottom=4),
-                 listbox("ListBoxBattle", detail_cell(), horizontal=True, left=6, right=6, top=34, bottom=4), h=142)
+    """A side's losses: its title, and a row of cards as high as a card's picture and words."""
+    rows = 2 + 26 + 2
+    return inset(name, label("LabelTitle", "heading", sample="The other side", h=26, top=2),
+                 label("LabelEmpty", "small", top=rows, bottom=0),
+                 listbox("ListBoxBattle", detail_cell(), horizontal=True, left=6, right=6, top=rows, bottom=0),
+                 h=rows + CARD_HEAD + CARD_WORDS + 24)
 
 
 def reward(name, source, number_sample="12,500", *extra):

@@ -12,7 +12,10 @@
 #include "Engine/Geometry.h"
 #include "Support/Driver.h"
 #include "UI/Battle/BattleReportFrame.h"
+#include "UIKit/Controls.h"
 #include "UIKit/D_Control.h"
+#include "UIKit/D_Label.h"
+#include "UIKit/D_ListBox.h"
 
 void ExpectRewardsWithoutZeroOrGap() {
     constexpr const char* kPrizes = "CanvasCenter.CanvasRes";
@@ -36,5 +39,26 @@ void ExpectRewardsWithoutZeroOrGap() {
         const float centre = (boxes.front().minX() + boxes.back().maxX()) / 2;
         if (!middle) middle = centre;
         EXPECT_NEAR(centre, *middle, 2) << "a line of rewards leans to one side";
+    }
+}
+
+void ExpectEveryCardsWordsUnderItsPicture() {
+    constexpr float kSlack = 1;  // a pixel of rounding
+    for (const std::string side : {"CanvasLeft", "CanvasRight"}) {
+        const auto* list = g_pBattleReportFrame->ui().Find<D_ListBox>(side + ".ListBoxBattle");
+        if (!list || !list->IsVisibleEx()) continue;
+        const engine::Rect shown = list->getWorldBoundingBox();
+        for (int row = 0; row < list->Count(); ++row) {
+            const Controls card(list->Data(row));
+            const auto* words = card.Find<D_Label>("LabelNum");
+            const D_Control* head = card.Find("HeroHead");
+            if (!words->IsVisibleEx() || !head->IsVisibleEx()) continue;
+            const engine::Rect picture = head->getWorldBoundingBox();
+            const engine::Rect line = words->getWorldBoundingBox();
+            const std::string said = side + " card " + std::to_string(row) + ": " + words->GetText();
+            EXPECT_LE(line.maxY(), picture.minY() + kSlack) << said << " crosses the picture";
+            EXPECT_GE(line.minY(), shown.minY() - kSlack) << said << " is cut off under the list";
+            EXPECT_LE(picture.maxY(), shown.maxY() + kSlack) << said << ": the picture is cut off above the list";
+        }
     }
 }

@@ -19,6 +19,7 @@
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
+#include "Support/Results.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/InterludeFrame.h"
@@ -117,6 +118,7 @@ protected:
             EXPECT_NE(Driver::find(g_pBattleReportFrame, side + ".LabelEmpty")->isVisible(), units->Count() > 0)
                 << side << " says that it lost nothing exactly when its list is empty";
         }
+        ExpectEveryCardsWordsUnderItsPicture();
         game.tap(g_pBattleReportFrame, "ExitBtn");
         game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
     }

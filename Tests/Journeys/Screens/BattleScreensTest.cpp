@@ -11,6 +11,7 @@
 #include "Net/Messages/Mail.h"
 #include "Net/NetMessage.h"
 #include "Support/Driver.h"
+#include "Support/Results.h"
 #include "UI/Battle/BattleNoticeFrame.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/InterludeFrame.h"
@@ -62,8 +63,8 @@ TEST(BattleDetail, SplitsSectionsEntriesAndCounts) {
     const std::vector<Case> cases = {
         {"", {}},
         {"501,3#211;5001,12#5002;3", {{{501, 3}, {211, 1}}, {{5001, 12}, {5002, 1}}, {{3, 1}}}},
-        {"1,2,3#4;;7", {{{1, 1}, {4, 1}}, {}, {{7, 1}}}},       // three numbers carry no count
-        {"9#x#10;2", {{{9, 1}}, {{2, 1}}}},                        // an entry without numbers ends its section
+        {"1,2,3#4;;7", {{{1, 1}, {4, 1}}, {}, {{7, 1}}}},  // three numbers carry no count
+        {"9#x#10;2", {{{9, 1}}, {{2, 1}}}},                // an entry without numbers ends its section
         {"8,1;6;3;12;99", {{{8, 1}}, {{6, 1}}, {{3, 1}}, {{12, 1}}, {{99, 1}}}},
     };
     for (const Case& c : cases) {
@@ -140,10 +141,37 @@ TEST_P(BattleScreens, AMailedReportShowsTheLossesAndTheSidesSwapped) {
     EXPECT_FALSE(Visible(screen, "CanvasWinFlag.CanvasPlay"));
     EXPECT_TRUE(Visible(screen, "CanvasCenter.AttackTipLabel"));
     EXPECT_FALSE(Visible(screen, "CanvasCenter.CanvasRes.CanvasExp"));  // no experience icon without its figure
-    EXPECT_EQ(Rows(screen, "CanvasLeft.ListBoxBattle"), 1);   // the player's own defenders
-    EXPECT_EQ(Rows(screen, "CanvasRight.ListBoxBattle"), 4);  // two soldier kinds, a hero and a spell
+    EXPECT_EQ(Rows(screen, "CanvasLeft.ListBoxBattle"), 1);             // the player's own defenders
+    EXPECT_EQ(Rows(screen, "CanvasRight.ListBoxBattle"), 4);            // two soldier kinds, a hero and a spell
     game.screenshot(shot("battle_mail_report"));
 }
+
+// Fallen heroes and soldiers on both sides, in every window from the smallest to the largest: a hero's level, wider
+// than a soldier's count, stands under the card's picture as the count does.
+class ResultCards : public BattleScreens {};
+
+TEST_P(ResultCards, EachCardsCountOrLevelStandsUnderItsPicture) {
+    MSG_RESP_EMAILINFO page{.page = 0, .count = 1, .total = 1};
+    page.entries[0] = {.mailId = 7, .moneyLost = 1200, .crystalLost = 300, .kind = 8, .result = 100};
+    Receive(page);
+    MSG_RESP_READEMAIL report{.mailId = 7, .result = 100, .detail = "211,12#213,7#1,20;1,12#2,3#211,9;3"};
+    BattleReportFrame::Instance()->Show(report);
+    game.run(0.8);
+    ASSERT_EQ(Rows(BattleReportFrame::Instance(), "CanvasLeft.ListBoxBattle"), 3);
+    ExpectEveryCardsWordsUnderItsPicture();
+    game.screenshot(shot("battle_result_cards"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ResultCards,
+                         testing::Values(DriverOptions{.width = 800, .height = 600},
+                                         DriverOptions{.width = 800, .height = 600, .language = "ar"},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"},
+                                         DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1920, .height = 1080},
+                                         DriverOptions{.width = 1920, .height = 1080, .language = "ar"}),
+                         [](const testing::TestParamInfo<DriverOptions>& info) {
+                             return info.param.language + "_" + std::to_string(info.param.width);
+                         });
 
 TEST_P(BattleScreens, NoticesListTheAttacksAndGoOnceSeen) {
     MSG_RESP_BATTLEEMAILNOTICE notices{.count = 2};
@@ -199,7 +227,8 @@ TEST_P(BattleScreens, TheInterludesBackButtonWaitsForItsDelayAndLeadsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, BattleScreens,
-                         testing::Values(DriverOptions{}, DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
+                         testing::Values(DriverOptions{},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
                          [](const testing::TestParamInfo<DriverOptions>& info) {
                              return info.param.language + "_" + std::to_string(info.param.width);
                          });
