@@ -9,10 +9,12 @@
 #include <optional>
 #include <ranges>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "Net/Messages/Instance.h"
+#include "Net/Messages/Mail.h"
 #include "Server/Feature.h"
 #include "Server/Features/Attempts.h"
 #include "Server/Features/Role.h"
@@ -122,6 +124,23 @@ int highestOpen(const Trials& trials) {
     return std::min(trials.highest + 1, kHighestOpenLevel);
 }
 
+// A trial passed and its prize not drawn when the game left it: paid as the draw would have, a resource in the mail,
+// with words that name the level.
+void mailUndrawnPrize(Account& account) {
+    const Row* level = levelRow(account.world(), std::exchange(account.state<Trials>().prizeOf, 0));
+    if (!level) return;
+    const std::string comment =
+        std::string(1, char{MSG_RESP_GOODSEMAILINFO_TEMP::kCommentTrialPrize}) + std::to_string(level->number("Id"));
+    int kind = level->number("RewardKind");
+    int amount = level->number("Reward");
+    if (kind == static_cast<int>(PrizeKind::Hero)) {
+        if (payPrize(account, kind, amount) != 0) return;
+        kind = static_cast<int>(PrizeKind::HeroClips);
+        amount = kClipsForAFullHall * level->number("Id");
+    }
+    mailPrize(account, kind, amount, comment);
+}
+
 void start(Account& account, const MSG_REQUEST_STARTHEROBATTLE& request) {
     catchUp(account);
     Trials& trials = trialsOf(account);
@@ -135,7 +154,7 @@ void start(Account& account, const MSG_REQUEST_STARTHEROBATTLE& request) {
     if (*trials.attempts <= 0) return refuse(Start::kNoAttempts, "no trials left today");
     takeAttempt(account);
     trials.fight = TrialFight{.level = request.level};
-    trials.prizeOf = 0;
+    mailUndrawnPrize(account);
     account.send(MSG_RESP_HERO_INVADE_START{.level = request.level,
                                             .heroKind = static_cast<uint16_t>(level->number("Invader"))});
     sendInfo(account);
@@ -216,6 +235,7 @@ void rank(Account& account, const MSG_REQUEST_HEROBATTLERANK& request) {
 // A trial lives only as long as the game that fights it: one that the player leaves by quitting, or by starting the
 // game anew, is over, failed, as a siege's run is. Left open, it took the next raid's fallen and its end for its own.
 void closeLeftTrial(Account& account) {
+    if (std::as_const(account).state<Trials>().prizeOf != 0) mailUndrawnPrize(account);
     if (!std::as_const(account).state<Trials>().fight) return;
     account.state<Trials>().fight.reset();
 }

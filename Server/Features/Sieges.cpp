@@ -154,20 +154,8 @@ std::vector<std::pair<Prize, Prize>> prizesOf(World& world, int battle) {
     return prizes;
 }
 
-// Where each prize kind that a gift holds goes among the gift's values: crystal, gold, honour, hero clips, gems.
-std::optional<size_t> giftValueOf(int kind) {
-    switch (static_cast<PrizeKind>(kind)) {
-        case PrizeKind::Crystal: return 0;
-        case PrizeKind::Money: return 1;
-        case PrizeKind::Honour: return 2;
-        case PrizeKind::HeroClips: return 3;
-        case PrizeKind::Gems: return 4;
-        default: return std::nullopt;
-    }
-}
-
 // A prize won and not drawn when the game left the run: drawn for the player as the game would have, and sent to the
-// mail, a gift for each part, whose words name the wave; what a gift cannot hold is paid at once.
+// mail, a gift for each part, whose words name the wave.
 void mailUndrawnPrize(Account& account) {
     Siege& siege = account.state<Siege>();
     const int battle = std::exchange(siege.prizeOf, 0);
@@ -176,17 +164,7 @@ void mailUndrawnPrize(Account& account) {
     const auto& [first, second] = prizes[static_cast<size_t>(account.world().random(0, int(prizes.size()) - 1))];
     const std::string comment =
         std::string(1, char{MSG_RESP_GOODSEMAILINFO_TEMP::kCommentSiegePrize}) + std::to_string(battle);
-    for (const Prize& prize : {first, second}) {
-        if (prize.amount <= 0) continue;
-        const std::optional<size_t> value = giftValueOf(prize.kind);
-        if (!value) {
-            payPrize(account, prize.kind, prize.amount);
-            continue;
-        }
-        std::array<int, 5> amounts{};
-        amounts[*value] = prize.amount;
-        mailResources(account, comment, amounts);
-    }
+    for (const Prize& prize : {first, second}) mailPrize(account, prize.kind, prize.amount, comment);
 }
 
 // ---- The run
@@ -413,6 +391,34 @@ const auto kSieges = Feature()
                          .afterChange(noteStandingChange<SiegeBoard>);
 
 }  // namespace
+
+namespace {
+
+// Where each prize kind that a gift holds goes among the gift's values: crystal, gold, honour, hero clips, gems.
+std::optional<size_t> giftValueOf(int kind) {
+    switch (static_cast<PrizeKind>(kind)) {
+        case PrizeKind::Crystal: return 0;
+        case PrizeKind::Money: return 1;
+        case PrizeKind::Honour: return 2;
+        case PrizeKind::HeroClips: return 3;
+        case PrizeKind::Gems: return 4;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void mailPrize(Account& account, int kind, int amount, const std::string& comment) {
+    if (amount <= 0) return;
+    const std::optional<size_t> value = giftValueOf(kind);
+    if (!value) {
+        payPrize(account, kind, amount);
+        return;
+    }
+    std::array<int, 5> amounts{};
+    amounts[*value] = amount;
+    mailResources(account, comment, amounts);
+}
 
 int payPrize(Account& account, int kind, int amount) {
     if (amount <= 0) return 0;

@@ -2,6 +2,8 @@
 // those battles are not raids, so their ends and their fallen are settled here.
 #pragma once
 
+#include <string>
+
 #include "Server/Account.h"
 
 namespace server {
@@ -20,10 +22,23 @@ void finishDefence(Account& account);
 bool endSiegeRun(Account& account);
 
 // The kinds of the defensive battle's reward table, which the hero trial's prizes also use.
-enum class PrizeKind { Money = 0, Crystal = 1, Experience = 2, HeroClips = 3, Honour = 4, Gems = 5, Hero = 6, Item = 7 };
+enum class PrizeKind {
+    Money = 0,
+    Crystal = 1,
+    Experience = 2,
+    HeroClips = 3,
+    Honour = 4,
+    Gems = 5,
+    Hero = 6,
+    Item = 7
+};
 
 // Pays a prize: an amount of a resource, or a hero's static id, or an item id. Answers what was paid (the id for a
 // hero or an item), 0 when nothing fitted.
 int payPrize(Account& account, int kind, int amount);
+
+// A prize won and not drawn when the game left its fight: a resource comes in the mail as a gift with `comment`, which
+// the game shows in words of its own; what a gift cannot hold is paid at once.
+void mailPrize(Account& account, int kind, int amount, const std::string& comment);
 
 }  // namespace server

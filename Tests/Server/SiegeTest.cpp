@@ -395,6 +395,26 @@ TEST_F(ServerHeroTrials, APassedTrialPaysItsPrizeOnceAndOpensTheNextLevel) {
 
 // A trial that the player leaves, by quitting or starting the game anew, is over, failed: left open, it took the next
 // raid's finish for its own.
+// A trial passed and its prize not drawn when the game left: the prize comes in the mail, naming the level, once.
+TEST_F(ServerHeroTrials, APrizeWonAndNotDrawnWhenTheGameLeftTheTrialComesInTheMail) {
+    ASSERT_EQ(start(1).status, 0);
+    ASSERT_EQ(fight(true).result, MSG_RESP_HERO_INVADE_RESULT::kPassed);
+    player.logIn();
+    player.settle();
+    player.inbox.clear();
+    player.send(MSG_REQUEST_GOODSEMAILINFO{});
+    player.settle();
+    const auto mail = all<MSG_RESP_GOODSEMAILINFO>(player.inbox);
+    ASSERT_EQ(mail.size(), 1u);
+    ASSERT_EQ(mail[0].count, 1);
+    EXPECT_EQ(mail[0].entries[0].comment.view(),
+              "\x04"
+              "1");
+    EXPECT_EQ(mail[0].entries[0].values[1], kTrial1Gold);
+    EXPECT_EQ(ask<MSG_RESP_HERO_INVADE_REWARD>(MSG_REQUEST_HEROBATTLEREWARD{}).status, 1) << "the prize is drawn once";
+    EXPECT_EQ(balanceOf(Currency::Money), 0) << "until the gift is claimed";
+}
+
 TEST_F(ServerHeroTrials, ATrialThatThePlayerLeavesIsOver) {
     ASSERT_EQ(start(1).status, 0);
     ASSERT_EQ(ask<MSG_RESP_HERO_INVADE_HERO>(MSG_REQUEST_HEROBATTLEHERO{}).result, 0);

@@ -153,8 +153,9 @@ struct [[gnu::packed]] MSG_RESP_GOODSEMAILINFO_TEMP {
         kItem = 6,       // the item's id, then the count in the last value
         kEquipment = 7,  // the property's id, then the count in the last value
     };
-    // A first byte of the comment that stands for a text; a siege's prize is followed by the wave's battle number.
-    static constexpr uint8_t kCommentHero = 1, kCommentItem = 2, kCommentSiegePrize = 3;
+    // A first byte of the comment that stands for a text; a siege's prize is followed by the wave's battle number, a
+    // hero trial's by its level.
+    static constexpr uint8_t kCommentHero = 1, kCommentItem = 2, kCommentSiegePrize = 3, kCommentTrialPrize = 4;
     static constexpr uint32_t kLifeSeconds = 604800;
 
     FixedText<256> comment;

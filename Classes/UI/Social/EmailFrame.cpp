@@ -64,7 +64,7 @@ constexpr TextId kGifts{34240};
 constexpr TextId kExpires{34242};
 constexpr TextId kHeroJoins{34258};
 constexpr TextId kItemForBag{34561};
-constexpr TextId kSiegePrize{175030};
+constexpr TextId kSiegePrize{175030}, kTrialPrize{175032};
 constexpr TextId kAcceptedToday{37046};
 constexpr TextId kAccept{34180};
 constexpr TextId kChallengesYou{31340};
@@ -484,11 +484,12 @@ void EmailFrame::_appendGoodsItem(const MSG_RESP_GOODSEMAILINFO_TEMP& goods) {
     item.SetText("TimeLabel", ExpiryText(goods.sent));
 }
 
-// The wave's battle number follows the comment's first byte.
-std::string EmailFrame::_siegePrizeWords(std::string_view battle) {
-    int number = 0;
-    std::from_chars(battle.data(), battle.data() + battle.size(), number);
-    return Format(GetTextInfo(kSiegePrize), Isolated(GetMainPlayer()->GetDefensiveBattleName(number)));
+// The siege wave's battle number, or the trial's level, follows the comment's first byte.
+std::string EmailFrame::_prizeWords(uint8_t code, std::string_view number) {
+    int value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    if (code == MSG_RESP_GOODSEMAILINFO_TEMP::kCommentTrialPrize) return Format(GetTextInfo(kTrialPrize), value);
+    return Format(GetTextInfo(kSiegePrize), Isolated(GetMainPlayer()->GetDefensiveBattleName(value)));
 }
 
 void EmailFrame::_showGoodsAttachment(D_Control* row, const MSG_RESP_GOODSEMAILINFO_TEMP& goods) {
@@ -515,7 +516,8 @@ void EmailFrame::_showGoodsAttachment(D_Control* row, const MSG_RESP_GOODSEMAILI
         produce.SetText("Slot.LabelNum", count);
     };
     if (goods.kind == Goods::kResources) {
-        if (code == Goods::kCommentSiegePrize) item.SetText("LabelComment", _siegePrizeWords(comment.substr(1)));
+        if (code == Goods::kCommentSiegePrize || code == Goods::kCommentTrialPrize)
+            item.SetText("LabelComment", _prizeWords(code, comment.substr(1)));
         produce.SetVisible("QualityImg", false);
         const auto first = std::ranges::find_if(goods.values, [](int32_t amount) { return amount > 0; });
         if (first == std::end(goods.values)) return showPicture("", "0");

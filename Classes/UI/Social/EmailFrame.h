@@ -70,7 +70,7 @@ private:
     static void _showTime(D_Control* row, const MSG_RESP_EMAILINFO_TEMP& mail);
     void _appendGoodsItem(const MSG_RESP_GOODSEMAILINFO_TEMP& goods);
     void _showGoodsAttachment(D_Control* row, const MSG_RESP_GOODSEMAILINFO_TEMP& goods);
-    static std::string _siegePrizeWords(std::string_view battle);
+    static std::string _prizeWords(uint8_t code, std::string_view number);
     static void _setItemQualityEffect(D_Control* row, int quality);
     void _reflashSocialList();
     static std::string _cachedFace(int64_t userId);
