@@ -27,7 +27,13 @@ bool IsEmpty(const engine::Rect& box) {
     return box.size.width <= 0 || box.size.height <= 0;
 }
 
-// An empty canvas draws nothing, however large it is.
+// An empty canvas draws nothing, however large it is, nor does a label with nothing written on it.
+bool DrawsNothing(const engine::Node* node) {
+    if (dynamic_cast<const D_Canvas*>(node)) return true;
+    const auto* label = dynamic_cast<const D_Label*>(node);
+    return label && label->GetText().empty();
+}
+
 void CollectOverlaps(const engine::Node* node, const std::string& path, const engine::Rect& box,
                      std::vector<std::string>& found) {
     for (const engine::Node* child : node->getChildren()) {
@@ -36,7 +42,7 @@ void CollectOverlaps(const engine::Node* node, const std::string& path, const en
         const std::string at = control ? path + "." + control->GetName() : path;
         if (!child->getChildren().empty()) {
             CollectOverlaps(child, at, box, found);
-        } else if (!dynamic_cast<const D_Canvas*>(child) && !IsEmpty(child->getWorldBoundingBox()) &&
+        } else if (!DrawsNothing(child) && !IsEmpty(child->getWorldBoundingBox()) &&
                    child->getWorldBoundingBox().intersects(box)) {
             found.push_back(at);
         }
@@ -51,7 +57,7 @@ void CollectParts(const engine::Node* node, const std::string& path, std::vector
         const std::string at = control ? (path.empty() ? "" : path + ".") + control->GetName() : path;
         if (!child->getChildren().empty()) {
             CollectParts(child, at, parts);
-        } else if (!dynamic_cast<const D_Canvas*>(child) && !IsEmpty(child->getWorldBoundingBox())) {
+        } else if (!DrawsNothing(child) && !IsEmpty(child->getWorldBoundingBox())) {
             parts.push_back({at, child->getWorldBoundingBox()});
         }
     }

@@ -78,6 +78,9 @@ constexpr int kDrawnDifference = 30;  // of the three channels together, where a
 // Of a pointed control, inside the hole: a centred focus takes 90 % of each side, and a hole that follows a control
 // sliding into place is a frame behind it.
 constexpr float kLitShare = 0.6f;
+// A step that turns the camera with nothing of the display to keep clear of brings its target this share of the open
+// part, either way, from the part's middle.
+constexpr float kNearTheMiddle = 1.0f / 6;
 
 StepManager& Steps() {
     return *StepManager::Instance();
@@ -600,6 +603,15 @@ void ExpectHoleOverTheBarracks() {
     const engine::Rect lit = drawn.intersection(PlayerGuide::Instance()->GetFocusRect());
     EXPECT_GE(lit.size.width * lit.size.height / (drawn.size.width * drawn.size.height), kLitShare)
         << "the hole over the barracks leaves most of it under the veil";
+    // The city's display is hidden at this step: nothing of it weighs on the view, which turns the barracks to the
+    // middle of the window's open part, the town round it, where a line with no name written on it, weighed as a bar,
+    // drew the town up into the window's corner with half the window forest.
+    const engine::Rect open = SelfScene::OpenPart();
+    const engine::Point away = drawn.center() - open.center();
+    EXPECT_TRUE(std::abs(away.x) <= open.size.width * kNearTheMiddle &&
+                std::abs(away.y) <= open.size.height * kNearTheMiddle)
+        << "the barracks at " << drawn.center().x << "," << drawn.center().y << ", the open part's middle at "
+        << open.center().x << "," << open.center().y;
     // Nothing is picked yet: the plate of a picked building's name is not drawn, empty, across the city.
     const D_Control* plate = Driver::find(GameFrame::m_pThis, "ButtomCanvas.ButtomTitleBack");
     EXPECT_FALSE(plate && plate->IsVisibleEx()) << "the name's plate stands empty over the city";

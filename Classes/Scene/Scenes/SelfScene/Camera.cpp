@@ -15,6 +15,7 @@
 #include "UI/City/GameFrame/Paths.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Frame.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_UI.h"
 
 namespace {
@@ -107,12 +108,21 @@ bool IsCelebration(const engine::Node* node) {
     return control && std::ranges::find(kCelebrations, control->GetName()) != std::end(kCelebrations);
 }
 
+// A label with nothing written on it draws nothing, as an empty canvas does: the name's line under a picked building
+// stands across the lower middle of the window with no building picked, and weighed as a bar it pushed the town of the
+// tutorial's first step up into the window's corner.
+bool DrawsNothing(const engine::Node* node) {
+    if (dynamic_cast<const D_Canvas*>(node)) return true;
+    const auto* label = dynamic_cast<const D_Label*>(node);
+    return label && label->GetText().empty();
+}
+
 void CollectParts(const engine::Node* node, std::vector<engine::Rect>& boxes) {
     for (const engine::Node* child : node->getChildren()) {
         if (!child->isVisible() || IsCelebration(child)) continue;
         if (!child->getChildren().empty()) {
             CollectParts(child, boxes);
-        } else if (!dynamic_cast<const D_Canvas*>(child) && child->getContentSize().width > 0) {
+        } else if (!DrawsNothing(child) && child->getContentSize().width > 0) {
             const engine::Rect box = child->getWorldBoundingBox();
             if (box.size.width > 0 && box.size.height > 0) boxes.push_back(box);
         }
