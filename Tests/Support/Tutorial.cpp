@@ -81,6 +81,8 @@ constexpr float kLitShare = 0.6f;
 // A step that turns the camera with nothing of the display to keep clear of brings its target this share of the open
 // part, either way, from the part's middle.
 constexpr float kNearTheMiddle = 1.0f / 6;
+// Of the city's usual zoom, the least that a guide's city step shows the town at.
+constexpr float kLeastStepZoom = 0.84f;
 
 StepManager& Steps() {
     return *StepManager::Instance();
@@ -378,6 +380,10 @@ void ExpectTheCityViewOpen(const IGuideFrame& guide) {
     if (std::ranges::none_of(buildings, [target](const auto& entry) { return entry.second->node == target; })) return;
     const std::string step = "guide step " + std::to_string(guide.GetSubStep());
     EXPECT_THAT(WhatHidesOnTheMap(target), testing::IsEmpty()) << step << " points at what the display hides";
+    // The step comes back to about the city's usual zoom: drawn back to clear a site at the ground's corner, the town
+    // stood small at the window's foot.
+    EXPECT_GE(home->GetMapLayer()->GetZoomScale(), home->UsualZoom() * kLeastStepZoom)
+        << step << " draws the camera far back";
     ExpectInTheOpenWithItsMarks(target, step);
     constexpr const char* kEdge = "the window's edge";
     const engine::Rect window({0, 0}, engine::Director::instance().getWinSize());

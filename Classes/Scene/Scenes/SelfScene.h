@@ -47,6 +47,8 @@ public:
     ~SelfScene() override;
     // The part of the window that the display's buttons leave free, its foot at `bottom` where given.
     static engine::Rect OpenPart(std::optional<float> bottom = std::nullopt);
+    // The city's usual zoom, which shows the ground's width in a little over two windows.
+    float UsualZoom() const;
 
     // ---- The city
 

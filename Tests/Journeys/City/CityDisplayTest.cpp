@@ -465,6 +465,33 @@ bool IsFourByThree() {
     return window.width < window.height * 1.5f;
 }
 
+// The signpost by the road turns the camera to the team camp: its buttons and their lines stand in the open, and the
+// bulletin board beside it in the open or out of the window, where it stood under the Achievements and Settings
+// buttons; of the other places `under` at most show under the display.
+void ExpectTheSignpostsViewOpen(Driver& game, const GameFrame* hud, size_t under) {
+    IMap* map = HomeScene()->GetMapLayer();
+    const INode* signpost = map->GetMapNode(static_cast<int>(HomeLandmark::Signpost));
+    ASSERT_TRUE(signpost);
+    DragIntoView(game, [signpost] { return DrawnBox(signpost).center(); });
+    game.tapAt(DrawnBox(signpost).center());
+    game.run(1);
+    const INode* camp = map->GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
+    int buttons = 0;
+    for (const engine::Node* child : camp->getParent()->getChildren())
+        if (const auto* button = dynamic_cast<const INode*>(child);
+            button && button->getChildByTag(SelfScene::kSiteWayLine)) {
+            ++buttons;
+            EXPECT_THAT(WhatHides(button, hud), IsEmpty()) << "a team camp button";
+        }
+    EXPECT_EQ(buttons, 2);
+    const INode* board = map->GetMapNode(static_cast<int>(HomeLandmark::BulletinBoard));
+    if (DrawnBox(board).intersects({{0, 0}, engine::Director::instance().getWinSize()})) {
+        EXPECT_THAT(WhatHides(board, hud), IsEmpty()) << "the bulletin board";
+    }
+    const std::vector<std::string> found = UnderTheDisplay(hud, camp);
+    EXPECT_LE(found.size(), under) << "the team camp: " << testing::PrintToString(found);
+}
+
 // The city opens on the keep, its treasury and the caravan, none of them under a button, in every window.
 TEST_P(CityFirstView, ShowsTheKeepTheTreasuryAndTheCaravanClearOfTheButtons) {
     const std::pair<const char*, const engine::Node*> sights[] = {
@@ -670,6 +697,13 @@ TEST_P(CityGuideView, ShowsTheSitesItTurnsToInTheOpen) {
     map->SetOffsetStatus(false);
 }
 
+// A new city's signpost turns the camera to the team camp as a grown one's does, the bulletin board beside it in the
+// open or away.
+TEST_P(CityGuideView, TheSignpostShowsTheTeamCampWithTheBoardClearOfTheDisplay) {
+    ExpectTheSignpostsViewOpen(game, hud, 1);
+    game.screenshot(std::string("city_team_camp_") + GetParam().name);
+}
+
 // In a city grown through its first hour, the guides' steps turn the camera to the buildings they point at one after
 // another, as the tutorial and the guides of the first hour do: each stands in the open, and of the other buildings and
 // the sites two at most show under the display, however far an earlier step drew the camera back; three in a 4:3
@@ -700,29 +734,7 @@ TEST_P(GrownCityGuideView, ShowsWhatItTurnsToWithTheRestClearOfTheDisplay) {
     }
     map->SetOffsetStatus(false);
 
-    // The signpost by the road turns the camera to the team camp: its buttons and their lines stand in the open, and
-    // the bulletin board beside it in the open or out of the window, where it stood under the Achievements and Settings
-    // buttons.
-    const INode* signpost = map->GetMapNode(static_cast<int>(HomeLandmark::Signpost));
-    ASSERT_TRUE(signpost);
-    DragIntoView(game, [signpost] { return DrawnBox(signpost).center(); });
-    game.tapAt(DrawnBox(signpost).center());
-    game.run(1);
-    const INode* camp = map->GetMapNode(static_cast<int>(HomeLandmark::TeamSite));
-    int buttons = 0;
-    for (const engine::Node* child : camp->getParent()->getChildren())
-        if (const auto* button = dynamic_cast<const INode*>(child);
-            button && button->getChildByTag(SelfScene::kSiteWayLine)) {
-            ++buttons;
-            EXPECT_THAT(WhatHides(button, hud), IsEmpty()) << "a team camp button";
-        }
-    EXPECT_EQ(buttons, 2);
-    const INode* board = map->GetMapNode(static_cast<int>(HomeLandmark::BulletinBoard));
-    if (DrawnBox(board).intersects({{0, 0}, engine::Director::instance().getWinSize()})) {
-        EXPECT_THAT(WhatHides(board, hud), IsEmpty()) << "the bulletin board";
-    }
-    const std::vector<std::string> under = UnderTheDisplay(hud, camp);
-    EXPECT_LE(under.size(), IsFourByThree() ? 2u : 1u) << "the team camp: " << testing::PrintToString(under);
+    ExpectTheSignpostsViewOpen(game, hud, IsFourByThree() ? 2u : 1u);
     game.screenshot(std::string("grown_city_team_camp_") + GetParam().name);
 }
 

@@ -52,10 +52,13 @@ constexpr float kUnderTheDisplay = 3;
 constexpr float kPlaceUnder = 20;
 // A guide's step puts what it points at wholly in the free part with the glow and the hand it draws round it (this far
 // beyond its picture, in design units), and near its middle: a window's width away weighs half a building under the
-// display; its zoom is weighed from the city's usual one.
+// display. Its zoom is weighed from the city's usual one, and it draws back no further than this share of it: a young
+// town at 4:3 always leaves a site at the ground's corner under a bar, and a step that drew back to the furthest zoom
+// to clear it showed the town small at the window's foot behind Battle, half the window forest.
 constexpr float kGuideMarks = 60;
 constexpr float kGuideOffTheMiddle = 10;
-constexpr float kGuideZoomCost = 2;
+constexpr float kGuideZoomCost = 20;
+constexpr float kGuideFurthest = 0.85f;
 constexpr float kWildWeight = 0.6f;  // a tree or a rock, beside a building or a site
 // An offer's views are weighed over every place the camera can stand by steps of this share of the window; where none
 // at the player's zoom leaves every building and site whole, these shares of it are tried.
@@ -136,6 +139,10 @@ bool Inside(const engine::Rect& box, const engine::Rect& window) {
 
 }  // namespace
 
+float SelfScene::UsualZoom() const {
+    return engine::Director::instance().getWinSize().width * kScreensAcross / static_cast<float>(m_map->GetMapWidth());
+}
+
 engine::Rect SelfScene::OpenPart(std::optional<float> bottom) {
     const engine::Size size = engine::Director::instance().getWinSize();
     const float scale = D_UI::Instance()->GetScale();
@@ -206,12 +213,11 @@ public:
     // Whether a place shows in part: in the window, and cut by its edge or under the display.
     bool cuts(const engine::Rect& box) const { return box.intersects(window) && hides(box); }
     // Whether a place in the window lies in part under the display, which the world beyond the window's edge is not.
+    // A place beside a button, within the clearance but not under it, shows whole: it weighs as one cut by the edge.
     bool under(const engine::Rect& drawn) const {
         if (!drawn.intersects(window)) return false;
-        const engine::Rect box(drawn.origin - engine::Point(kClearance, kClearance),
-                               engine::Size(drawn.size.width + 2 * kClearance, drawn.size.height + 2 * kClearance));
-        const auto covers = [&](const engine::Rect& part) { return part.intersects(box); };
-        return Inside(box, free) ? std::ranges::any_of(m_reachingIn, covers) : std::ranges::any_of(m_display, covers);
+        const auto covers = [&](const engine::Rect& part) { return part.intersects(drawn); };
+        return Inside(drawn, free) ? std::ranges::any_of(m_reachingIn, covers) : std::ranges::any_of(m_display, covers);
     }
 
     const engine::Rect window;
@@ -251,7 +257,7 @@ SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Po
     // Turning to a place, as a guide's step does, the zoom is weighed by how far it lies from the city's usual one, so
     // that the steps one after another come back to it rather than keep the last step's, and the move from the middle
     // weighs more.
-    const float usual = size.width * kScreensAcross / static_cast<float>(m_map->GetMapWidth());
+    const float usual = UsualZoom();
     const float current = m_map->GetZoomScale();
     const float zoomFrom = turnsTo ? usual / current : 1;
     const float offTheMiddle = turnsTo ? kGuideOffTheMiddle : 1;
@@ -304,14 +310,18 @@ SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Po
         }
         return total;
     };
-    View best = allowed({1, wanted - seen.center()});
+    // A guide's step takes the zoom of the moment only where it is not drawn back further than its steps go, as the
+    // city's first view of a large town or the player may have left it: else it starts from the usual zoom.
+    const float first = turnsTo && current < usual * kGuideFurthest ? usual / current : 1;
+    View best = allowed({first, wanted - moved(seen, {first, {}}).center()});
     float least = std::numeric_limits<float>::max();
-    least = cost(zoomed(1, best.shift, best.shift), best, least);
+    least = cost(zoomed(first, best.shift, best.shift), best, least);
     // Besides the zoom of the moment, the zooms tried are shares of the city's usual one, so that a guide's steps one
     // after another never draw the camera back further and further.
-    std::vector<float> factors{1};
+    std::vector<float> factors{first};
     if (zooms)
-        for (const float share : kZooms) factors.push_back(usual * share / current);
+        for (const float share : kZooms)
+            if (!turnsTo || share >= kGuideFurthest) factors.push_back(usual * share / current);
     if (closer)
         for (const float share : kCloserZooms) factors.push_back(usual * share / current);
     const engine::Point reach(kSteps * size.width * kStepShare, kSteps * size.height * kStepShare);

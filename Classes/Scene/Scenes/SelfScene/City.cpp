@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int kHomeMap = 7;
-constexpr float kScreensAcross = 2.2f;
 constexpr int kPiecesAtOnce = 3;  // a piece of ground is a large picture to decode
 constexpr int kUpgradeEffect = 20157;
 constexpr SoundId kUpgradeSound = 160;
@@ -61,8 +60,7 @@ int SelfScene::Init() {
     m_map->SetEnterFrameEvent(std::bind_front(&SelfScene::OnEnterFrame, this));
     m_map->SetEnterEvent([this](IMap*) { OnMapEnter(); });
     m_map->SetExitEvent([this](IMap*) { OnMapExit(); });
-    m_map->SetZoomScale(
-        engine::Director::instance().getWinSize().width * kScreensAcross / static_cast<float>(m_map->GetMapWidth()), 0);
+    m_map->SetZoomScale(UsualZoom(), 0);
     m_map->CameraMoveTo(m_map->GetMapWidth() / 2, m_map->GetMapHeight() / 2, 0);
     InitDefenseInfo();
     return m_map->GetMapCount();
@@ -101,7 +99,7 @@ void SelfScene::ShowTheTown() {
     }
     const engine::Size window = engine::Director::instance().getWinSize();
     const engine::Rect free = OpenPart();
-    const float usual = window.width * kScreensAcross / static_cast<float>(m_map->GetMapWidth());
+    const float usual = UsualZoom();
     const float zoom = std::min({usual, free.size.width / town.size.width, free.size.height / town.size.height});
     m_map->SetZoomScale(zoom, 0);
     // The camera puts its point in the window's middle; the town's middle goes to the middle of the free part.
