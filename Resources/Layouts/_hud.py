@@ -25,11 +25,17 @@ def medallion(width, height, colour="slate"):
                         + flat(disc(x, y - radius * 0.45, radius * 0.55, radius * 0.3), WHITE, 0.12))
 
 
-def plaque(width, height):
+def plaque(width, height, opacity=0.78):
     """A dark, gold-edged ground for a figure."""
     outline = box(1.5, 1.5, width - 3, height - 3, min(14, height / 2 - 2))
-    return skin.drawing(width, height, flat(outline, "#1A212B", 0.78) + stroke(outline, INK, 3)
+    return skin.drawing(width, height, flat(outline, "#1A212B", opacity) + stroke(outline, INK, 3)
                         + stroke(outline, GOLD, 1.2, 0.75))
+
+
+def solid_plaque(width, height):
+    """A plaque that hides what stands behind it: for a bar over a scene whose scenery reaches under it, such as the
+    arena's stalls and banners, which would show through the names and between the heroes."""
+    return plaque(width, height, opacity=1)
 
 
 def drawn_small(name, *variant):

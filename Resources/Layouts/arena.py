@@ -1,7 +1,7 @@
 """The arena: the fight's HUD over the arena, the ladder screen, the line-up editor, and the league."""
 
 from forge.ui import *
-from Layouts._hud import MARGIN, plaque
+from Layouts._hud import MARGIN, solid_plaque
 from Layouts.dungeons import chosen_list, hero_pool
 
 HEAD = 92
@@ -13,7 +13,7 @@ HONOUR = "ui/res/main/main_honor.png"
 
 def player_bar(number, align):
     side = {"left": 0} if number == 1 else {"right": 0}
-    return canvas(f"CanvasPlayer_{number}", skinned(None, plaque),
+    return canvas(f"CanvasPlayer_{number}", skinned(None, solid_plaque),
                   icon("ImgNobility", "crown", 44, top=6, **({"left": 8} if number == 1 else {"right": 8})),
                   label("LabelName", "number", align, sample="Warlord Kest", h=30, top=6,
                         **({"left": 60, "right": 10} if number == 1 else {"left": 10, "right": 60})),
@@ -67,7 +67,7 @@ layout("arena.xml",
        # Under the top's words rather than over the hero bar, where the squares of the preparation's view reach down.
        button("CanvasRest", "slate", sample="Reset", size=(170, 58), top=TOP_BOTTOM + 8),
        button("CanvasCheck", "green", sample="OK", size=(170, 58), top=TOP_BOTTOM + 8),
-       canvas("CanvasHero", skinned(None, plaque),
+       canvas("CanvasHero", skinned(None, solid_plaque),
               listbox("ListBoxHero", HERO_CELL, horizontal=True, left=8, right=8, top=4, bottom=4),
               size=(6 * (HEAD + 12) + 16, HEAD + 16), bottom=MARGIN),
        RESULT,
