@@ -236,6 +236,8 @@ private:
     };
     std::vector<OfferCandidate> ClearOfferPlaces(int baseId, Cell near) const;
     std::optional<OfferPlace> NearestFreeGround(int baseId, Cell near) const;
+    // The share of the map's zoom that an offer's view tries `zoom`-th.
+    float OfferZoom(size_t zoom) const;
     std::vector<std::vector<WeighedView>> WeighOfferViews(const std::vector<OfferCandidate>& places,
                                                           const Cover& cover) const;
     OfferFound BestOfferView(const OfferCandidate& place, size_t zoom, const std::vector<WeighedView>& views,

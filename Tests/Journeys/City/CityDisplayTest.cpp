@@ -968,6 +968,25 @@ TEST_P(CityOfferView, ATowersRangeGoesRoundTheOffer) {
     game.screenshot("city_offer_range_" + std::string(GetParam().name));
 }
 
+// A camp's buttons draw the camera nearer than the city's usual zoom; a building bought after that is shown at the
+// usual zoom or further, with the offer in the open: at the near zoom it stood at the window's foot with its neighbours
+// under the buttons.
+TEST_P(CityOfferView, AfterACampsNearViewComesBackToTheUsualZoom) {
+    Driver game(GetParam().options);
+    game.enterCity();
+    game.run(1);
+    IMap* map = HomeScene()->GetMapLayer();
+    map->SetZoomScale(HomeScene()->UsualZoom() * 1.45f, 0);  // the nearest that the camps' buttons go
+    game.run(0.2);
+    GetMainPlayer()->CreateBuilding(kWatchtower);
+    game.run(1);
+    INode* site = HomeScene()->GetTestAddNode();
+    ASSERT_NE(site, nullptr);
+    EXPECT_LE(map->GetZoomScale(), HomeScene()->UsualZoom() * 1.001f);
+    EXPECT_THAT(WhatHides(site, GameFrame::Instance()), IsEmpty());
+    game.screenshot("city_offer_after_near_view_" + std::string(GetParam().name));
+}
+
 // The tutorial's Skip stands over the city below the bars: a building offered while it shows keeps its two buttons
 // off it, as the Hall of Heroes' check button stood against it.
 TEST_P(CityOfferView, ItsButtonsStandClearOfTheTutorialsSkip) {

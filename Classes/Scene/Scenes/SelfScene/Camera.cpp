@@ -61,7 +61,9 @@ constexpr float kGuideZoomCost = 20;
 constexpr float kGuideFurthest = 0.85f;
 constexpr float kWildWeight = 0.6f;  // a tree or a rock, beside a building or a site
 // An offer's views are weighed over every place the camera can stand by steps of this share of the window; where none
-// at the player's zoom leaves every building and site whole, these shares of it are tried.
+// at the player's zoom leaves every building and site whole, these shares of it are tried. A player's zoom nearer than
+// the city's usual one, as a camp's buttons leave it, counts as the usual one: an offer shown that near stood at the
+// window's foot with its neighbours under the buttons.
 constexpr float kOfferStepShare = 1.0f / 24;
 constexpr float kOfferZooms[] = {1.0f, 0.92f, 0.85f, 0.78f};
 constexpr float kOffMiddleWeight = 2;  // of an offer away from the free part's middle, by the window's size
@@ -410,7 +412,8 @@ std::vector<std::vector<SelfScene::WeighedView>> SelfScene::WeighOfferViews(cons
     const Place offer = PlaceOf(m_placing);
     const engine::Point middle(cover.free.size.width * kMiddleShare, cover.free.size.height * kMiddleShare);
     std::vector<std::vector<WeighedView>> zooms;
-    for (const float factor : kOfferZooms) {
+    for (size_t zoom = 0; zoom < std::size(kOfferZooms); ++zoom) {
+        const float factor = OfferZoom(zoom);
         const auto [low, high] = ShiftBounds(factor);
         const engine::Point seenCentre = offer.seen({factor, {}}, centre).center();
         engine::Point nearest = seenCentre + places.front().shift * factor, furthest = nearest;
@@ -443,17 +446,21 @@ std::vector<std::vector<SelfScene::WeighedView>> SelfScene::WeighOfferViews(cons
     return zooms;
 }
 
+float SelfScene::OfferZoom(size_t zoom) const {
+    return kOfferZooms[zoom] * std::min(1.0f, UsualZoom() / m_map->GetZoomScale());
+}
+
 // The best view of a place at a zoom: the offer in the open with its middle in the middle of the open part.
 SelfScene::OfferFound SelfScene::BestOfferView(const OfferCandidate& place, size_t zoom,
                                                const std::vector<WeighedView>& views, const Cover& cover) const {
     const engine::Size size = engine::Director::instance().getWinSize();
     const engine::Point centre(size.width / 2, size.height / 2);
     const engine::Size middle(cover.free.size.width * kMiddleShare, cover.free.size.height * kMiddleShare);
-    const float factor = kOfferZooms[zoom];
+    const float factor = OfferZoom(zoom);
     const engine::Rect seen = PlaceOf(m_placing).seen({factor, {}}, centre);
     // The offer moved by the shift at the player's zoom moves by the shift drawn to the view's zoom.
     const engine::Rect at(seen.origin + place.shift * factor, seen.size);
-    const float zoomCost = std::abs(std::log(factor)) * kZoomCost;
+    const float zoomCost = std::abs(std::log(kOfferZooms[zoom])) * kZoomCost;
     OfferFound found;
     for (const WeighedView& weighed : views) {
         if (weighed.halfHidden > found.halfHidden) continue;
