@@ -137,13 +137,25 @@ bool Font::setArabicRuns(raqm_t* shaper, const std::vector<uint32_t>& codes) con
     const auto drawnThere = [this](uint32_t code) {
         return drawnByArabicFace(code) && FT_Get_Char_Index(m_arabic->m_face, code) != 0;
     };
+    // The spaces between Arabic words go with them: each run of a face costs its shaping afresh, much as a whole line.
+    const auto spaceBetweenWords = [](uint32_t code) {
+        return code == U' ' || code == 0x00A0 || code == 0x200C || code == 0x200D;
+    };
     for (size_t start = 0; start < codes.size();) {
         if (!drawnThere(codes[start])) {
             ++start;
             continue;
         }
         size_t end = start;
-        while (end < codes.size() && drawnThere(codes[end])) ++end;
+        for (size_t next = start; next < codes.size();) {
+            if (drawnThere(codes[next])) {
+                end = ++next;
+            } else if (spaceBetweenWords(codes[next])) {
+                ++next;
+            } else {
+                break;
+            }
+        }
         if (!raqm_set_freetype_face_range(shaper, m_arabic->m_face, start, end - start)) return false;
         start = end;
     }

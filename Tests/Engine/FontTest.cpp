@@ -108,6 +108,17 @@ TEST(FontTest, ArabicLinesKeepTheirSizeBesideLatinOnes) {
     EXPECT_TRUE(faces.contains(figures->glyphs.front().face));
 }
 
+// A line's Arabic words and the spaces between them are shaped together, in the Arabic face: each run of a face is
+// shaped afresh, at nearly the cost of a whole line.
+TEST(FontTest, ArabicWordsAreShapedTogetherWithTheSpacesBetweenThem) {
+    Font* const font = Font::named(Label::kDefaultFont);
+    const auto words =
+        font->shape(U"\u0634\u0638\u0627\u064A\u0627 \u0627\u0644\u0623\u0628\u0637\u0627\u0644", 16, true);
+    std::set<FT_FaceRec_*> faces;
+    for (const ShapedLine::Glyph& glyph : words->glyphs) faces.insert(glyph.face);
+    EXPECT_EQ(faces.size(), 1U) << "the space between the words in a face of its own";
+}
+
 // Where the Arabic face is not installed, the main face still writes every Arabic letter, joined, as it always could.
 TEST(FontTest, TheMainFaceAloneStillWritesArabic) {
     Font* const main = Font::named("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf");
