@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "UIKit/ControlCopy.h"
 #include "UIKit/D_Image.h"
@@ -366,14 +369,81 @@ void D_ListBox::_makeOwnHints() {
     m_ownAfter = make(1);
 }
 
-// The arrow on the left points left, whichever of its ends the row starts at.
+namespace {
+
+constexpr float kHintGap = 4;               // design units between an arrow beside the row and the row's edge
+constexpr float kLargestNeighbour = 0.25f;  // of the window: larger controls are its pages and grounds
+constexpr float kWholeSlack = 2;  // pixels by which a card wholly in sight may pass the row's edge, in rounding
+
+// Each line of words that a card shows, its name, need and price, and each button on it, such as its "i" or a map's
+// flag, in world coordinates.
+void CollectWordLines(const engine::Node& node, const engine::Node& card, std::vector<engine::Rect>& lines) {
+    if (!node.isVisible()) return;
+    const auto* control = dynamic_cast<const D_Control*>(&node);
+    // Not the button that the whole card is.
+    const engine::Rect box = node.getWorldBoundingBox(), face = card.getWorldBoundingBox();
+    const bool button = control && &node != &card && control->IsTouchEnable() &&
+                        box.size.width * box.size.height < face.size.width * face.size.height / 2;
+    if (dynamic_cast<const D_Label*>(&node) || button) {
+        lines.push_back(box);
+        return;
+    }
+    for (const engine::Node* child : node.getChildren()) CollectWordLines(*child, card, lines);
+}
+
+// Whether anything of the window beside the row, a button, a line of words or another list, lies in `area` (world
+// coordinates); the panels that hold the row are its ground, and a control as large as a page of the window is ground
+// for what it holds.
+bool AnythingIn(const engine::Node& node, const engine::Node& row, const engine::Rect& area, float largest) {
+    if (&node == &row || !node.isVisible()) return false;
+    const auto* control = dynamic_cast<const D_Control*>(&node);
+    const auto* label = dynamic_cast<const D_Label*>(&node);
+    const engine::Rect box = node.getWorldBoundingBox();
+    // Another page of the window, such as a kind's details beside the kinds, shows instead of the row's.
+    const bool page = control && box.size.width * box.size.height >= largest;
+    if (page && !box.contains(row.convertToWorldSpace({0, 0}))) return false;
+    const bool shows =
+        control && !page &&
+        ((label && !label->GetText().empty()) || control->IsTouchEnable() || dynamic_cast<const D_ListBox*>(control));
+    if (shows && box.intersects(area)) return true;
+    if (shows && !dynamic_cast<const D_ListBox*>(control)) return false;
+    for (const engine::Node* child : node.getChildren())
+        if (AnythingIn(*child, row, area, largest)) return true;
+    return false;
+}
+
+}  // namespace
+
+// The arrow on the left points left, whichever of its ends the row starts at. It stands beside the row where the
+// row's frame leaves it room, else at the row's edge, at a height where the cards wholly in sight there show no words
+// or buttons: never over such a card's name, need or price.
 void D_ListBox::_placeOwnHints() {
-    const float y = (static_cast<float>(Height()) - m_ownBefore->Height()) / 2;
-    const float right = static_cast<float>(Width() - m_ownBefore->Width());
+    const float width = static_cast<float>(m_ownBefore->Width()), height = static_cast<float>(m_ownBefore->Height());
+    const float middle = (static_cast<float>(Height()) - height) / 2;
+    const float gap = kHintGap * D_UI::Instance()->GetScale();
     const bool firstAtRight = fillsFromFarEnd();
+    // The window that holds the row, whose margin beside it may take the arrow.
+    const engine::Node* window = this;
+    for (const engine::Node* up = getParent(); dynamic_cast<const D_Control*>(up); up = up->getParent()) window = up;
+    // Its framed ground where it has one, since the root of a window over the shade may fill the screen.
+    const engine::Node* ground = window;
+    for (const engine::Node* part : window->getChildren()) {
+        const auto* control = dynamic_cast<const D_Control*>(part);
+        if (control && control->isVisible() && control->GetName() == "FrameBkgCanvs") ground = part;
+    }
+    const engine::Rect frame = ground->getWorldBoundingBox();
     for (D_Control* hint : {m_ownBefore, m_ownAfter}) {
         const bool atRight = (hint == m_ownBefore) == firstAtRight;
-        hint->setPosition({atRight ? right : 0.0f, y});
+        const float besideX = atRight ? static_cast<float>(Width()) + gap : -gap - width;
+        const engine::Point besideAt = convertToWorldSpace({besideX, middle});
+        const engine::Point besideEnd = convertToWorldSpace({besideX + width, middle + height});
+        const engine::Rect beside(besideAt.x, besideAt.y, besideEnd.x - besideAt.x, besideEnd.y - besideAt.y);
+        engine::Point at{besideX, middle};
+        const bool room = window != this && frame.contains(beside.origin) &&
+                          frame.contains({beside.maxX(), beside.maxY()}) &&
+                          !AnythingIn(*window, *this, beside, frame.size.width * frame.size.height * kLargestNeighbour);
+        if (!room) at = {atRight ? static_cast<float>(Width()) - width : 0.0f, _heightClearOfWords(atRight, middle)};
+        hint->setPosition(at);
         D_Image* arrow = nullptr;
         for (engine::Node* child : hint->getChildren()) {
             auto* image = dynamic_cast<D_Image*>(child);
@@ -382,6 +452,45 @@ void D_ListBox::_placeOwnHints() {
         const char* look = atRight ? kHintRightward : kHintLeftward;
         if (arrow && arrow->GetImage().name != look) arrow->SetImage(look);
     }
+}
+
+float D_ListBox::_heightClearOfWords(bool atRight, float middle) const {
+    const float width = static_cast<float>(m_ownBefore->Width()), height = static_cast<float>(m_ownBefore->Height());
+    const float left = atRight ? static_cast<float>(Width()) - width : 0.0f;
+    // The heights, in the row, of the words of the cards that reach under the arrow's place.
+    std::vector<std::pair<float, float>> taken;
+    std::vector<engine::Rect> lines;
+    for (const D_Canvas* item : m_items) {
+        // Of the cards wholly in sight: one cut by the row's edge is the one the arrow tells of.
+        const engine::Rect face = item->getWorldBoundingBox();
+        const float faceLeft = convertToNodeSpace(face.origin).x, faceRight = convertToNodeSpace({face.maxX(), 0}).x;
+        if (faceLeft < -kWholeSlack || faceRight > static_cast<float>(Width()) + kWholeSlack) continue;
+        lines.clear();
+        CollectWordLines(*item, *item, lines);
+        for (const engine::Rect& line : lines) {
+            const engine::Point from = convertToNodeSpace(line.origin);
+            const engine::Point to = convertToNodeSpace({line.maxX(), line.maxY()});
+            if (to.x <= left || from.x >= left + width) continue;
+            taken.emplace_back(from.y, to.y);
+        }
+    }
+    const auto clear = [&](float y) {
+        return std::ranges::none_of(taken,
+                                    [&](const auto& span) { return span.first < y + height && span.second > y; });
+    };
+    if (clear(middle)) return middle;
+    // Else the clear height nearest the middle: just above or below a line of words.
+    std::vector<float> heights;
+    for (const auto& [from, to] : taken) {
+        heights.push_back(to);
+        heights.push_back(from - height);
+    }
+    std::optional<float> best;
+    for (const float y : heights) {
+        if (y < 0 || y + height > static_cast<float>(Height()) || !clear(y)) continue;
+        if (!best || std::abs(y - middle) < std::abs(*best - middle)) best = y;
+    }
+    return best.value_or(middle);
 }
 
 void D_ListBox::_stepFromHint(D_Control* hint) {

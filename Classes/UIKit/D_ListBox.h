@@ -154,6 +154,9 @@ private:
     void _updateMoreHints();
     void _makeOwnHints();
     void _placeOwnHints();
+    // Where, in the row, an arrow at that edge covers no words or buttons of the cards wholly in sight there,
+    // nearest `middle`.
+    float _heightClearOfWords(bool atRight, float middle) const;
     void _stepFromHint(D_Control* hint);
     bool _isOutsideCell() const;
     std::pair<int, int> window() const;

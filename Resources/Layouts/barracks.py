@@ -4,6 +4,7 @@ from forge import skin
 from forge.ui import *
 from Layouts._army import attribute_page, pop_up, soldier_cell
 
+QUEUED_HEIGHT = 136
 queued = template("", canvas("ItemCanvas",
                              skinned("ImgBkg", skin.button, "slate"),
                              image("ImgSoldier", None, size=76, top=6),
@@ -11,7 +12,9 @@ queued = template("", canvas("ItemCanvas",
                              label("LabelNum", "number", END, sample="x3", h=24, right=8, top=62),
                              bar("ProCreate", "green", h=18, left=8, right=8, bottom=28),
                              label("ProCreateLabel", "tiny", sample="12s", h=20, bottom=6),
-                             touch=True, size=(100, 136)), w=106)
+                             touch=True, size=(100, QUEUED_HEIGHT)), w=106)
+# A queued card, and the strip round it: the inset's padding of 12 and the list's 6 on each side.
+QUEUE_HEIGHT = QUEUED_HEIGHT + 2 * 12 + 2 * 6
 
 # Six whole kinds fill the row beside the next-barracks button; a seventh scrolls in.
 KIND_WIDTH, KINDS_SHOWN = 134, 6
@@ -29,10 +32,11 @@ top = canvas("CanvasTop",
              paragraph("LabelTip", "small", left=0, right=236, top=0, h=40),
              row(label("LabelSpaceTag", "body", END, w=120), label("LabelSpace", "heading", START, sample="12/20", w=100),
                  gap=8, w=228, right=0, top=0, h=30),
+             # The queue's strip holds a whole card, inside its inset's padding.
              canvas("CanvasPro", backed("inset", listbox("ListBoxPro", queued, horizontal=True, left=6, right=6, top=6, bottom=6)),
-                    left=0, right=230, top=42, h=158),
+                    left=0, right=230, top=42, h=QUEUE_HEIGHT),
              # While nothing is in training the queue's place says so.
-             paragraph("LabelIdle", "body", CENTRE, CENTRE, left=0, right=0, top=42, h=158),
+             paragraph("LabelIdle", "body", CENTRE, CENTRE, left=0, right=0, top=42, h=QUEUE_HEIGHT),
              canvas("CanvasTotal",
                     label("LabelTotal", "small", w=210, top=0, h=24),
                     label("LabelTotalNum", "heading", sample="1m20s", keeps_type=True, w=210, top=24, h=32),

@@ -79,6 +79,7 @@ def skin_button():
     return skin.button
 
 
+PALETTE_CARD = 154  # a card's height and the room under it
 PALETTE_ROW = template("", canvas("ItemCanvas", skinned("ImgBkg", skin_button(), "slate"), touch=True, size=(120, 150), bottom=4),
                        canvas("ImgBuild", size=(110, 96), top=8),
                        label("LabelNum", "number", END, sample="x3", h=24, right=8, top=4),
@@ -104,9 +105,10 @@ EDIT = canvas("EditCanvas",
                                          gap=12), w=190, h=124, right=MARGIN, top=84),
               button("BuildCanvas", "green", ground="BkImg", sample="Buildings", w=190, h=56, left=MARGIN, bottom=MARGIN),
               icon("BulidImg", "build", 36, left=MARGIN + 8, bottom=MARGIN + 10),
+              # The palette's strip holds a whole card, inside its inset's padding and the list's.
               canvas("CanvasBuild", backed("inset", listbox("ListBoxBuild", PALETTE_ROW, horizontal=True,
                                                             left=6, right=6, top=6, bottom=6)),
-                     left=MARGIN, right=MARGIN, h=176, bottom=MARGIN),
+                     left=MARGIN, right=MARGIN, h=PALETTE_CARD + 2 * 12 + 2 * 6, bottom=MARGIN),
               canvas("ButtomCanvas", label("ButtomTitleLabel", "heading", sample="Ballista Tower (Level 1)", h=32, top=-34),
                      bottom_button("InfoBtn", "info", 1), bottom_button("DelBtn", "close", 2),
                      bottom_button("BindHeroBtn", "attack", 3), bottom_button("HeroInBtn", "player", 4),

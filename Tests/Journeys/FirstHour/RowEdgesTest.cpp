@@ -1,7 +1,8 @@
 // A row of cards wider than its frame tells of more: every card that the row's edge cuts has an arrow shown at that
 // edge, which steps the row, in both directions of writing. Each form of the catalogue is opened with its rows filled
 // past their width, at the first cards and at the last; and the spell workshop's spells and what the keep's next
-// level opens are reached by taps, at the windows where their rows were found cut.
+// level opens and the barracks' kinds are reached by taps, at the windows where their rows were found cut. No arrow
+// lies over the words of a card wholly in sight, and no card is cut at the row's top or foot.
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -19,10 +20,12 @@
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/Openings.h"
+#include "UI/City/BarracksFrame.h"
 #include "UI/City/BuildUpgradeFrame.h"
 #include "UI/City/PropRoomFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Frame.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FormBase.h"
 #include "UIKit/FrameManager.h"
@@ -30,7 +33,8 @@
 namespace {
 
 constexpr float kRounding = 1;
-constexpr int kCards = 14;  // more than any row holds side by side
+constexpr float kRimSlack = 4;  // pixels of a card's rim, its shadow's reach, that may pass the row's top or foot
+constexpr int kCards = 14;      // more than any row holds side by side
 
 struct Window {
     int width, height;
@@ -70,6 +74,41 @@ int CheckRow(const D_ListBox& row, const std::string& where) {
         }
         return false;
     };
+    // Nor does a shown arrow lie over the words of a card wholly in sight, its name, need or price: the card that the
+    // row's edge cuts is the one that it tells of.
+    for (const bool before : {true, false}) {
+        const D_Control* hint = row.GetMoreHint(before);
+        if (!Shown(hint)) continue;
+        const engine::Rect place = hint->getWorldBoundingBox();
+        for (const D_Canvas* card : row.GetItems()) {
+            const engine::Rect face = card->getWorldBoundingBox();
+            if (face.minX() < box.minX() - kRounding || face.maxX() > box.maxX() + kRounding) continue;
+            const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
+                if (!node.isVisible()) return;
+                const auto* label = dynamic_cast<const D_Label*>(&node);
+                if (label && !label->GetText().empty() && label->GetTextNode()) {
+                    const engine::Rect words = label->GetTextNode()->getWorldBoundingBox();
+                    EXPECT_FALSE(words.intersects(box) && place.intersects(words.intersection(box)))
+                        << where << ": the row's arrow lies over the words \"" << label->GetText() << "\"";
+                    return;
+                }
+                for (const engine::Node* child : node.getChildren()) look(*child);
+            };
+            look(*card);
+        }
+    }
+    // A card stands whole between the row's top and foot: a card taller than its row is cut at its head or foot,
+    // where nothing scrolls.
+    for (const D_Canvas* card : row.GetItems()) {
+        for (const engine::Node* part : card->getChildren()) {
+            const auto* face = dynamic_cast<const D_Control*>(part);
+            if (!face || !face->isVisible()) continue;
+            const engine::Rect at = face->getWorldBoundingBox();
+            EXPECT_TRUE(at.minY() >= box.minY() - kRimSlack && at.maxY() <= box.maxY() + kRimSlack)
+                << where << ": a card's " << face->GetName() << " from " << at.minY() << " to " << at.maxY()
+                << " is cut by the row's height, " << box.minY() << " to " << box.maxY();
+        }
+    }
     int cut = 0;
     for (const D_Canvas* card : row.GetItems()) {
         const engine::Rect face = card->getWorldBoundingBox();
@@ -117,9 +156,11 @@ TEST_P(RowEdges, EveryRowWiderThanItsFrameShowsThatItScrolls) {
 class RowsReached : public testing::TestWithParam<DriverOptions> {
 protected:
     // The row as the player finds it, then a tap on the arrow at its far end, which brings the cards past it.
-    void lookAlong(D_ListBox& row, const std::string& shot) {
+    // A row that ends on a whole card at its frame's edge, as the barracks' kinds do in some windows, cuts none.
+    void lookAlong(D_ListBox& row, const std::string& shot, bool cutsACard = true) {
         const std::string where = shot + "_" + GetParam().shotSuffix();
-        EXPECT_GT(CheckRow(row, where), 0) << "the row is wider than its frame at this window";
+        const int cut = CheckRow(row, where);
+        EXPECT_TRUE(!cutsACard || cut > 0) << "the row is wider than its frame at this window";
         game->screenshot(where);
         ASSERT_TRUE(row.HasMoreAfter());
         ASSERT_TRUE(Shown(row.GetMoreHint(false)));
@@ -159,6 +200,16 @@ TEST_P(RowsReached, TheSpellsAndWhatTheKeepOpensShowThatTheyScroll) {
     auto* opens = g_pBuildUpgradeFrame->ui().Find<D_ListBox>("CanvasMain.ButtomCanvas.ListBoxBuilding");
     ASSERT_TRUE(opens);
     lookAlong(*opens, "rows_keep_opens");
+    game->tap(g_pBuildUpgradeFrame, "CloseImg");
+    game->run(0.5);
+
+    // The kinds to train, where the arrow lay over the last whole kind's need.
+    TapBuildingButton(*game, kBarracksBase, "ButtomCanvas.FunctionBtn");
+    ASSERT_TRUE(IsShown(BarracksFrame::Instance()));
+    game->run(0.5);
+    auto* kinds = BarracksFrame::Instance()->ui().Find<D_ListBox>("CanvasMain.CanvasSoldier.ListBoxSoldier");
+    ASSERT_TRUE(kinds);
+    lookAlong(*kinds, "rows_barracks_kinds", false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RowsReached,
