@@ -738,7 +738,29 @@ TEST_P(GrownCityGuideView, ShowsWhatItTurnsToWithTheRestClearOfTheDisplay) {
     game.screenshot(std::string("grown_city_team_camp_") + GetParam().name);
 }
 
-// What keeps a building on offer or its two buttons from sight, and what neighbour's picture either button stands on.
+// The four arrows round a building on offer, each apart: together they frame its tile.
+std::vector<engine::Rect> OfferArrows(const INode* site) {
+    std::vector<engine::Rect> arrows;
+    for (const engine::Node* child : site->getChildren())
+        if (dynamic_cast<const MoveArrowTip*>(child) && child->isVisible())
+            for (const engine::Node* arrow : child->getChildren()) arrows.push_back(arrow->getWorldBoundingBox());
+    return arrows;
+}
+
+// The words and marks that stand over a building or a site: its speech-bubble tips, a mine's bubble, a job's bar, a
+// hero's recovery and the guild's banner.
+std::vector<engine::Rect> WordsOver(const INode* node) {
+    constexpr int kMarks[] = {10001, 10002, 10004, 10005, 10006, 10007, 10008, 10010, 200};
+    std::vector<engine::Rect> words;
+    for (const engine::Node* child : node->getChildren())
+        if (child->isVisible() && child->getScale() > 0 &&
+            std::ranges::find(kMarks, child->getTag()) != std::end(kMarks))
+            if (const engine::Rect box = DrawnBox(child); box.size.width > 0) words.push_back(box);
+    return words;
+}
+
+// What keeps a building on offer or its two buttons from sight, what neighbour's picture or words either button stands
+// on, and what neighbour's words lie on the offer or on any of the four arrows round its tile.
 std::vector<std::string> WhatHidesTheOffer(INode* site, const GameFrame* hud) {
     std::vector<std::string> found;
     for (const std::string& cover : WhatHides(site, hud)) found.push_back("the offer under " + cover);
@@ -755,31 +777,32 @@ std::vector<std::string> WhatHidesTheOffer(INode* site, const GameFrame* hud) {
         if (const INode* node = HomeScene()->GetMapLayer()->GetMapNode(landmark))
             if (DrawnBox(node).intersects(PictureOfBuilding(site)))
                 found.push_back("the offer on site " + std::to_string(landmark));
+    for (const auto& [what, node] : neighbours)
+        for (const engine::Rect& words : WordsOver(node))
+            if (words.intersects(PictureOfBuilding(site))) found.push_back("the offer under the words of " + what);
+    for (const engine::Rect& arrow : OfferArrows(site))
+        for (const auto& [what, node] : neighbours)
+            for (const engine::Rect& words : WordsOver(node))
+                if (words.intersects(arrow)) found.push_back("an arrow under the words of " + what);
     for (const engine::Node* child : site->getChildren())
         if (const auto* form = dynamic_cast<const D_Canvas*>(child))
             for (const char* name : {"btn_ok", "btn_cancel"})
                 if (const D_Control* button = form->GetControl(name)) {
+                    const engine::Rect box = button->getWorldBoundingBox();
                     for (const std::string& cover : WhatHides(button, hud))
                         found.push_back(std::string(name) + " under " + cover);
-                    for (const auto& [what, node] : neighbours)
-                        if (PictureOfBuilding(node).intersects(button->getWorldBoundingBox()))
-                            found.push_back(std::string(name) + " on " + what);
+                    for (const auto& [what, node] : neighbours) {
+                        if (PictureOfBuilding(node).intersects(box)) found.push_back(std::string(name) + " on " + what);
+                        for (const engine::Rect& words : WordsOver(node))
+                            if (words.intersects(box)) found.push_back(std::string(name) + " on the words of " + what);
+                    }
                     for (const int landmark : {0, 1, 2, 3, kCaravan, 8})
                         if (const INode* node = HomeScene()->GetMapLayer()->GetMapNode(landmark))
-                            if (DrawnBox(node).intersects(button->getWorldBoundingBox()))
+                            if (DrawnBox(node).intersects(box))
                                 found.push_back(std::string(name) + " on the words of site " +
                                                 std::to_string(landmark));
                 }
     return found;
-}
-
-// The four arrows round a building on offer, each apart: together they frame its tile.
-std::vector<engine::Rect> OfferArrows(const INode* site) {
-    std::vector<engine::Rect> arrows;
-    for (const engine::Node* child : site->getChildren())
-        if (dynamic_cast<const MoveArrowTip*>(child) && child->isVisible())
-            for (const engine::Node* arrow : child->getChildren()) arrows.push_back(arrow->getWorldBoundingBox());
-    return arrows;
 }
 
 D_Control* OfferButton(const INode* site, const char* name) {
@@ -937,6 +960,69 @@ TEST_P(CityOfferView, StandsNearTheTownInTheOpen) {
                                            [](const auto& entry) { return entry.second->IsIdle(); });
             },
             60);
+    }
+}
+
+// Watchtowers standing on odd cells, as the player may move them, in a block with a cell of ground between their
+// footprints: a grown player's offer made under the window's middle beside the block moves to ground a road's width off
+// every tower. A look at every other cell of the ground missed a tower whose edge reached a single cell into it, and
+// put a gold mine on a new watchtower.
+TEST_P(CityOfferView, KeepsARoadsWidthOffTheEdgesOfBuildingsOnOddCells) {
+    constexpr int kPitch = 7;  // cells from one tower to the next: a footprint of six and a cell between
+    InNewProcess([] {
+        Driver game(GetParam().options);
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::Building& keep = *server::city::changeBuilding(account, KeepOf(account));
+            keep.level = 4;
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 3; ++column) {
+                    // The corner towers' footprints start on odd cells.
+                    server::Building tower{.baseId = kWatchtower, .level = 1};
+                    tower.x = keep.x + 15 + kPitch * column;
+                    tower.y = keep.y - 24 + kPitch * row;
+                    if (server::city::standsFree(account, tower)) server::city::addBuilding(account, tower);
+                }
+        });
+        game.run(1);
+    });
+    Driver game(GetParam().options);
+    game.enterCity();
+    game.run(2);
+    Player* player = GetMainPlayer();
+    const Building* keep = player->GetCityCenter();
+    std::vector<const Building*> block;
+    for (const auto& [id, building] : player->GetBuildingList())
+        if (building->GetBaseID() == kWatchtower && building->GetPosX() > keep->GetPosX() + 10)
+            block.push_back(building);
+    ASSERT_GE(block.size(), 7u) << "the block of towers stands";
+    player->SetBattlePower(2000);
+    game.run(1);
+    if (IsShown(CreateRoleFrame::m_pThis)) game.giveName("Ada");
+    game.waitUntil(
+        [] {
+            const D_Control* flyer = GameFrame::Instance()->ui().FindOptional("ImageNobilityIconPlay");
+            return !flyer || !flyer->IsVisibleEx();
+        },
+        30);
+    // The block's upper corner brought under the window's middle.
+    IMap* map = HomeScene()->GetMapLayer();
+    const engine::Point corner = map->GetScenePoint(keep->GetPosX() + 15, keep->GetPosY() - 24);
+    const engine::Point camera = map->GetMapNode(kCaravan)->getParent()->convertToNodeSpace(corner);
+    map->CameraMoveTo(static_cast<int>(camera.x), static_cast<int>(camera.y), 0);
+    game.run(0.5);
+    ASSERT_EQ(player->GetBattlePower(), 2000u) << "a grown player's offer";
+    for (const uint16_t kind : {kGoldMine, uint16_t{5}}) {
+        const std::string view = "offer of kind " + std::to_string(kind);
+        player->CreateBuilding(kind);
+        game.run(0.5);
+        INode* site = HomeScene()->GetTestAddNode();
+        ASSERT_NE(site, nullptr) << view;
+        EXPECT_THAT(CrowdingTheOffer(site, kind), IsEmpty()) << view;
+        EXPECT_THAT(WhatHidesTheOffer(site, GameFrame::Instance()), IsEmpty()) << view;
+        game.screenshot("city_offer_by_odd_cells_" + std::to_string(kind) + "_" + GetParam().name);
+        game.tap(OfferButton(site, "btn_cancel"));
+        game.run(0.3);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "Model/Player.h"
 #include "Net/Messages/BuildingBases.h"
 #include "Scene/Maps/IMap.h"
+#include "Scene/Maps/NodeBase.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Support/CitySteps.h"
@@ -29,6 +30,7 @@
 #include "Support/InSight.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Social/ChatFrame.h"
+#include "UIKit/Controls.h"
 #include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Label.h"
@@ -692,6 +694,61 @@ TEST_P(TipsInTheOpen, ATipThatWouldLieOnTheBuildingBehindSitsOnItsOwn) {
     EXPECT_TRUE(workshop->node->GetTextureBase()->getWorldBoundingBox().contains(box.center()))
         << "the tip sits on its own building";
     game.screenshot("firsthour_tips_workshop_before_the_hall_" + GetParam().shotSuffix());
+}
+
+// A building's tip that would lie on a building on offer behind it, or on the arrows round the offer's tile, keeps off
+// them as it keeps off the offer's buttons, as the drill yard's "Research" lay over a gold mine offered beside it and
+// over its arrow.
+TEST_P(TipsInTheOpen, KeepOffABuildingOnOfferAndItsArrows) {
+    InNewProcess([] {
+        Driver game(GetParam());
+        game.enterCity();
+        game.withAccount(
+            [](server::Account& account) { PlaceBesideTheKeep(account, {.baseId = kSpellRoom, .level = 1}); });
+        game.run(1);
+    });
+    Driver game(GetParam());
+    game.enterCity();
+    game.run(1);
+    Player* player = GetMainPlayer();
+    player->SetBattlePower(2000);  // offered where the player looks, under the window's middle
+    game.run(1);
+    if (IsShown(CreateRoleFrame::m_pThis)) game.giveName("Ada");
+    game.waitUntil(
+        [] {
+            const D_Control* flyer = GameFrame::Instance()->ui().FindOptional("ImageNobilityIconPlay");
+            return !flyer || !flyer->IsVisibleEx();
+        },
+        30);
+    const Building* workshop = player->GetBuildingByBaseId(kSpellRoom);
+    ASSERT_TRUE(workshop && workshop->node);
+    const engine::Node* tip = workshop->node->getChildByTag(kTip);
+    ASSERT_TRUE(tip && tip->isVisible()) << "the workshop calls for spells";
+    player->CreateBuilding(kTrainingBase);
+    game.run(0.5);
+    INode* offer = HomeScene()->GetTestAddNode();
+    ASSERT_NE(offer, nullptr);
+    const engine::Size window = engine::Director::instance().getWinSize();
+    BringTo(game, DrawnBox(workshop->node).center(), engine::Point(window.width / 2, window.height / 2));
+    const engine::Rect stood = DrawnBox(tip);
+    // The offer set down behind the workshop and to its left, its picture over the left quarter of the workshop's tip.
+    const engine::Rect picture = PictureOfBuilding(offer);
+    const engine::Point to(stood.minX() + stood.size.width / 4 - picture.maxX(),
+                           stood.minY() + picture.size.height * 0.4f - picture.center().y);
+    offer->setPosition(offer->getPosition() + to * (1 / offer->getParent()->nodeToWorld().a));
+    offer->setZOrder(workshop->node->getZOrder() - 1);
+    game.run(0.3);
+    ASSERT_TRUE(PictureOfBuilding(offer).intersects(stood)) << "the offer stands where the tip stood";
+    std::vector<engine::Rect> offered = {PictureOfBuilding(offer)};
+    for (const engine::Node* child : offer->getChildren())
+        if (dynamic_cast<const MoveArrowTip*>(child) && child->isVisible())
+            for (const engine::Node* arrow : child->getChildren()) offered.push_back(arrow->getWorldBoundingBox());
+    ASSERT_EQ(offered.size(), 5u) << "the offer and its four arrows";
+    if (tip->isVisible() && tip->getScale() > 0) {
+        for (const engine::Rect& box : offered)
+            EXPECT_FALSE(DrawnBox(tip).intersects(box)) << "the workshop's tip lies on the offer or an arrow";
+    }
+    game.screenshot("firsthour_tips_workshop_before_an_offer_" + GetParam().shotSuffix());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TipsInTheOpen, testing::ValuesIn(EveryWindow()),

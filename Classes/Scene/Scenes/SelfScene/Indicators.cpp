@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "Model/Reminder.h"
 #include "Net/Messages/BuildingBases.h"
 #include "Scene/Maps/IMap.h"
+#include "Scene/Maps/NodeBase.h"
 #include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/NodeManager.h"
 #include "Scene/Nodes/WorldMarks.h"
@@ -444,6 +446,23 @@ void SelfScene::KeepWorldMarksClear() {
     };
     for (const auto& [id, building] : m_player ? m_player->GetBuildingList() : IPlayer::Buildings{})
         if (building && !building->Is(BuildingKind::Wall)) addPicture(building->node);
+    // A building on offer, with the arrows round its tile, is kept clear of the words as its buttons are: a tip slides
+    // off it, comes down onto its own building or folds away, wherever the camera brings the two, as a drill yard's
+    // "Research" lay over a gold mine offered beside it. A tower on offer is built of parts, each with its picture.
+    if (m_placing && m_buildForm && m_buildForm->getParent()) {
+        const std::function<void(INode*)> addParts = [&](INode* node) {
+            if (const engine::Sprite* picture = node->GetTextureBase(); picture && picture->isVisible()) {
+                taken.push_back(picture->getWorldBoundingBox());
+                return;
+            }
+            for (engine::Node* child : node->getChildren())
+                if (auto* part = dynamic_cast<INode*>(child); part && part->isVisible()) addParts(part);
+        };
+        addParts(m_placing.get());
+        for (const engine::Node* child : m_placing->getChildren())
+            if (dynamic_cast<const MoveArrowTip*>(child) && child->isVisible())
+                for (const engine::Node* arrow : child->getChildren()) taken.push_back(arrow->getWorldBoundingBox());
+    }
     const size_t buildings = pictures.size();  // the buildings' pictures come first, then the places'
     for (const HomeLandmark place :
          {HomeLandmark::MonsterCamp, HomeLandmark::SandTableGate, HomeLandmark::BulletinBoard, HomeLandmark::TeamSite,
