@@ -246,8 +246,9 @@ private:
                               const std::vector<std::vector<WeighedView>>& views, const Cover& cover) const;
     // The cells where the offer may stand and how far each lies from `near`, the nearest first: `roomy`, those with a
     // road's width of free ground round them, else all where it fits; none further than a little beyond the nearest,
-    // or, `further`, twice as far.
-    std::vector<std::pair<float, Cell>> OfferCandidates(int baseId, Cell near, bool further, bool roomy) const;
+    // twice as far, or, where none of those stands clear, anywhere on the ground.
+    enum class OfferReach { Near, Further, Anywhere };
+    std::vector<std::pair<float, Cell>> OfferCandidates(int baseId, Cell near, OfferReach reach, bool roomy) const;
     bool OfferStandsClear(const T_BuildInfo& info) const;
     // Whether the offer moved by `shift` on the window stands in the open in the view.
     bool OfferInTheOpen(const View& view, engine::Point shift) const;

@@ -384,10 +384,19 @@ std::vector<SelfScene::OfferCandidate> SelfScene::ClearOfferPlaces(int baseId, C
     };
     const engine::Point from = m_map->GetScenePoint(m_placing->cellX, m_placing->cellY);
     std::vector<OfferCandidate> places;
-    for (const auto& [roomy, further] : {std::pair{true, false}, {true, true}, {false, false}, {false, true}}) {
-        for (const auto& [away, cell] : OfferCandidates(baseId, near, further, roomy)) {
+    // A place whose buttons lie on a neighbour is never offered while any other free ground stands clear, however far,
+    // as a gold mine's check button lay on a barracks where the nearest ground stood crowded.
+    using enum OfferReach;
+    for (const auto& [roomy, reach] : {std::pair{true, Near},
+                                       {true, Further},
+                                       {false, Near},
+                                       {false, Further},
+                                       {true, Anywhere},
+                                       {false, Anywhere}}) {
+        for (const auto& [away, cell] : OfferCandidates(baseId, near, reach, roomy)) {
             const engine::Point shift = m_map->GetScenePoint(cell.x, cell.y) - from;
             if (clearAt(shift) && OfferClearOfTheSites(shift)) places.push_back({away, cell, shift});
+            if (reach == Anywhere && !places.empty()) break;  // the nearest clear one
         }
         if (!places.empty()) break;
     }
@@ -397,7 +406,7 @@ std::vector<SelfScene::OfferCandidate> SelfScene::ClearOfferPlaces(int baseId, C
 // Where no free place has its buttons clear, the nearest free ground, whose view the camera then finds.
 std::optional<SelfScene::OfferPlace> SelfScene::NearestFreeGround(int baseId, Cell near) const {
     for (const bool roomy : {true, false})
-        if (const auto cells = OfferCandidates(baseId, near, true, roomy); !cells.empty())
+        if (const auto cells = OfferCandidates(baseId, near, OfferReach::Further, roomy); !cells.empty())
             return OfferPlace{cells.front().second, std::nullopt};
     return std::nullopt;
 }

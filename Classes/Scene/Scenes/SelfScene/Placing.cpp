@@ -197,7 +197,8 @@ bool SelfScene::ButtonsClearAt(engine::Point shift) const {
     });
 }
 
-std::vector<std::pair<float, Cell>> SelfScene::OfferCandidates(int baseId, Cell near, bool further, bool roomy) const {
+std::vector<std::pair<float, Cell>> SelfScene::OfferCandidates(int baseId, Cell near, OfferReach reach,
+                                                               bool roomy) const {
     const T_BuildInfo* info = StaticDB::Instance()->GetBuildInfo(static_cast<uint16_t>(baseId));
     const int size = info->Lattice1 + 2 * info->Lattice2;
     const Cell middle{m_grid.size().x / 2, m_grid.size().y / 2};
@@ -212,10 +213,11 @@ std::vector<std::pair<float, Cell>> SelfScene::OfferCandidates(int baseId, Cell 
         }
     }
     std::ranges::sort(found, [](const auto& a, const auto& b) { return a.first < b.first; });
-    const float reach = further ? kOfferReach * 2 : kOfferReach;
+    if (reach == OfferReach::Anywhere) return found;
+    const float beyond = reach == OfferReach::Further ? kOfferReach * 2 : kOfferReach;
     std::vector<std::pair<float, Cell>> nearest;
     for (const auto& place : found) {
-        if (place.first > found.front().first + reach || nearest.size() == kOfferPlacesWeighed) break;
+        if (place.first > found.front().first + beyond || nearest.size() == kOfferPlacesWeighed) break;
         nearest.push_back(place);
     }
     return nearest;
