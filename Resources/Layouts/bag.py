@@ -50,6 +50,6 @@ POP = window("CanvasPop", 560, 400,
 form("Bag.xml", 980, 660,
      row(*(bag_tab(number) for number in range(1, 6)), gap=6, h=64, top=0),
      canvas("Body", inset("Grid", listbox("ListBoxItem", CELL, left=6, right=6, top=6, bottom=6), w=606, left=0), INFO,
-                    paragraph("EmptyLabel", "body", align=CENTRE, sample="Nothing in the bag yet. Items from rewards, chests and shops wait here.", w=300, h=160, right=15),
+                    paragraph("EmptyLabel", "body", align=CENTRE, sample="Nothing in the bag yet. Items from rewards, chests and shops wait here.", w=280, h=160, right=15),
                     top=72),
      shade(zOrder=99), POP)

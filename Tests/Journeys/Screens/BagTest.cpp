@@ -511,6 +511,14 @@ TEST_P(EmptyBag, SaysWhatWillFillIt) {
     EXPECT_FALSE(Driver::find(bag, "Body.InfoCanvas")->isVisible());
     EXPECT_TRUE(Driver::find(bag, "Body.EmptyLabel")->IsVisibleEx());
     EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
+    // The line stands in the column beside the grid, its longest row clear of the grid's frame.
+    constexpr float kClear = 8;
+    const engine::Rect grid = Driver::find(bag, "Body.Grid")->getWorldBoundingBox();
+    const engine::Rect words =
+        dynamic_cast<D_Label*>(Driver::find(bag, "Body.EmptyLabel"))->GetTextNode()->getWorldBoundingBox();
+    EXPECT_TRUE(words.maxX() + kClear <= grid.minX() || words.minX() >= grid.maxX() + kClear)
+        << "the words reach " << words.minX() << "-" << words.maxX() << " beside the grid at " << grid.minX() << "-"
+        << grid.maxX();
     game->screenshot(shot("bag_empty"));
 }
 
