@@ -3,6 +3,9 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 #include "App/Format.h"
 #include "App/Globals.h"
@@ -196,6 +199,12 @@ void DungenMainFrame::_initUI() {
     OverShade(ui().Find(kList));
     OverShade(ui().Find(kSubMap));
     for (const char* hint : kMoreHints) OverShade(ui().OnClick(hint, this, &DungenMainFrame::_moreClick));
+    // The map's own arrows stand for the row's: a second pair would show beside them, one on a flag.
+    if (auto* map = ui().FindOptional<D_ListBox>(kSubMap)) {
+        D_Control* left = ui().FindOptional(kMoreHints[0]);
+        D_Control* right = ui().FindOptional(kMoreHints[1]);
+        map->SetMoreHints(IsArial() ? right : left, IsArial() ? left : right);
+    }
     for (const char* hidden : {"CanvasItemNode", "CanvasItemNodeLock", "MapBkgCanvas", "ImageLineNode"})
         ui().In("CanvasSub").SetVisible(hidden, false);
 }
@@ -613,7 +622,54 @@ void DungenMainFrame::_showMoreHints() {
         const float leftmost = std::min(list->GetViewMinOffset().x, list->GetViewMaxOffset().x);
         const float rightmost = std::max(list->GetViewMinOffset().x, list->GetViewMaxOffset().x);
         hint->setVisible(_atLeftEdge(*hint) ? offset < rightmost - kHintSlack : offset > leftmost + kHintSlack);
+        if (hint->isVisible()) _keepHintOffFlags(*hint, *list);
     }
+}
+
+namespace {
+
+void CollectFlags(const engine::Node& node, std::vector<engine::Rect>& flags) {
+    if (!node.isVisible()) return;
+    const auto* control = dynamic_cast<const D_Control*>(&node);
+    if (control && control->getTag() > 0 && Controls(const_cast<D_Control*>(control)).FindOptional("ImageDungeFlag")) {
+        flags.push_back(DrawnBox(&node));
+        return;
+    }
+    for (const engine::Node* child : node.getChildren()) CollectFlags(*child, flags);
+}
+
+}  // namespace
+
+// An arrow over the map's edge stands at the middle of its height unless a flag lies there, which it would hide: it
+// then stands just above or below the flags at that edge, nearest the middle, still over the map.
+void DungenMainFrame::_keepHintOffFlags(D_Control& hint, const D_ListBox& map) {
+    const engine::Node* parent = hint.getParent();
+    if (!parent) return;
+    const auto home = m_hintHome.try_emplace(&hint, hint.getPositionY()).first->second;
+    hint.setPositionY(home);
+    const float perUnit = parent->convertToWorldSpace({0, 1}).y - parent->convertToWorldSpace({0, 0}).y;
+    if (perUnit == 0) return;
+    const engine::Rect at = hint.getWorldBoundingBox(), frame = map.getWorldBoundingBox();
+    const float gap = kChosenFlagMargin * D_UI::Instance()->GetScale() / 2;
+    std::vector<engine::Rect> flags;
+    CollectFlags(map, flags);
+    std::vector<std::pair<float, float>> taken;
+    for (const engine::Rect& flag : flags)
+        if (flag.maxX() > at.minX() && flag.minX() < at.maxX())
+            taken.emplace_back(flag.minY() - gap, flag.maxY() + gap);
+    const float height = at.size.height;
+    const auto clear = [&](float low) {
+        return std::ranges::none_of(taken,
+                                    [&](const auto& span) { return span.first < low + height && span.second > low; });
+    };
+    if (clear(at.minY())) return;
+    std::optional<float> best;
+    for (const auto& [from, to] : taken)
+        for (const float low : {to, from - height}) {
+            if (low < frame.minY() || low + height > frame.maxY() || !clear(low)) continue;
+            if (!best || std::abs(low - at.minY()) < std::abs(*best - at.minY())) best = low;
+        }
+    if (best) hint.setPositionY(home + (*best - at.minY()) / perUnit);
 }
 
 void DungenMainFrame::_showRewards(uint16_t dungeonId) {

@@ -79,6 +79,7 @@ private:
     void _showMoreHints();
     void _moreClick(D_Control* hint);
     bool _atLeftEdge(const D_Control& hint) const;
+    void _keepHintOffFlags(D_Control& hint, const D_ListBox& map);
     void _refreshSweepPrice();
     void _doAttack();
     void _doSweep();
@@ -95,6 +96,8 @@ private:
     uint16_t m_selectedDungeon = 0;
     D_Control* m_selectedNode = nullptr;
     D_Control* m_shine = nullptr;
+    // Each map arrow's height as laid out, before it steps clear of a flag.
+    std::map<const D_Control*, float> m_hintHome;
     D_Canvas* m_mapCell = nullptr;
     engine::Point m_subMapOffset;
     uint64_t m_lastUser = 0;

@@ -417,6 +417,20 @@ engine::Rect ChosenLook(const D_Control* node) {
     return box;
 }
 
+// No arrow over the map's edges hides a flag, and each stands over the map.
+void ArrowsClearOfFlags() {
+    const engine::Rect view = MapView();
+    for (const char* arrow : {"CanvasSub.ImgMoreLeft", "CanvasSub.ImgMoreRight"}) {
+        const D_Control* hint = Driver::find(Map(), arrow);
+        if (!hint->IsVisibleEx()) continue;
+        const engine::Rect at = hint->getWorldBoundingBox();
+        for (int dungeon = 1; dungeon <= 8; ++dungeon)
+            EXPECT_FALSE(at.intersects(ChosenLook(Node(dungeon))))
+                << arrow << " stands on dungeon " << dungeon << "'s flag";
+        EXPECT_TRUE(view.contains(at.center())) << arrow << " stands over the map";
+    }
+}
+
 class ChosenFlag : public testing::TestWithParam<DriverOptions> {};
 
 // Every dungeon of the chapter is open. The map is dragged until each flag stands half out of its view at the far
@@ -456,14 +470,27 @@ TEST_P(ChosenFlag, AChosenFlagGrowsInsideTheMapsView) {
             << "the chosen flag spans " << chosen.minX() << " to " << chosen.maxX() << ", " << chosen.minY() << " to "
             << chosen.maxY() << " in a view of " << view.minX() << " to " << view.maxX() << ", " << view.minY()
             << " to " << view.maxY();
-        // Nor does an arrow over the map's edge stand on it.
+        // Nor does an arrow over the map's edge stand on it, nor on any other flag it would hide.
         for (const char* arrow : {"CanvasSub.ImgMoreLeft", "CanvasSub.ImgMoreRight"}) {
             const D_Control* hint = Driver::find(Map(), arrow);
             EXPECT_FALSE(hint->IsVisibleEx() && hint->getWorldBoundingBox().intersects(chosen))
                 << arrow << " stands on the chosen flag";
+            ArrowsClearOfFlags();
         }
         game.screenshot("dungeon_map_chosen_" + std::to_string(dungeon) + "_" + GetParam().shotSuffix());
     }
+    // A flag in the middle of the map chosen from the first view, where the arrow over the far edge lay on the first
+    // dungeon's flag.
+    for (int back = 0; back < 4; ++back) {
+        const D_Control* toStart =
+            Driver::find(Map(), rightToLeft ? "CanvasSub.ImgMoreRight" : "CanvasSub.ImgMoreLeft");
+        if (toStart->IsVisibleEx()) game.tap(toStart);
+        game.run(0.5);
+    }
+    game.tapAt(ChosenLook(Node(5)).center());
+    game.run(1);
+    ArrowsClearOfFlags();
+    game.screenshot("dungeon_map_chosen_5_" + GetParam().shotSuffix());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ChosenFlag,
