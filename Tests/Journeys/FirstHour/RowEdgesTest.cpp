@@ -27,6 +27,7 @@
 #include "UIKit/D_Frame.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/D_UI.h"
 #include "UIKit/FormBase.h"
 #include "UIKit/FrameManager.h"
 
@@ -175,7 +176,8 @@ protected:
 };
 
 TEST_P(RowsReached, TheSpellsAndWhatTheKeepOpensShowThatTheyScroll) {
-    PrepareNamedCity(GetParam(), {.beside = {{.baseId = kSpellRoom, .level = 1}}, .more = [](server::Account& account) {
+    PrepareNamedCity(GetParam(), {.beside = {{.baseId = kSpellRoom, .level = 1}, {.baseId = kBarracksBase, .level = 1}},
+                                  .more = [](server::Account& account) {
                                       for (const auto& [id, building] : server::buildingsOf(account))
                                           if (building.baseId == kCityCentre)
                                               server::city::changeBuilding(account, id)->level = 3;
@@ -210,6 +212,18 @@ TEST_P(RowsReached, TheSpellsAndWhatTheKeepOpensShowThatTheyScroll) {
     auto* kinds = BarracksFrame::Instance()->ui().Find<D_ListBox>("CanvasMain.CanvasSoldier.ListBoxSoldier");
     ASSERT_TRUE(kinds);
     lookAlong(*kinds, "rows_barracks_kinds", false);
+    // With a second barracks, the arrow to it stands at the window's edge beside the row: the row's arrows keep
+    // their distance from it, never one on or against the other.
+    const D_Control* other = BarracksFrame::Instance()->ui().Find("NextCanvs");
+    ASSERT_TRUE(other->IsVisibleEx()) << "the arrow to the other barracks";
+    const float gap = 8 * D_UI::Instance()->GetScale();
+    engine::Rect near = other->getWorldBoundingBox();
+    near = {near.minX() - gap, near.minY() - gap, near.size.width + 2 * gap, near.size.height + 2 * gap};
+    for (const bool before : {true, false}) {
+        const D_Control* hint = kinds->GetMoreHint(before);
+        EXPECT_FALSE(Shown(hint) && hint->getWorldBoundingBox().intersects(near))
+            << "the row's arrow touches the arrow to the other barracks";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RowsReached,
