@@ -19,6 +19,10 @@
 #include "UI/City/BuildUpgradeFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Shop/CashRewardFrame.h"
+#include "UIKit/CreateRoleFrame.h"
+#include "UIKit/Controls.h"
+#include "UIKit/D_Control.h"
+#include "UIKit/D_UI.h"
 
 namespace {
 
@@ -120,6 +124,22 @@ void StartTheUpgrade(Driver& game, const Building& building) {
     game.tap(g_pBuildUpgradeFrame, "CanvasMain.CanvsTop.InfoCanvs.CanvasUpgrade.UpgradeBtn");
     game.waitUntil([&building] { return !building.IsIdle(); });
     game.run(0.3);
+}
+
+void SetPowerAndWaitOutItsGreeting(Driver& game, uint32_t power) {
+    GetMainPlayer()->SetBattlePower(power);
+    game.run(1);
+    if (IsShown(CreateRoleFrame::m_pThis)) game.giveName("Ada");
+    WaitOutTheTitleFlyer(game);
+}
+
+void WaitOutTheTitleFlyer(Driver& game) {
+    game.waitUntil(
+        [] {
+            const D_Control* flyer = GameFrame::Instance()->ui().FindOptional("ImageNobilityIconPlay");
+            return !flyer || !flyer->IsVisibleEx();
+        },
+        30);
 }
 
 void OpenTheDailyLogin(Driver& game) {

@@ -40,6 +40,12 @@ void TapSiteButton(Driver& game, int side);
 // Moves the camera onto a landmark of the home map, such as the bulletin board or the caravan, and taps it.
 void TapTheLandmark(Driver& game, HomeLandmark landmark);
 
+// Sets the player's battle power, then waits out what the city greets a new power with: the question for a name (given
+// as "Ada") and the flyer of a new title, so that nothing is drawn over the city but its own display.
+void SetPowerAndWaitOutItsGreeting(Driver& game, uint32_t power);
+// Waits until the flyer that celebrates a new title over the city has gone (at most 30 seconds).
+void WaitOutTheTitleFlyer(Driver& game);
+
 // The city's Rewards button, then the rewards window's Daily Login tab.
 void OpenTheDailyLogin(Driver& game);
 // Closes the rewards window and waits until it has gone.

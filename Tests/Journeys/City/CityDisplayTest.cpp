@@ -996,15 +996,7 @@ TEST_P(CityOfferView, KeepsARoadsWidthOffTheEdgesOfBuildingsOnOddCells) {
         if (building->GetBaseID() == kWatchtower && building->GetPosX() > keep->GetPosX() + 10)
             block.push_back(building);
     ASSERT_GE(block.size(), 7u) << "the block of towers stands";
-    player->SetBattlePower(2000);
-    game.run(1);
-    if (IsShown(CreateRoleFrame::m_pThis)) game.giveName("Ada");
-    game.waitUntil(
-        [] {
-            const D_Control* flyer = GameFrame::Instance()->ui().FindOptional("ImageNobilityIconPlay");
-            return !flyer || !flyer->IsVisibleEx();
-        },
-        30);
+    SetPowerAndWaitOutItsGreeting(game, 2000);
     // The block's upper corner brought under the window's middle.
     IMap* map = HomeScene()->GetMapLayer();
     const engine::Point corner = map->GetScenePoint(keep->GetPosX() + 15, keep->GetPosY() - 24);

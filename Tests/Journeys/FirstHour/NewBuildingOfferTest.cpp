@@ -55,16 +55,8 @@ TEST_P(NewBuildingOffer, LiesInSightClearOfTheDisplay) {
     // grown player's, whose offer under the window's middle, on a barracks, moves to free ground.
     for (int offer = 0; offer < 4; ++offer) {
         SCOPED_TRACE(offer);
-        GetMainPlayer()->SetBattlePower(offer < 2 ? 0 : 2000);
-        game.run(1);
-        if (IsShown(CreateRoleFrame::m_pThis)) game.giveName("Ada");
         // The new power's title is celebrated over the city before the shop opens.
-        game.waitUntil(
-            [] {
-                const D_Control* flyer = GameFrame::Instance()->ui().FindOptional("ImageNobilityIconPlay");
-                return !flyer || !flyer->IsVisibleEx();
-            },
-            30);
+        SetPowerAndWaitOutItsGreeting(game, offer < 2 ? 0 : 2000);
         const Controls card(BuildingCard(game, kBarracks, kShopMilitary));
         ASSERT_TRUE(card);
         game.tap(card.Root());
@@ -170,12 +162,7 @@ TEST_P(NewBuildingOffer, EveryShopBuildingFromEveryEdgeThoughTheCameraIsHeld) {
                 ASSERT_TRUE(site);
                 ++offers;
                 // A new power's title is celebrated over the city for a moment, over the offer too, which stays.
-                game.waitUntil(
-                    [] {
-                        const D_Control* flyer = GameFrame::Instance()->ui().FindOptional("ImageNobilityIconPlay");
-                        return !flyer || !flyer->IsVisibleEx();
-                    },
-                    30);
+                WaitOutTheTitleFlyer(game);
                 EXPECT_THAT(WhatHidesTheOffer(site), testing::IsEmpty());
                 EXPECT_EQ(HomeScene()->GetMapLayer()->IsOffsetLocked(), held) << "the offer let go of the hold";
                 if (kind == kBarracks && held)

@@ -711,15 +711,7 @@ TEST_P(TipsInTheOpen, KeepOffABuildingOnOfferAndItsArrows) {
     game.enterCity();
     game.run(1);
     Player* player = GetMainPlayer();
-    player->SetBattlePower(2000);  // offered where the player looks, under the window's middle
-    game.run(1);
-    if (IsShown(CreateRoleFrame::m_pThis)) game.giveName("Ada");
-    game.waitUntil(
-        [] {
-            const D_Control* flyer = GameFrame::Instance()->ui().FindOptional("ImageNobilityIconPlay");
-            return !flyer || !flyer->IsVisibleEx();
-        },
-        30);
+    SetPowerAndWaitOutItsGreeting(game, 2000);  // offered where the player looks, under the window's middle
     const Building* workshop = player->GetBuildingByBaseId(kSpellRoom);
     ASSERT_TRUE(workshop && workshop->node);
     const engine::Node* tip = workshop->node->getChildByTag(kTip);
