@@ -25,7 +25,9 @@
 #include "Server/Features/Power.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Sieges.h"
+#include "Server/Features/Wallet.h"
 #include "SiegeSteps.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/Results.h"
 #include "UI/Battle/BattleReportFrame.h"
@@ -531,6 +533,92 @@ TEST(SiegeJourney, APrizeWonAsTheGameStoppedComesInTheMail) {
 
 TEST(SiegeJourney, APrizeWonAsTheGameStoppedComesInTheMailRightToLeft) {
     StopWithThePrizeOfTheSecondWaveUndrawn({.width = 1024, .height = 768, .language = "ar"});
+}
+
+// The crystal gauge of a display as the player reads it, beside the player's crystals in the game and on the server.
+struct Crystals {
+    int shown = 0;
+    int held = 0;
+    int onServer = 0;
+    std::string most;  // the figure over the gauge
+};
+
+Crystals CrystalsOf(Driver& game, const BaseFrame* display) {
+    constexpr std::string_view kGauge = "PlayerBaseInfo.AttrCanvs.CrystalCanvs.";
+    Crystals crystals{.shown = Driver::count(display, std::string(kGauge) + "Label"),
+                      .held = GetMainPlayer()->GetCrystal(),
+                      .most = Driver::text(display, std::string(kGauge) + "MaxLabel")};
+    game.withAccount(
+        [&](server::Account& account) { crystals.onServer = server::balance(account, Currency::Crystal); });
+    return crystals;
+}
+
+void ExpectTheGaugeShowsTheServersCrystals(const Crystals& crystals) {
+    EXPECT_EQ(crystals.shown, crystals.onServer) << "the gauge shows crystals that are not the player's";
+    EXPECT_EQ(crystals.held, crystals.onServer);
+    EXPECT_EQ(crystals.most, Format(GetTextInfo(TextId{76000}), Grouped{GetMainPlayer()->GetMaxCrystal()}))
+        << "the figure over the gauge is what the stores hold";
+}
+
+// A grown city's crystals, its stores of the second level holding 20,000 of them: the first level of the siege held,
+// the second's first wave held and its second under way when the game closes. The siege's gauge showed the crystals
+// that the player has on the server, under what the stores hold, and the next game finds the same figure: the first
+// wave carries no prize, and the second was never held.
+TEST(SiegeJourney, AGameClosedDuringTheSecondLevelsSecondWaveFindsTheCrystalsThatTheSiegeShowed) {
+    const DriverOptions english{.width = 1280, .height = 720};
+    constexpr int kCrystals = 11'245;
+    constexpr int kStoresHold = 20'000;
+    InNewProcess([&] { Prepare(english); });
+    InNewProcess([&] {
+        Driver game(english);
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::city::changeBuilding(account, KeepOf(account))->level = 6;
+            for (auto& [id, building] : account.state<server::city::City>().buildings)
+                if (server::kindOf(account, building) == server::BuildingKind::CrystalStorage) building.level = 2;
+        });
+        game.run(1);
+    });
+    int shown = 0;
+    InNewProcess(
+        [&] {
+            Driver game(english);
+            game.enterCity();
+            game.withAccount(
+                [](server::Account& account) { server::setBalance(account, Currency::Crystal, kCrystals); });
+            game.waitUntil([] { return GetMainPlayer()->GetCrystal() == kCrystals; });
+            ASSERT_EQ(GetMainPlayer()->GetMaxCrystal(), kStoresHold);
+            // The first level, held to its end.
+            StartTheSiege(game);
+            game.waitUntil([] { return IsShown(BattleReportFrame::Instance()); }, kSiegeLevelSeconds);
+            ExpectTheGaugeShowsTheServersCrystals(CrystalsOf(game, g_pDefensiveBattleWatchFrame));
+            game.tap(BattleReportFrame::Instance(), "ExitBtn");
+            game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
+            game.run(1);
+            // The second: its first wave held, its second under way.
+            StartTheSiege(game);
+            game.waitUntil(
+                [] {
+                    return GetMainPlayer()->GetSieges().currentBattle == 7 &&
+                           SiegeStatus() == E_DefensiveBattleStatus::Battle;
+                },
+                kSiegeLevelSeconds);
+            game.run(3);
+            const Crystals during = CrystalsOf(game, g_pDefensiveBattleWatchFrame);
+            ExpectTheGaugeShowsTheServersCrystals(during);
+            game.screenshot("siege_crystals_in_the_second_level");
+            shown = during.shown;
+        },
+        shown);
+    ASSERT_GT(shown, 0);
+    InNewProcess([&] {
+        Driver game({.width = 1280, .height = 720, .secondsLater = 60});
+        game.enterCity();
+        game.waitUntil([&] {
+            return Driver::count(GameFrame::Instance(), "PlayerBaseInfo.AttrCanvs.CrystalCanvs.Label") == shown;
+        });
+        ExpectTheGaugeShowsTheServersCrystals(CrystalsOf(game, GameFrame::Instance()));
+    });
 }
 
 }  // namespace
