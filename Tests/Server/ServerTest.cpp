@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <random>
 #include <utility>
 
@@ -243,32 +244,47 @@ TEST_F(LocalServer, AQuietSecondWritesNothing) {
     EXPECT_EQ(orchard().harvests, 1) << "what is due still happens";
 }
 
+// A guest who played on a server that has stopped since: the keys to log in with again, and the second at which the
+// server stopped.
+struct StoppedGuest {
+    int64_t userId = 0;
+    std::string accessKey;
+    Time stoppedAt = 0;
+
+    WireClient backOn(Server& server) const {
+        WireClient back(server);
+        back.userId = userId;
+        back.accessKey = accessKey;
+        return back;
+    }
+};
+
+// A guest logs in on a server of these options and `play`s, and the server stops while the guest is still there.
+StoppedGuest PlayUntilTheServerStops(const Options& options, const std::function<void(Server&, WireClient&)>& play) {
+    Server first(options);
+    WireClient player(first);
+    player.logInAsGuest();
+    play(first, player);
+    return {.userId = player.userId, .accessKey = player.accessKey, .stoppedAt = first.now()};
+}
+
 // The local game's server stops with its window, while the player is here. Running again, it knows the last second at
 // which the player was here: the absence and the rivals' raids count from then, not from the login.
 TEST(ServerRestart, APlayerHereWhenTheServerStoppedLeftAtItsLastSecond) {
     Options options = LocalServerOptions();
     options.rivalRaidSeconds = 600;
-    WireClient before(0, "");
-    Time stoppedAt = 0;
-    {
-        Server first(options);
-        WireClient player(first);
-        player.logInAsGuest();
+    const StoppedGuest before = PlayUntilTheServerStops(options, [](Server& first, WireClient& player) {
         first.withWorld([&](World& world) { setBalance(*world.find(player.userId), Currency::Money, 1000); });
         first.setTime(first.now() + 3 * kSecondsPerDay);
         for (int second = 0; second < 30; ++second) {
             first.setTime(first.now() + 1);
             player.settle();
         }
-        stoppedAt = first.now();
-        before.userId = player.userId;
-        before.accessKey = player.accessKey;
-    }
+    });
+    const Time stoppedAt = before.stoppedAt;
     options.startTime = stoppedAt + 599;
     Server second(options);
-    WireClient back(second);
-    back.userId = before.userId;
-    back.accessKey = before.accessKey;
+    WireClient back = before.backOn(second);
     const MSG_DBSERVER_ROLEINFO role = back.logIn();
     EXPECT_EQ(role.daysAway, 0) << "away for 599 seconds, where the login was three days before";
     EXPECT_EQ(role.logoutTime, stoppedAt) << "the role record's last logout is the second the server stopped";
@@ -292,19 +308,12 @@ TEST(ServerRestart, APlayerHereWhenTheServerStoppedLeftAtItsLastSecond) {
 // still known to have left then, as the stored record says, and not at the login of the session before.
 TEST(ServerRestart, AFirstSecondThatIsPutBackLeavesTheLastRunToBeSettledAgain) {
     Options options = LocalServerOptions();
-    WireClient before(0, "");
-    Time stoppedAt = 0;
-    {
-        Server first(options);
-        WireClient player(first);
-        player.logInAsGuest();
+    const StoppedGuest before = PlayUntilTheServerStops(options, [](Server& first, WireClient& player) {
         first.setTime(first.now() + kSecondsPerDay);
         first.poll();
         player.settle();
-        stoppedAt = first.now();
-        before.userId = player.userId;
-        before.accessKey = player.accessKey;
-    }
+    });
+    const Time stoppedAt = before.stoppedAt;
     options.startTime = stoppedAt + 60;
     Server second(options);
     const bool kept = second.withWorld([](World& world) {
@@ -312,10 +321,7 @@ TEST(ServerRestart, AFirstSecondThatIsPutBackLeavesTheLastRunToBeSettledAgain) {
         throw std::runtime_error("the disk is full");
     });
     EXPECT_FALSE(kept);
-    WireClient back(second);
-    back.userId = before.userId;
-    back.accessKey = before.accessKey;
-    EXPECT_EQ(back.logIn().logoutTime, stoppedAt);
+    EXPECT_EQ(before.backOn(second).logIn().logoutTime, stoppedAt);
 }
 
 TEST_F(LocalServer, DropsOnlyTheClientThatSendsRubbish) {
