@@ -702,8 +702,8 @@ TEST_F(TextTest, AnArabicFigureOrPercentSignTurnsNoSignAround) {
     EXPECT_EQ(inkRuns("+5\u066A \u0633"), inkRuns("\u200F+5\u066A \u0633")) << "a letter decides";
 }
 
-// A partner's sign isolated with the name stands where the name begins: an Arabic name in an English window is drawn
-// with the "@" on its right, before the colon, as the name followed by "@:" is.
+// A sign isolated with a name goes with the name's reading: an Arabic name isolated with its "@" in an English window
+// is drawn as the name followed by "@:", so a sign that opens a line in the window's order stands outside the isolate.
 TEST_F(TextTest, ASignIsolatedWithANameStandsAtTheNamesStart) {
     const std::string arabic = "\u0633\u0644\u0645";
     EXPECT_EQ(inkRuns("\u200E\u2068@" + arabic + "\u2069:"), inkRuns("\u200E\u2068" + arabic + "\u2069@:"));

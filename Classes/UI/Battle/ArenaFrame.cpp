@@ -45,6 +45,7 @@
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
+#include "UIKit/Isolated.h"
 #include "UIKit/MsgInfoFrame.h"
 #include "UIKit/Paid.h"
 #include "UIKit/ShownBox.h"
@@ -876,7 +877,7 @@ void ArenaFrame::_shareClick(D_Control* button) {
             return;
         }
         ui().SetVisible(kSharePanel, false);
-        HalvexShareFrame::Instance()->Show(Format(GetTextInfo(kShareText), ui().GetText(kNames[1])),
+        HalvexShareFrame::Instance()->Show(Format(GetTextInfo(kShareText), Isolated(ui().GetText(kNames[1]))),
                                            E_HalvexShareTextType::ArenaLadder, this);
         return;
     }

@@ -332,12 +332,13 @@ void ChatFrame::PrivateChatUser(int64_t userId, std::string name) {
     _privateChatUser(userId, name);
 }
 
-// The sign belongs to the name and stands where the name begins, on its right for an Arabic name and on its left for a
-// Latin one, in either window; the colon closes the prefix at the field, in the window's order. The signed name is
-// isolated and the mark in front sets the window's reading.
+// The prefix reads as the window does, from the left in English and from the right in Arabic, whatever the name's
+// letters: the sign opens it and the colon closes it at the field. Only the name is isolated, as a run of its own
+// script inside the window's line, and the mark in front sets the window's reading: with the sign inside the isolate an
+// Arabic name took it along into its own reading, and an English window showed "name@:".
 std::string ChatFrame::_partnerPrefix(const std::string& name, bool colon) {
     const std::string reading = IsArial() ? kArabicLetterMark : kLeftToRightMark;
-    return reading + Isolated("@" + name) + (colon ? ":" : "");
+    return reading + "@" + Isolated(name) + (colon ? ":" : "");
 }
 
 void ChatFrame::_privateChatUser(int64_t userId, const std::string& name) {

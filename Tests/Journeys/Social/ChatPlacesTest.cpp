@@ -96,7 +96,9 @@ TEST_P(ChatPlaces, TheInputRowReadsFromItsStartToItsSendButton) {
     game.screenshot("chat_private_nobody_" + options.shotSuffix());
     EXPECT_GE(box(edit + "EditChat_2").size.width, box(edit + "ImgBkg").size.width * 0.9f)
         << "with no one named yet, the box takes the whole field";
-    chat->PrivateChatUser(4242, "Ben");  // as the messenger panel names a partner
+    // A partner whose name is written the other way: it stands inside the window's line as a run of its own.
+    const std::string partner = rtl ? "Ben" : "فارس النخيل";
+    chat->PrivateChatUser(4242, partner);  // as the messenger panel names a partner
     game.run(0.3);
     game.screenshot("chat_private_row_" + options.shotSuffix());
     const engine::Rect field = box(edit + "ImgBkg");
@@ -109,8 +111,9 @@ TEST_P(ChatPlaces, TheInputRowReadsFromItsStartToItsSendButton) {
 
     auto* name = dynamic_cast<D_Label*>(Driver::find(chat, edit + "LabelName"));
     ASSERT_TRUE(name);
-    // In Arabic the name reads from the right, so that its colon stands at the field.
-    EXPECT_EQ(name->GetText(), std::string(rtl ? "\u061C" : "\u200E") + Isolated("@Ben") + ":");
+    // In Arabic the prefix reads from the right, so that its colon stands at the field; only the name is isolated, so
+    // the sign opens the prefix in the window's order ("@name:" from the left in English, never "name@:").
+    EXPECT_EQ(name->GetText(), std::string(rtl ? "\u061C" : "\u200E") + "@" + Isolated(partner) + ":");
     const engine::Rect label = name->getWorldBoundingBox();
     const float written = name->getFontContentSize().width;
     const engine::Rect words(rtl ? label.maxX() - written : label.minX(), label.minY(), written, label.size.height);

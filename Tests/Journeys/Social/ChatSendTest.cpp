@@ -172,7 +172,7 @@ TEST_P(ChatSend, TheRivalLordsTalkInTheWorldChatInThePlayersLanguage) {
     game.tap(ChatFrame::m_pThis, "CanvasMain.CanvasMenu_1.CanvasChat");
     game.waitUntil([] { return ChatFrame::m_pThis->GetCurrentTab() == ChatTabPrivate; });
     EXPECT_THAT(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasEditChat.LabelName"),
-                testing::EndsWith(Isolated("@" + lord) + ":"));
+                testing::EndsWith("@" + Isolated(lord) + ":"));
     game.type("Well met");
     EXPECT_EQ(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasEditChat.EditChat_2"), "Well met")
         << "the caret waits in the box";

@@ -120,11 +120,11 @@ std::vector<SecondGame::Step> BensSteps(DriverOptions options) {
         [](Driver& game, const std::string& line) {
             // Ana's name already stands before the box: the reply goes to her without choosing her first.
             EXPECT_THAT(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasEditChat.LabelName"),
-                        testing::EndsWith(Isolated("@Ana")));
+                        testing::EndsWith("@" + Isolated("Ana")));
             chat::Say(game, line);
             EXPECT_NE(RowSaying(ChatTabPrivate, line), nullptr) << "sent, not refused for want of a partner";
             EXPECT_THAT(Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTop.CanvasEditChat.LabelName"),
-                        testing::EndsWith(Isolated("@Ana") + ":"));
+                        testing::EndsWith("@" + Isolated("Ana") + ":"));
             EXPECT_EQ(RowText(RowSaying(ChatTabPrivate, line), "CanvasItem.LabelName"),
                       Format(GetTextInfo(34112), Isolated("Ana")));
             return std::string();
