@@ -4,7 +4,9 @@ exchange of its fragments, and the clip shop where hero clips buy heroes."""
 from forge import skin
 from forge.ui import *
 
-CARD = (150, 192)
+# A hero's card at the size the game shows it elsewhere, its name in the type of every big card: drawn smaller, the
+# names of a row of five shrank to a few pixels inside a ground twice the cards' height.
+CARD = (180, 230)
 
 
 def quality_tabs(count, width, badged=()):
@@ -18,7 +20,8 @@ def quality_tabs(count, width, badged=()):
 HANDBOOK_ENTRY = canvas("InfoCanvs", custom("HeroCanvs", "HeroHeadBig.xml", size=CARD, top=4), badge(count=None, top=0, left=0),
                         touch=True, size=(CARD[0] + 10, CARD[1] + 10))
 
-# Five whole cards fill the list: 5 x (CARD[0] + 22) inside the form's padding and the inset's.
+# Four whole cards fill the list, 4 x (CARD[0] + 22) inside the form's padding and the inset's; the row's arrow tells
+# of the others.
 form("heroMap.xml", 960, 560,
      quality_tabs(3, 190),
      backed("inset", listbox("HeroListBox", template("", HANDBOOK_ENTRY, w=CARD[0] + 22), horizontal=True, left=6, right=6, top=10,

@@ -34,7 +34,9 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ItemCanvas.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/D_UI.h"
 
 namespace {
 
@@ -63,6 +65,24 @@ void Prepare(const DriverOptions& options) {
 Controls Row(const BaseFrame* screen, const char* list, int index) {
     auto* rows = dynamic_cast<D_ListBox*>(Driver::find(screen, list));
     return rows && index < rows->Count() ? Controls(static_cast<D_Control*>(rows->Data(index))) : Controls();
+}
+
+// The heroes' names on a row of cards read in the type of a hero's card wherever the game shows one whole: a row
+// of small cards in a tall ground drew them a few pixels high.
+void ExpectNamesAtTheCardsType(const BaseFrame* screen, const char* where) {
+    constexpr float kCardNameType = 16;      // design units of a big card's name
+    constexpr float kLongNameShrink = 0.7f;  // of its type, that the longest names keep inside the name's band
+    auto* rows = dynamic_cast<D_ListBox*>(Driver::find(screen, "HeroListBox"));
+    ASSERT_TRUE(rows && rows->Count() > 0) << where;
+    const float least = kCardNameType * kLongNameShrink * D_UI::Instance()->GetScale();
+    for (int row = 0; row < rows->Count(); ++row) {
+        const auto* name =
+            Row(screen, "HeroListBox", row).FindOptional<D_Label>("InfoCanvs.HeroCanvs.HeroCanvas.NameLabel");
+        ASSERT_TRUE(name) << where;
+        if (!name->IsVisibleEx() || name->GetText().empty()) continue;
+        EXPECT_GE(DrawnTypeSize(*name), least)
+            << where << ": \"" << name->GetText() << "\" drawn in type of " << DrawnTypeSize(*name) << " pixels";
+    }
 }
 
 class Handbook : public HeroCase {
@@ -109,6 +129,7 @@ void Handbook::fragmentsBecomeTheLinesCard() {
     game->run(0.5);
     game->screenshot("heroes_handbook_" + options.shotSuffix());
     EXPECT_TRUE(Driver::find(handbook, "CanvasTab_1.ImgSelected")->isVisible());
+    ExpectNamesAtTheCardsType(handbook, "the handbook");
 
     // A line that the server says cannot be obtained is left out, whatever the tables say.
     MSG_RESP_HEROHANDBOOK_INFO closed{};
@@ -199,6 +220,7 @@ void Handbook::twoHeroesAreBoughtWithShards(int& kind) {
     EXPECT_EQ(Driver::text(shop, "HeroCanvs.ClipLabel"), FormatCount(2 * kLegendaryPrice + kShardsLeft));
     EXPECT_EQ(Row(shop, "HeroListBox", 0).GetText("InfoCanvs.NumLabel"), FormatCount(kLegendaryPrice));
     EXPECT_TRUE(Driver::find(shop, "ExChangeCanvs.Type_1.BkgImg2")->isVisible());
+    ExpectNamesAtTheCardsType(shop, "the shard shop");
     game->screenshot("heroes_shards_" + options.shotSuffix());
 
     // A card turns over to its skill and back.
