@@ -101,7 +101,10 @@ BUILDINGS = _by_key(
              ("Strikes several nearby foes at once. Heavy armour is no help against it.",
               "يصعق عدة أعداء قريبين معًا، ولا تنفع أمامه الدروع الثقيلة.")),
     Building(21, "guild_house", Kind.GUILD_HOUSE, 4, 1, 1, ECONOMY, ("Guild Hall", "دار الرابطة"),
-             ("Join a guild, or found your own.", "انضم إلى رابطة أو أسّس رابطتك.")),
+             ("Your guild's home in the city: members buy the guild's buffs here and join its battles. Without a guild, "
+              "join one or found your own.",
+              "دار رابطتك في المدينة: هنا يشتري الأعضاء معززات الرابطة وينضمون إلى معاركها. إن لم تكن في رابطة، فانضم "
+              "إلى واحدة أو أسّس رابطتك.")),
     Building(25, "item_house", Kind.ITEM_HOUSE, 4, 1, 1, ECONOMY, ("Trading Post", "دار التجارة"),
              ("Keeps your items and trades in rare goods.", "يحفظ أغراضك ويتاجر بالسلع النادرة.")),
     Building(26, "jewel_house", Kind.JEWEL_HOUSE, 4, 1, 1, ECONOMY, ("Forge", "المسبك"),

@@ -53,6 +53,7 @@ constexpr uint16_t kSpellWorkshop = 12;
 constexpr TextId kDamage{1007};
 constexpr TextId kGuardRange{1008};
 constexpr TextId kHousing{1106};
+constexpr TextId kBuffRoom{175150};  // a Guild Hall's room, which holds buffs
 constexpr TextId kRequires{1608};
 constexpr TextId kRange{20020};
 constexpr TextId kHeroBonus{34123};
@@ -170,7 +171,7 @@ std::vector<Figure> FiguresOf(const Building& building, const T_BuildLvlInfo& no
             add(kHousing, &Level::Soldiers_Total_Number).value.insert(0, Format("%d/", Grouped{space}));
         add(kFasterTraining, &Level::Shorten_Time, 0, "%");
     }
-    if (kind == GuildHouse) add(kHousing, &Level::Soldiers_Total_Number);
+    if (kind == GuildHouse) add(kBuffRoom, &Level::Soldiers_Total_Number);
     // The Hall of Heroes' levels bring room for more heroes, as a barracks' bring housing.
     if (kind == HeroHall && now.Hero_Max_Number > 0) add(kRoomForHeroes, &Level::Hero_Max_Number);
     if (kind == kWatchtowerKind || building.TakesBoundHeroes()) add(kRange, &Level::Defense_Range, bonus.range);

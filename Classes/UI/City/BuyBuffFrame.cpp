@@ -27,7 +27,8 @@
 namespace {
 
 constexpr TextId kLevel{197};
-constexpr TextId kHousing{1106};
+// What the space counts: "Capacity" alone, beside the bag's picture, did not say that it is room for buffs.
+constexpr TextId kBuffRoom{175150};
 constexpr TextId kGuild{36000};
 constexpr TextId kLootBonus{36116};
 constexpr TextId kLessDamage{36117};
@@ -140,7 +141,7 @@ void BuyBuffFrame::_setText() {
     FormBase::_setText();
     const Controls offer = ui().In(kOffer);
     offer.SetTextId("NumCanvas.Name", kOnSale);
-    offer.SetTextId("SpaceCanvas.Name", kHousing);
+    offer.SetTextId("SpaceCanvas.Name", kBuffRoom);
     offer.SetTextId("WealthCanvas.Name", kWealth);
     offer.SetTextId("ReturnCanvs.Label", kGuild);
     offer.SetTextId("LabelTip", kNothingOnSale);

@@ -16,6 +16,7 @@
 #include "Support/Driver.h"
 #include "Support/Tutorial.h"
 #include "UI/City/BarracksFrame.h"
+#include "UI/City/BuildUpgradeFrame.h"
 #include "UI/City/BuyBuffFrame.h"
 #include "UI/City/DraughtFrame.h"
 #include "UI/Guide/FeatureGuides.h"
@@ -193,6 +194,9 @@ void FirstBuffsOpening(const DriverOptions& options) {
             EXPECT_EQ(view.Find("LockImg")->isVisible(), !open) << slot;
             EXPECT_FALSE(view.GetText(open ? "EmptyLabel" : "LabelTip").empty()) << slot;
         }
+        // The space says what it counts.
+        EXPECT_EQ(Driver::text(shop, "CanvasMain.CanvasTop.SpaceCanvas.Name"),
+                  options.language == "ar" ? "سعة المعززات" : "Room for buffs");
         game.screenshot("buff_first_" + suffix);
 
         // The way on to the guild, whose first look walks the new member through pages of five members and donors:
@@ -203,6 +207,26 @@ void FirstBuffsOpening(const DriverOptions& options) {
         EXPECT_EQ(
             FollowGuide(game, [&](const std::string& step) { game.screenshot("member_guide_" + step + "_" + suffix); }),
             3);
+        // The Guild Hall's page speaks to the member as one: it asks only a player without a guild to join one.
+        game.tap(g_pMyConsortiaFrame, "CloseImg");
+        game.waitUntil([] { return !IsShown(g_pMyConsortiaFrame); });
+        TapBuildingButton(game, kGuildHouse, "ButtomCanvas.InfoBtn");
+        game.waitUntil([] { return IsShown(g_pBuildUpgradeFrame); });
+        game.run(0.5);
+        EXPECT_EQ(Driver::text(g_pBuildUpgradeFrame, "CanvasMain.CanvsTop.InfoCanvs.ContentLabel"),
+                  options.language == "ar"
+                      ? "دار رابطتك في المدينة: هنا يشتري الأعضاء معززات الرابطة وينضمون إلى معاركها. إن لم تكن في "
+                        "رابطة، فانضم إلى واحدة أو أسّس رابطتك."
+                      : "Your guild's home in the city: members buy the guild's buffs here and join its battles. "
+                        "Without a guild, join one or found your own.");
+        const auto* figures =
+            dynamic_cast<D_ListBox*>(Driver::find(g_pBuildUpgradeFrame, "CanvasMain.CanvsTop.InfoCanvs.InfoListBox"));
+        ASSERT_TRUE(figures);
+        std::vector<std::string> names;
+        for (int row = 0; row < figures->Count(); ++row)
+            names.push_back(Controls(static_cast<D_Control*>(figures->Data(row))).GetText("ItemTypeLabel"));
+        EXPECT_THAT(names, testing::Contains(options.language == "ar" ? "سعة المعززات" : "Room for buffs"));
+        game.screenshot("guild_hall_info_" + suffix);
     });
 }
 
