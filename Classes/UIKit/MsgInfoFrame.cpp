@@ -1,5 +1,6 @@
 #include "UIKit/MsgInfoFrame.h"
 
+#include <algorithm>
 #include <optional>
 #include <ranges>
 #include <vector>
@@ -62,6 +63,11 @@ constexpr const char* kWindowHead[] = {"TitleBkgCanvs", "TitleLabel"};
 constexpr const char* kWindowGround = "FrameBkgCanvs";
 constexpr float kSmallDialog = 0.4f;  // of the screen
 constexpr float kWindowTrim = 30;     // design units of a framed window's gold trim, inside which its content lies
+// The framed panels inside a window, such as a bag's grid or a list's sunken ground: a toast stands wholly inside one
+// or wholly beside it, as it does with the window's own frame.
+constexpr const char* kFramedPanels[] = {"ui/skin/inset.png", "ui/skin/panel.png", "ui/skin/slate.png"};
+constexpr float kPanelRim = 12;          // design units inside a panel's edge
+constexpr float kSmallestPanel = 0.03f;  // of the screen: smaller ones are plates behind a figure or a name
 
 // What a toast should leave in sight, and how much covering it costs.
 struct Kept {
@@ -95,6 +101,37 @@ void CollectWords(const D_Control& control, std::vector<Kept>& into) {
         return;
     }
     ForEachInnerControl(control, [&](const D_Control& inner) { CollectWords(inner, into); });
+}
+
+// A rectangle's four edges, `rim` deep inside it: a toast that crosses an edge lies on one of them.
+void KeepEdges(const engine::Rect& box, float rim, std::vector<Kept>& into) {
+    const float depth = std::min(rim, std::min(box.size.width, box.size.height) / 2);
+    into.push_back({{box.minX(), box.minY(), box.size.width, depth}, 1});
+    into.push_back({{box.minX(), box.maxY() - depth, box.size.width, depth}, 1});
+    into.push_back({{box.minX(), box.minY(), depth, box.size.height}, 1});
+    into.push_back({{box.maxX() - depth, box.minY(), depth, box.size.height}, 1});
+}
+
+void CollectPanels(const D_Control& control, float screenArea, std::vector<engine::Rect>& into) {
+    if (!control.isVisible()) return;
+    ForEachInnerControl(control, [&](const D_Control& inner) { CollectPanels(inner, screenArea, into); });
+    if (std::ranges::find(kFramedPanels, control.GetBackgroundFile()) == std::end(kFramedPanels)) return;
+    const engine::Rect box = control.getWorldBoundingBox();
+    if (box.size.width * box.size.height >= kSmallestPanel * screenArea) into.push_back(box);
+}
+
+// The framed panels of the modal window on top, when no question stands over it and it is larger than a small dialog.
+std::vector<engine::Rect> PanelsOfTheWindowOnTop() {
+    std::vector<engine::Rect> panels;
+    const engine::Size screen = D_UI::GetScreenSize();
+    const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
+    if (IsShown(AlertFrame::m_pThis) || !IsShown(window) || !window->WantsShade() || !window->GetFrame()) return panels;
+    D_Control* root = window->GetFrame()->GetRoot();
+    const D_Control* ground = root ? Controls(root).FindOptional(kWindowGround) : nullptr;
+    const engine::Rect box = ground && ground->IsVisibleEx() ? ground->getWorldBoundingBox() : engine::Rect();
+    if (box.isEmpty() || box.size.width * box.size.height < kSmallDialog * screen.width * screen.height) return panels;
+    CollectPanels(*root, screen.width * screen.height, panels);
+    return panels;
 }
 
 void CollectButtons(const D_Control& control, const D_Control& root, float screenArea, std::vector<Kept>& into) {
@@ -131,13 +168,13 @@ std::vector<Kept> KeptInSight() {
             if (!box.isEmpty() && box.size.width * box.size.height < kSmallDialog * screen.width * screen.height) {
                 kept.push_back({box, 1});
             } else if (!box.isEmpty()) {
-                // Nor across a larger window's frame: wholly inside its trim or wholly beside it.
-                const float trim =
-                    std::min(kWindowTrim * D_UI::Instance()->GetScale(), std::min(box.size.width, box.size.height) / 2);
-                kept.push_back({{box.minX(), box.minY(), box.size.width, trim}, 1});
-                kept.push_back({{box.minX(), box.maxY() - trim, box.size.width, trim}, 1});
-                kept.push_back({{box.minX(), box.minY(), trim, box.size.height}, 1});
-                kept.push_back({{box.maxX() - trim, box.minY(), trim, box.size.height}, 1});
+                // Nor across a larger window's frame, or the frame of a panel inside it: wholly inside its trim or
+                // wholly beside it.
+                KeepEdges(box, kWindowTrim * D_UI::Instance()->GetScale(), kept);
+                std::vector<engine::Rect> panels;
+                CollectPanels(*root, screen.width * screen.height, panels);
+                for (const engine::Rect& panel : panels)
+                    KeepEdges(panel, kPanelRim * D_UI::Instance()->GetScale(), kept);
             }
         }
         // The window that the question speaks for stays drawn beneath it, its title in sight.
@@ -309,20 +346,31 @@ void MsgInfoFrame::_keepClear(bool anew) {
     const engine::Point homeWorld = parent->convertToWorldSpace(*m_toastHome);
     const engine::Point moved = parent->convertToWorldSpace(canvas->getPosition()) - homeWorld;
     const engine::Rect atHome(stack->origin - moved, stack->size);
-    // From the layout's place, a step down, a step up, two down and so on, within the screen.
-    float best = 0, least = -1;
-    for (int turn = 0; turn <= 2 * static_cast<int>(screenHeight / step); ++turn) {
-        const float shift = static_cast<float>((turn + 1) / 2) * step * (turn % 2 == 1 ? -1.0f : 1.0f);
-        const engine::Rect at(atHome.origin + engine::Point(0, shift), atHome.size);
-        if (at.minY() < margin || at.maxY() > screenHeight - margin) continue;
-        const float covered = Covered(at, kept);
-        if (least < 0 || covered < least) {
-            least = covered;
-            best = shift;
-        }
-        if (covered == 0) break;
+    // Across the layout's place, else over the middle of a framed panel of the window that is wide enough to hold them
+    // (the toasts cannot leave a panel's frame that runs down the screen's middle by moving up or down).
+    std::vector<float> across{0};
+    for (const engine::Rect& panel : PanelsOfTheWindowOnTop()) {
+        if (panel.size.width - 2 * kPanelRim * scale >= stack->size.width)
+            across.push_back(panel.center().x - atHome.center().x);
     }
-    canvas->setPosition(parent->convertToNodeSpace(homeWorld + engine::Point(0, best)));
+    // From the layout's place, a step down, a step up, two down and so on, within the screen.
+    engine::Point best{0, 0};
+    float least = -1;
+    for (const float x : across) {
+        for (int turn = 0; turn <= 2 * static_cast<int>(screenHeight / step); ++turn) {
+            const float shift = static_cast<float>((turn + 1) / 2) * step * (turn % 2 == 1 ? -1.0f : 1.0f);
+            const engine::Rect at(atHome.origin + engine::Point(x, shift), atHome.size);
+            if (at.minY() < margin || at.maxY() > screenHeight - margin) continue;
+            const float covered = Covered(at, kept);
+            if (least < 0 || covered < least) {
+                least = covered;
+                best = {x, shift};
+            }
+            if (covered == 0) break;
+        }
+        if (least == 0) break;
+    }
+    canvas->setPosition(parent->convertToNodeSpace(homeWorld + best));
 }
 
 void MsgInfoFrame::LetPastWordsGo() {

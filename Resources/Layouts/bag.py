@@ -14,6 +14,10 @@ def counter(name):
                button("tomaxBtn", "blue", sample="Max", w=100, h=52), gap=10, h=56)
 
 
+# The grid holds four whole cells (4 x 128 and their gaps, the row's margin, the list's and the inset's), and the
+# item's details stand beside it in the rest of the window's width, apart from its frame.
+GRID_WIDTH, INFO_WIDTH = 598, 310
+
 CELL = template("ListRow", row(*(custom(f"CanvasItem_{number}", "ItemCanvas.xml", size=128) for number in range(1, 5)),
                                gap=14, left=8), h=140)
 
@@ -26,9 +30,9 @@ INFO = slate("InfoCanvas", image("BgImage", "ui/res/shade.png", stretch=True, fl
                     row(label("ShowSellLabel", "small", START, sample="Sells for"), label("SellLabel", "number", END, sample="500", w=80),
                         icon("MoneyImage", "gold", 30), gap=6, h=34),
                     space(),
-                    row(button("SellCanvas", "red", caption="NameLabel", sample="Sell", w=140),
-                        button("GoCanvas", "green", caption="NameLabel", ground="BgImage", sample="Use", w=146), gap=12, h=64),
-                    gap=6), w=330, right=0)
+                    row(button("SellCanvas", "red", caption="NameLabel", sample="Sell", w=134),
+                        button("GoCanvas", "green", caption="NameLabel", ground="BgImage", sample="Use", w=140), gap=12, h=64),
+                    gap=6), w=INFO_WIDTH, right=0)
 
 POP = window("CanvasPop", 560, 400,
              canvas("CanvasMain", column(
@@ -38,8 +42,11 @@ POP = window("CanvasPop", 560, 400,
                      icon("MoneyImage", "gold", 32), gap=8, h=36),
                  paragraph("GainLabel", "small", align=CENTRE, sample="Gives 2000 gold.", h=40),
                  button("ComfirmBtn", "green", sample="Sell", w=220, h=60), gap=6)),
+             # The pack's name beside its picture: the title only says that something is used.
              canvas("CanvasOpenGift", column(
-                 row(custom("CanvasItem", "ItemCanvas.xml", size=96), label("haveNum", "heading", START, sample="x12"), gap=12, h=110),
+                 row(custom("CanvasItem", "ItemCanvas.xml", size=96),
+                     column(label("NameLabel", "heading", START, sample="Pouch of Gold", h=40), label("haveNum", "body", START, sample="x12", h=34),
+                            gap=6, h=80), gap=12, h=110),
                  row(button("BtnOnce", "green", sample="Open one"), button("BtnMult", "gold", sample="Open 10"), gap=20, h=64), gap=30)),
              canvas("CanvasChangeName", column(
                  label("TxtLabel", "body", sample="Choose your new name", h=40),
@@ -49,7 +56,7 @@ POP = window("CanvasPop", 560, 400,
 
 form("Bag.xml", 980, 660,
      row(*(bag_tab(number) for number in range(1, 6)), gap=6, h=64, top=0),
-     canvas("Body", inset("Grid", listbox("ListBoxItem", CELL, left=6, right=6, top=6, bottom=6), w=606, left=0), INFO,
+     canvas("Body", inset("Grid", listbox("ListBoxItem", CELL, left=6, right=6, top=6, bottom=6), w=GRID_WIDTH, left=0), INFO,
                     paragraph("EmptyLabel", "body", align=CENTRE, sample="Nothing in the bag yet. Items from rewards, chests and shops wait here.", w=280, h=160, right=15),
                     top=72),
      shade(zOrder=99), POP)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Director.h"
+#include "Engine/NineSlice.h"
 #include "Engine/Node.h"
 #include "Engine/Sprite.h"
 #include "Guide/IGuideFrame.h"
@@ -224,4 +225,49 @@ void ExpectToastsOff(const BaseFrame* screen, const std::vector<std::string>& pa
         }
     }
     EXPECT_GT(said, 0) << "no toast is shown";
+}
+
+std::vector<engine::Rect> ShownToasts() {
+    std::vector<engine::Rect> shown;
+    const D_Control* lines = MsgInfoFrame::m_pThis && MsgInfoFrame::m_pThis->GetFrame()
+                                 ? Controls(MsgInfoFrame::m_pThis->GetFrame()->GetRoot()).FindOptional("MsgInfoCanvas")
+                                 : nullptr;
+    if (!lines || !lines->IsVisibleEx()) return shown;
+    for (const engine::Node* child : lines->getChildren()) {
+        const auto* words = dynamic_cast<const D_Label*>(child);
+        if (!words || words->GetText().empty() || !words->GetTextNode() || !words->GetTextNode()->isVisible() ||
+            words->GetTextNode()->getOpacity() == 0)
+            continue;
+        engine::Rect at = words->GetTextNode()->getWorldBoundingBox();
+        for (const engine::Node* part : words->getChildren()) {
+            if (dynamic_cast<const engine::NineSlice*>(part) && part->isVisible() && part->getOpacity() > 0)
+                at = part->getWorldBoundingBox();
+        }
+        shown.push_back(at);
+    }
+    return shown;
+}
+
+int ExpectToastsOffTheFrameOf(const BaseFrame* screen, const std::string& path) {
+    constexpr float kRim = 4;  // design units of the panel's own frame
+    const D_Control* panel =
+        screen && screen->GetFrame() ? Controls(screen->GetFrame()->GetRoot()).FindOptional(path) : nullptr;
+    if (!panel || !panel->IsVisibleEx()) {
+        ADD_FAILURE() << path << " is not shown";
+        return 0;
+    }
+    const engine::Rect frame = panel->getWorldBoundingBox();
+    const float rim = kRim * D_UI::Instance()->GetScale();
+    const engine::Rect inner(frame.minX() + rim, frame.minY() + rim, frame.size.width - 2 * rim,
+                             frame.size.height - 2 * rim);
+    const std::vector<engine::Rect> toasts = ShownToasts();
+    for (const engine::Rect& toast : toasts) {
+        const bool inside = toast.minX() >= inner.minX() && toast.maxX() <= inner.maxX() &&
+                            toast.minY() >= inner.minY() && toast.maxY() <= inner.maxY();
+        EXPECT_TRUE(inside || !toast.intersects(frame))
+            << "a toast from " << toast.minX() << "," << toast.minY() << " to " << toast.maxX() << "," << toast.maxY()
+            << " lies across the frame of " << path << ", " << frame.minX() << "," << frame.minY() << " to "
+            << frame.maxX() << "," << frame.maxY();
+    }
+    return static_cast<int>(toasts.size());
 }

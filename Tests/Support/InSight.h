@@ -58,3 +58,8 @@ void ExpectDrawnBeneath(Driver& game, const BaseFrame* window, const BaseFrame* 
 // The toasts now shown keep off each of these controls of `screen` (their words, where they are labels): a refusal
 // said over the window leaves the lines and the title it speaks of readable.
 void ExpectToastsOff(const BaseFrame* screen, const std::vector<std::string>& paths);
+// Where each toast still read stands: its dark plate, which reaches past its words.
+std::vector<engine::Rect> ShownToasts();
+// Each toast now shown stands wholly inside the framed panel at `path` of `screen`, clear of its rim, or wholly beside
+// it: never across its frame. Counts the toasts.
+int ExpectToastsOffTheFrameOf(const BaseFrame* screen, const std::string& path);

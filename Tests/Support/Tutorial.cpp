@@ -239,28 +239,6 @@ void ExpectCardInItsWindow(const IGuideFrame& guide) {
                                   << frame.minY() << " to " << frame.maxX() << "," << frame.maxY();
 }
 
-// Where each toast still read stands: its dark plate, which reaches past its words.
-std::vector<engine::Rect> ShownToasts() {
-    std::vector<engine::Rect> shown;
-    const D_Control* lines = MsgInfoFrame::m_pThis && MsgInfoFrame::m_pThis->GetFrame()
-                                 ? Controls(MsgInfoFrame::m_pThis->GetFrame()->GetRoot()).FindOptional("MsgInfoCanvas")
-                                 : nullptr;
-    if (!lines || !lines->IsVisibleEx()) return shown;
-    for (const engine::Node* child : lines->getChildren()) {
-        const auto* words = dynamic_cast<const D_Label*>(child);
-        if (!words || words->GetText().empty() || !words->GetTextNode() || !words->GetTextNode()->isVisible() ||
-            words->GetTextNode()->getOpacity() == 0)
-            continue;
-        engine::Rect at = words->GetTextNode()->getWorldBoundingBox();
-        for (const engine::Node* part : words->getChildren()) {
-            if (dynamic_cast<const engine::NineSlice*>(part) && part->isVisible() && part->getOpacity() > 0)
-                at = part->getWorldBoundingBox();
-        }
-        shown.push_back(at);
-    }
-    return shown;
-}
-
 // A toast said during a guide stands wholly inside the free part of the window open under it, within its trim, or
 // wholly beside it: never across its frame.
 void ExpectToastsOffTheWindowsFrame(const std::string& where) {

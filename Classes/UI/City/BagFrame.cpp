@@ -634,6 +634,7 @@ void BagFrame::_openGiftPop() {
     const int held = CItemMgr::Instance()->GetItemNumByID(item->Id);
     const int offered = std::min(held, kMostAtOnceOffered);
     if (auto* cell = gift.Find<D_ItemCanvas>("CanvasItem")) cell->SetItem(item->Id, kPopCellFlags);
+    gift.SetTextId("NameLabel", item->NameId);
     gift.SetText("haveNum", Format("x%d", held));
     gift.SetTextId("BtnOnce.Label", kOpenOne);
     gift.SetText("BtnMult.Label", Format(GetTextInfo(kOpenSeveral), offered));

@@ -364,6 +364,9 @@ TEST_F(Bag, PacksOpenSeveralAtOnceAndARewardTellsWhatItIs) {
     select(kSettlersPack);
     tap(bag, "Body.InfoCanvas.GoCanvas");
     EXPECT_EQ(Driver::text(bag, "CanvasPop.CanvasOpenGift.haveNum"), "x12");
+    // The dialog names the pack that it opens.
+    EXPECT_EQ(Driver::text(bag, "CanvasPop.CanvasOpenGift.NameLabel"), "حزمة المستوطن");
+    EXPECT_THAT(ShrunkTexts(Driver::find(bag, "CanvasPop.CanvasOpenGift")), testing::IsEmpty());
     game->screenshot(shot("bag_open_packs"));
     // Ten packs hold more gold and crystal than the stores have room for: a question names what would be left
     // behind before anything is opened, and closing it opens nothing.
@@ -531,6 +534,12 @@ TEST_P(EmptyBag, AnEmptiedTabSaysItHoldsNothingOfItsKind) {
     });
     game->run(1);
     openBag();
+    // The chosen item's details stand beside the grid, clear of its frame.
+    const engine::Rect grid = Driver::find(bag, "Body.Grid")->getWorldBoundingBox();
+    const engine::Rect details = Driver::find(bag, "Body.InfoCanvas")->getWorldBoundingBox();
+    ASSERT_TRUE(Driver::find(bag, "Body.InfoCanvas")->IsVisibleEx());
+    EXPECT_FALSE(details.intersects(grid)) << "the details from " << details.minX() << " to " << details.maxX()
+                                           << " over the grid from " << grid.minX() << " to " << grid.maxX();
     tap(bag, "CanvasTab_3");  // the packs
     ASSERT_TRUE(cellOf(kBuildersPack));
     game->withAccount([](server::Account& account) { EXPECT_TRUE(server::takeItem(account, kBuildersPack)); });
@@ -541,6 +550,11 @@ TEST_P(EmptyBag, AnEmptiedTabSaysItHoldsNothingOfItsKind) {
     tap(bag, "CanvasTab_1");  // all: the tomes are still there
     EXPECT_FALSE(Driver::find(bag, "Body.EmptyLabel")->IsVisibleEx());
     EXPECT_TRUE(cellOf(kTome));
+    // The emptied tab now says so when tapped, in words that stand inside the grid or beside it, not across its frame.
+    tap(bag, "CanvasTab_3");
+    game->run(0.3);
+    EXPECT_GT(ExpectToastsOffTheFrameOf(bag, "Body.Grid"), 0) << "the empty tab says so";
+    game->screenshot(shot("bag_empty_tab_said"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EmptyBag,
