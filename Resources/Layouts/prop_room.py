@@ -49,7 +49,8 @@ form("PropRoom.xml", 940, 704,
             canvas("CanvasTop", label("TipName", "heading", START, left=0, right=0, top=0, h=32),
                    backed("inset", listbox("ListBoxMagic", bottle, horizontal=True, left=6, right=6, top=4, bottom=4), top=36, bottom=0),
                    top=0, h=178),
-            canvas("CanvasMagic", listbox("ListBoxMagicInfo", spell, horizontal=True, top=0, h=214),
+            # The spells' row leaves room beside it for its arrows, which would otherwise stand over a card's edge.
+            canvas("CanvasMagic", listbox("ListBoxMagicInfo", spell, horizontal=True, left=56, right=56, top=0, h=214),
                    label("LabelHint", "small", sample="A spell brewed here waits in a bottle above.", h=30, left=0, right=0,
                          top=220),
                    # Under the spells, which of them grows stronger now: one at a time.

@@ -2,7 +2,8 @@
 // edge, which steps the row, in both directions of writing. Each form of the catalogue is opened with its rows filled
 // past their width, at the first cards and at the last; and the spell workshop's spells and what the keep's next
 // level opens and the barracks' kinds are reached by taps, at the windows where their rows were found cut. No arrow
-// lies over the words of a card wholly in sight, and no card is cut at the row's top or foot.
+// lies over the words of a card wholly in sight, and no card is cut at the row's top or foot; the spells' arrows stand
+// beside their row, clear of every whole card.
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -126,6 +127,24 @@ int CheckRow(const D_ListBox& row, const std::string& where) {
     return cut;
 }
 
+// A row whose window leaves room beside it shows its arrows there: neither lies over a card wholly in sight, even at
+// its edge.
+void ExpectArrowsBesideTheCards(const D_ListBox& row, const std::string& where) {
+    const engine::Rect box = row.getWorldBoundingBox();
+    for (const bool before : {true, false}) {
+        const D_Control* hint = row.GetMoreHint(before);
+        if (!Shown(hint)) continue;
+        const engine::Rect place = hint->getWorldBoundingBox();
+        for (const D_Canvas* card : row.GetItems()) {
+            const engine::Rect face = card->getWorldBoundingBox();
+            if (face.minX() < box.minX() - kRounding || face.maxX() > box.maxX() + kRounding) continue;
+            const engine::Rect over = place.intersection(face);
+            EXPECT_FALSE(place.intersects(face) && over.size.width > kRounding && over.size.height > kRounding)
+                << where << ": the row's arrow lies " << over.size.width << " pixels over a whole card";
+        }
+    }
+}
+
 class RowEdges : public testing::TestWithParam<Window> {
 protected:
     Driver game{{.width = GetParam().width, .height = GetParam().height, .language = GetParam().language}};
@@ -191,7 +210,9 @@ TEST_P(RowsReached, TheSpellsAndWhatTheKeepOpensShowThatTheyScroll) {
     auto* spells = room->ui().Find<D_ListBox>("CanvasMain.CanvasMagic.ListBoxMagicInfo");
     ASSERT_TRUE(spells);
     const int bought = GetMainPlayer()->GetMagicKindsHeld();
+    ExpectArrowsBesideTheCards(*spells, "rows_spells");
     lookAlong(*spells, "rows_spells");
+    ExpectArrowsBesideTheCards(*spells, "rows_spells a step on");
     EXPECT_EQ(GetMainPlayer()->GetMagicKindsHeld(), bought) << "the arrow's tap buys nothing beneath it";
     game->tap(PropRoomFrame::Instance(), "CloseImg");
     game->run(0.5);
