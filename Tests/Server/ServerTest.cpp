@@ -445,7 +445,18 @@ TEST(ServerDatabase, KeepsItsLogShortThoughTheWritingNeverPauses) {
 TEST(ServerDatabase, AProcessForkedWhileCheckpointsRunOpensADatabaseOfItsOwn) {
     constexpr int kForks = 150;
     constexpr unsigned kChildSeconds = 10;  // a child that opens and writes a small database takes milliseconds
-    Database database(ScratchDir() / "forking/accounts.db", 1);  // a checkpoint after every write
+    const std::filesystem::path file = ScratchDir() / "forking/accounts.db";
+    Database database(file, 1);  // a checkpoint after every write
+    // The checkpoints' thread takes memory of the sanitizers' allocator as it starts, and a fork in that moment would
+    // leave the child that allocator's lock held for good (the plain allocator takes its locks round a fork). The
+    // server never forks, and the journeys fork beside a server only while its threads sleep; here the forks wait for
+    // the thread's first checkpoint, which copies the log into the file, and then come while checkpoints run.
+    const std::uintmax_t opened = std::filesystem::file_size(file);
+    Database::Record first{0, "count", Json::Value(Json::objectValue)};
+    database.write({&first, 1});
+    const auto checkpointed = [&] { return std::filesystem::file_size(file) > opened; };
+    for (int waited = 0; !checkpointed() && waited < 10'000; ++waited) usleep(1000);
+    ASSERT_TRUE(checkpointed()) << "the checkpoints never began";
     int stuck = 0;
     for (int fork = 0; fork < kForks; ++fork) {
         Database::Record record{fork % 5, "count", Json::Value(Json::objectValue)};
