@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 
 #include "App/Format.h"
 #include "App/TextUtil.h"
@@ -134,13 +135,21 @@ struct CityFirstView : CityDisplay, testing::WithParamInterface<Window> {
     CityFirstView() : CityDisplay(GetParam().options) {}
 };
 
-struct OldCityFirstView : testing::TestWithParam<Window> {};
+// A view that some cases take of a city grown through its first hour (see GrowThroughTheFirstHour).
+struct GrownCityView : testing::TestWithParam<Window> {
+    // Grows the city in a life of its own, then opens the game on it and waits for the first view.
+    Driver& enterTheGrownCity();
+
+    std::optional<Driver> m_game;
+};
+
+struct OldCityFirstView : GrownCityView {};
 
 struct CityGuideView : CityFirstView {};
 
 struct CityOfferView : testing::TestWithParam<Window> {};
 
-struct GrownCityGuideView : testing::TestWithParam<Window> {};
+struct GrownCityGuideView : GrownCityView {};
 
 }  // namespace
 
@@ -577,15 +586,20 @@ void GrowThroughTheFirstHour(const std::string& language) {
     });
 }
 
+Driver& GrownCityView::enterTheGrownCity() {
+    GrowThroughTheFirstHour(GetParam().options.language);
+    m_game.emplace(GetParam().options);
+    m_game->enterCity();
+    m_game->run(1);
+    return *m_game;
+}
+
 // A city grown through its first hour opens on its keep and its treasury in the open, and with none of its buildings
 // under the bars, the columns or the gift's timer, nor, in a wide window, a site. A 4:3 window's display leaves too
 // little of it free for a grown town and the sites round it: one site may show under it in part. The caravan, at the
 // ground's foot, may be cut by the window's edge.
 TEST_P(OldCityFirstView, OfACityGrownThroughItsFirstHourLeavesNothingUnderTheDisplay) {
-    GrowThroughTheFirstHour(GetParam().options.language);
-    Driver game(GetParam().options);
-    game.enterCity();
-    game.run(1);
+    Driver& game = enterTheGrownCity();
     GameFrame* hud = GameFrame::Instance();
     Player* player = GetMainPlayer();
     ASSERT_GE(player->GetBuildingList().size(), 13u);
@@ -710,10 +724,7 @@ TEST_P(CityGuideView, TheSignpostShowsTheTeamCampWithTheBoardClearOfTheDisplay) 
 // window, whose display leaves too little free for a grown town and the sites round it (the drill yard and the arena at
 // the town's edge, with the gate and the team camp beyond them).
 TEST_P(GrownCityGuideView, ShowsWhatItTurnsToWithTheRestClearOfTheDisplay) {
-    GrowThroughTheFirstHour(GetParam().options.language);
-    Driver game(GetParam().options);
-    game.enterCity();
-    game.run(1);
+    Driver& game = enterTheGrownCity();
     GameFrame* hud = GameFrame::Instance();
     Player* player = GetMainPlayer();
     IMap* map = HomeScene()->GetMapLayer();
