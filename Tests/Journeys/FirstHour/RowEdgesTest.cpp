@@ -62,6 +62,22 @@ bool Shown(const D_Control* hint) {
     return hint && hint->IsVisibleEx();
 }
 
+// Each arrow that the row shows, where it lies, with each card wholly in sight between the row's edges.
+void ForEachArrowAndWholeCard(const D_ListBox& row,
+                              const std::function<void(const engine::Rect& arrow, const D_Canvas& card)>& look) {
+    const engine::Rect box = row.getWorldBoundingBox();
+    for (const bool before : {true, false}) {
+        const D_Control* hint = row.GetMoreHint(before);
+        if (!Shown(hint)) continue;
+        const engine::Rect place = hint->getWorldBoundingBox();
+        for (const D_Canvas* card : row.GetItems()) {
+            const engine::Rect face = card->getWorldBoundingBox();
+            if (face.minX() < box.minX() - kRounding || face.maxX() > box.maxX() + kRounding) continue;
+            look(place, *card);
+        }
+    }
+}
+
 // Each card that the row's edge cuts has the arrow on that side shown; `where` names the form and the row's scroll.
 // Counts the cut cards.
 int CheckRow(const D_ListBox& row, const std::string& where) {
@@ -78,27 +94,20 @@ int CheckRow(const D_ListBox& row, const std::string& where) {
     };
     // Nor does a shown arrow lie over the words of a card wholly in sight, its name, need or price: the card that the
     // row's edge cuts is the one that it tells of.
-    for (const bool before : {true, false}) {
-        const D_Control* hint = row.GetMoreHint(before);
-        if (!Shown(hint)) continue;
-        const engine::Rect place = hint->getWorldBoundingBox();
-        for (const D_Canvas* card : row.GetItems()) {
-            const engine::Rect face = card->getWorldBoundingBox();
-            if (face.minX() < box.minX() - kRounding || face.maxX() > box.maxX() + kRounding) continue;
-            const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
-                if (!node.isVisible()) return;
-                const auto* label = dynamic_cast<const D_Label*>(&node);
-                if (label && !label->GetText().empty() && label->GetTextNode()) {
-                    const engine::Rect words = label->GetTextNode()->getWorldBoundingBox();
-                    EXPECT_FALSE(words.intersects(box) && place.intersects(words.intersection(box)))
-                        << where << ": the row's arrow lies over the words \"" << label->GetText() << "\"";
-                    return;
-                }
-                for (const engine::Node* child : node.getChildren()) look(*child);
-            };
-            look(*card);
-        }
-    }
+    ForEachArrowAndWholeCard(row, [&](const engine::Rect& place, const D_Canvas& card) {
+        const std::function<void(const engine::Node&)> look = [&](const engine::Node& node) {
+            if (!node.isVisible()) return;
+            const auto* label = dynamic_cast<const D_Label*>(&node);
+            if (label && !label->GetText().empty() && label->GetTextNode()) {
+                const engine::Rect words = label->GetTextNode()->getWorldBoundingBox();
+                EXPECT_FALSE(words.intersects(box) && place.intersects(words.intersection(box)))
+                    << where << ": the row's arrow lies over the words \"" << label->GetText() << "\"";
+                return;
+            }
+            for (const engine::Node* child : node.getChildren()) look(*child);
+        };
+        look(card);
+    });
     // A card stands whole between the row's top and foot: a card taller than its row is cut at its head or foot,
     // where nothing scrolls.
     for (const D_Canvas* card : row.GetItems()) {
@@ -130,19 +139,12 @@ int CheckRow(const D_ListBox& row, const std::string& where) {
 // A row whose window leaves room beside it shows its arrows there: neither lies over a card wholly in sight, even at
 // its edge.
 void ExpectArrowsBesideTheCards(const D_ListBox& row, const std::string& where) {
-    const engine::Rect box = row.getWorldBoundingBox();
-    for (const bool before : {true, false}) {
-        const D_Control* hint = row.GetMoreHint(before);
-        if (!Shown(hint)) continue;
-        const engine::Rect place = hint->getWorldBoundingBox();
-        for (const D_Canvas* card : row.GetItems()) {
-            const engine::Rect face = card->getWorldBoundingBox();
-            if (face.minX() < box.minX() - kRounding || face.maxX() > box.maxX() + kRounding) continue;
-            const engine::Rect over = place.intersection(face);
-            EXPECT_FALSE(place.intersects(face) && over.size.width > kRounding && over.size.height > kRounding)
-                << where << ": the row's arrow lies " << over.size.width << " pixels over a whole card";
-        }
-    }
+    ForEachArrowAndWholeCard(row, [&](const engine::Rect& place, const D_Canvas& card) {
+        const engine::Rect face = card.getWorldBoundingBox();
+        const engine::Rect over = place.intersection(face);
+        EXPECT_FALSE(place.intersects(face) && over.size.width > kRounding && over.size.height > kRounding)
+            << where << ": the row's arrow lies " << over.size.width << " pixels over a whole card";
+    });
 }
 
 class RowEdges : public testing::TestWithParam<Window> {
