@@ -248,7 +248,8 @@ TEST_F(ServerSieges, AFinishBetweenTheWavesOfARunEndsItLost) {
 }
 
 // A player who quits mid-siege, or whose game starts anew, has left the run: it ends there, lost, so that the cleared
-// level can be swept and a new run started, where the run stayed open and every sweep was refused.
+// level can be swept and a new run started, where the run stayed open and every sweep was refused. Leaving takes
+// nothing away: the next game finds the level held and the crystals and gold as the run left them.
 TEST_F(ServerSieges, ARunThatThePlayerLeavesEndsLost) {
     ASSERT_EQ(start(1).result, 0);
     for (uint16_t battle = 1; battle <= 5; ++battle) {
@@ -261,7 +262,11 @@ TEST_F(ServerSieges, ARunThatThePlayerLeavesEndsLost) {
         if (midWave) {
             ASSERT_FALSE(askWave(2).empty());
         }
-        player.logIn();
+        const int crystals = balanceOf(Currency::Crystal);
+        const int gold = balanceOf(Currency::Money);
+        const MSG_DBSERVER_ROLEINFO back = player.logIn();
+        EXPECT_EQ(back.crystal, crystals) << "the next game finds the crystals that the run left";
+        EXPECT_EQ(back.money, gold);
         player.settle();
         EXPECT_EQ(answersTo(MSG_REQUEST_FINISHBATTLE{}), std::vector<uint16_t>{MSG_RESP_FINISHBATTLE::kId})
             << "the run is over: a finish is a raid's business again";
