@@ -227,10 +227,12 @@ private:
     struct WeighedView {
         View view;
         int halfHidden = 0;  // buildings and sites
+        int under = 0;       // of those, under the display rather than cut by the window's edge
         float weight = 0;
     };
     struct OfferFound {
         int halfHidden = std::numeric_limits<int>::max();
+        int under = std::numeric_limits<int>::max();
         float cost = std::numeric_limits<float>::max();
         OfferPlace place;
     };
@@ -238,10 +240,12 @@ private:
     std::optional<OfferPlace> NearestFreeGround(int baseId, Cell near) const;
     // The share of the map's zoom that an offer's view tries `zoom`-th.
     float OfferZoom(size_t zoom) const;
-    std::vector<std::vector<WeighedView>> WeighOfferViews(const std::vector<OfferCandidate>& places,
-                                                          const Cover& cover) const;
+    // `wider`: views that bring the offer anywhere into the free part, not only near its middle.
+    std::vector<std::vector<WeighedView>> WeighOfferViews(const std::vector<OfferCandidate>& places, const Cover& cover,
+                                                          bool wider = false) const;
+    // `fewestUnder` puts the fewest places under the display before the fewest half hidden; else it only breaks ties.
     OfferFound BestOfferView(const OfferCandidate& place, size_t zoom, const std::vector<WeighedView>& views,
-                             const Cover& cover) const;
+                             const Cover& cover, bool fewestUnder = false) const;
     OfferPlace PickOfferPlace(const std::vector<OfferCandidate>& places,
                               const std::vector<std::vector<WeighedView>>& views, const Cover& cover) const;
     // The cells where the offer may stand and how far each lies from `near`, the nearest first: `roomy`, those with a

@@ -886,6 +886,7 @@ TEST_P(CityOfferView, StandsNearTheTownInTheOpen) {
     constexpr size_t kBuildingsHalfHiddenAllowed = 1;
     constexpr float kBesideTheTown = 18;  // cells from the nearest of the player's buildings
     constexpr float kNearTheKeep = 32;
+    constexpr uint16_t kClearOfTheDisplayInAWideWindow[] = {5, 6, kWatchtower};
     // What a finished building or a new power earns is celebrated over the display before the next is bought.
     const auto celebrated = [&] {
         game.run(2);
@@ -933,6 +934,13 @@ TEST_P(CityOfferView, StandsNearTheTownInTheOpen) {
                                         [](const std::string& place) { return place.starts_with("building"); }),
                   kBuildingsHalfHiddenAllowed)
             << view << ": " << testing::PrintToString(inPart.places);
+        // In a wide window the offers whose neighbours a view can leave whole or cut only by the window's edge leave
+        // none under the bars, the name plate or the buttons, as the monster camp's tents stood under the name plate
+        // beside an offered crystal mine, treasury or watchtower.
+        if (!IsFourByThree() &&
+            std::ranges::find(kClearOfTheDisplayInAWideWindow, kind) != std::end(kClearOfTheDisplayInAWideWindow)) {
+            EXPECT_THAT(UnderTheDisplay(hud, site), IsEmpty()) << view;
+        }
         game.screenshot("city_offer_view_" + std::to_string(kind) + "_" + GetParam().name);
         D_Control* ok = OfferButton(site, "btn_ok");
         ASSERT_NE(ok, nullptr) << view;

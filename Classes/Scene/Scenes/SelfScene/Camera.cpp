@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 #include "Engine/Director.h"
 #include "Guide/PlayerGuide.h"
@@ -68,6 +69,8 @@ constexpr float kOfferStepShare = 1.0f / 24;
 constexpr float kOfferZooms[] = {1.0f, 0.92f, 0.85f, 0.78f};
 constexpr float kOffMiddleWeight = 2;  // of an offer away from the free part's middle, by the window's size
 constexpr float kMiddleShare = 0.3f;   // of the free part's size that the offer's middle keeps within round its middle
+// ... or anywhere in the free part, where a place of the town or a site would else stand under the display.
+constexpr float kWiderMiddleShare = 0.5f;
 constexpr float kOfferWildWeight = 0.2f;  // a tree or a rock half hidden beside an offer
 constexpr float kOfferBand = 6;           // cells: the places nearest the town that are weighed together
 
@@ -414,12 +417,13 @@ std::optional<SelfScene::OfferPlace> SelfScene::NearestFreeGround(int baseId, Ce
 // Every view at each zoom, by wide steps, with what it leaves half hidden of the places round the offer: only those
 // that bring some place's offer into the middle of the open part.
 std::vector<std::vector<SelfScene::WeighedView>> SelfScene::WeighOfferViews(const std::vector<OfferCandidate>& places,
-                                                                            const Cover& cover) const {
+                                                                            const Cover& cover, bool wider) const {
+    const float share = wider ? kWiderMiddleShare : kMiddleShare;
     const engine::Size size = engine::Director::instance().getWinSize();
     const engine::Point centre(size.width / 2, size.height / 2);
     const std::vector<Place> others = TappablePlaces(false);
     const Place offer = PlaceOf(m_placing);
-    const engine::Point middle(cover.free.size.width * kMiddleShare, cover.free.size.height * kMiddleShare);
+    const engine::Point middle(cover.free.size.width * share, cover.free.size.height * share);
     std::vector<std::vector<WeighedView>> zooms;
     for (size_t zoom = 0; zoom < std::size(kOfferZooms); ++zoom) {
         const float factor = OfferZoom(zoom);
@@ -444,9 +448,12 @@ std::vector<std::vector<SelfScene::WeighedView>> SelfScene::WeighOfferViews(cons
                 const engine::Point shift = weighed.view.shift;
                 if (shift.x < lowest.x || shift.y < lowest.y || shift.x > highest.x || shift.y > highest.y) continue;
                 for (const auto& [box, weight] : boxes) {
-                    if (!cover.cuts(engine::Rect(box.origin + shift, box.size))) continue;
+                    const engine::Rect moved(box.origin + shift, box.size);
+                    if (!cover.cuts(moved)) continue;
                     weighed.weight += weight;
-                    if (weight == 1) ++weighed.halfHidden;
+                    if (weight != 1) continue;
+                    ++weighed.halfHidden;
+                    if (cover.under(moved)) ++weighed.under;
                 }
                 views.push_back(weighed);
             }
@@ -461,36 +468,66 @@ float SelfScene::OfferZoom(size_t zoom) const {
 
 // The best view of a place at a zoom: the offer in the open with its middle in the middle of the open part.
 SelfScene::OfferFound SelfScene::BestOfferView(const OfferCandidate& place, size_t zoom,
-                                               const std::vector<WeighedView>& views, const Cover& cover) const {
+                                               const std::vector<WeighedView>& views, const Cover& cover,
+                                               bool fewestUnder) const {
     const engine::Size size = engine::Director::instance().getWinSize();
     const engine::Point centre(size.width / 2, size.height / 2);
-    const engine::Size middle(cover.free.size.width * kMiddleShare, cover.free.size.height * kMiddleShare);
+    const float share = fewestUnder ? kWiderMiddleShare : kMiddleShare;
+    const engine::Size middle(cover.free.size.width * share, cover.free.size.height * share);
     const float factor = OfferZoom(zoom);
     const engine::Rect seen = PlaceOf(m_placing).seen({factor, {}}, centre);
     // The offer moved by the shift at the player's zoom moves by the shift drawn to the view's zoom.
     const engine::Rect at(seen.origin + place.shift * factor, seen.size);
     const float zoomCost = std::abs(std::log(kOfferZooms[zoom])) * kZoomCost;
+    // A place under the bars or the buttons reads as lost behind them, one cut by the window's edge as the world going
+    // on beyond it.
+    const auto rank = [fewestUnder](int halfHidden, int under, float cost) {
+        return fewestUnder ? std::tuple(under, halfHidden, cost) : std::tuple(halfHidden, under, cost);
+    };
     OfferFound found;
     for (const WeighedView& weighed : views) {
-        if (weighed.halfHidden > found.halfHidden) continue;
+        if (!fewestUnder && weighed.halfHidden > found.halfHidden) continue;
         const engine::Rect box(at.origin + weighed.view.shift, at.size);
         const engine::Point away = box.center() - cover.free.center();
         if (std::abs(away.x) > middle.width || std::abs(away.y) > middle.height) continue;
         if (cover.hides(box) || !Inside(box, cover.free)) continue;
         const float cost =
             weighed.weight + zoomCost + kOffMiddleWeight * std::hypot(away.x / size.width, away.y / size.height);
-        if (weighed.halfHidden < found.halfHidden || cost < found.cost)
-            found = {weighed.halfHidden, cost, {place.cell, weighed.view}};
+        if (rank(weighed.halfHidden, weighed.under, cost) < rank(found.halfHidden, found.under, found.cost))
+            found = {weighed.halfHidden, weighed.under, cost, {place.cell, weighed.view}};
     }
     return found;
 }
 
 // A band at a time, nearest the town first: its place with a clean view at the player's zoom, else a little further
 // out; where no band has one, of the places that leave as many half hidden, the nearest band's, at the player's zoom
-// where it can be.
+// where it can be, and then that place's view that leaves the fewest under the display, one cut by the window's edge
+// weighing less: the monster camp's tents stood under the name plate beside an offered treasury, where a view a step
+// aside left them whole, with one place more cut by the window's edge.
 SelfScene::OfferPlace SelfScene::PickOfferPlace(const std::vector<OfferCandidate>& places,
                                                 const std::vector<std::vector<WeighedView>>& views,
                                                 const Cover& cover) const {
+    // Of the place's views, those near the free part's middle first, then those anywhere in it: one that leaves fewer
+    // under the display than the view picked, as few as can be, then as few half hidden.
+    const auto leastUnder = [&](const OfferFound& picked) {
+        const auto place = std::ranges::find(places, picked.place.cell, &OfferCandidate::cell);
+        OfferFound found = picked;
+        for (const bool wider : {false, true}) {
+            const std::vector<std::vector<WeighedView>> weighed =
+                wider ? WeighOfferViews({*place}, cover, true) : std::vector<std::vector<WeighedView>>{};
+            for (size_t zoom = 0; zoom < std::size(kOfferZooms) && found.under > 0; ++zoom) {
+                if (OfferZoom(zoom) != picked.place.view->zoom) continue;
+                const OfferFound seen = BestOfferView(*place, zoom, wider ? weighed[zoom] : views[zoom], cover, true);
+                // One more cut by the edge may take one out from under the display, and no more.
+                if (seen.place.view && seen.under < picked.under && seen.halfHidden <= picked.halfHidden + 1 &&
+                    std::tuple(seen.under, seen.halfHidden, seen.cost) <
+                        std::tuple(found.under, found.halfHidden, found.cost))
+                    found = seen;
+            }
+            if (found.under < picked.under) break;
+        }
+        return found.place;
+    };
     OfferFound best;
     for (size_t first = 0; first < places.size();) {
         size_t end = first;
@@ -506,7 +543,7 @@ SelfScene::OfferPlace SelfScene::PickOfferPlace(const std::vector<OfferCandidate
         }
         first = end;
     }
-    if (best.place.view) return best.place;
+    if (best.place.view) return leastUnder(best);
     return OfferPlace{places.front().cell, std::nullopt};
 }
 
