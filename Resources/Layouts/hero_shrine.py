@@ -52,9 +52,10 @@ def material_slot(number):
 
 UPGRADE = canvas("CanvasUpgrade",
                  icon("SwitchImg", "back", 48, touch=True, flips=True, left=0, top=0),
-                 canvas("HeroCanvas", custom("HeadCanvs", "HeroHeadBig.xml", size=(150, 192), top=0),
+                 # The hero's card at the size of a hero's card elsewhere, its name in the type of every big card.
+                 canvas("HeroCanvas", custom("HeadCanvs", "HeroHeadBig.xml", size=(180, 230), top=0),
                         row(icon(None, "ui/res/power_img.png", 28), label("Label", "number", START, sample="12345"), gap=4, h=30, bottom=0),
-                        size=(170, 230), left=20, top=56),
+                        size=(180, 264), left=20, top=48),
                  canvas("RightCanvs",
                         bonus("CanvasInit"),
                         bonus("CanvasChange", icon("ImgArrow", "next", 28, flips=True), label("LabelAdd", "good", START, sample="+10%", w=80)),

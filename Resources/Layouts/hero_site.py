@@ -15,8 +15,12 @@ def skill(name):
                   label("SkillLvl", "tiny", sample="3/10", h=20, bottom=0), size=(84, 108))
 
 
+# The stationed hero's card at the size of a hero's card elsewhere, its name in the type of every big card.
+CARD = (180, 230)
+BESIDE_CARD = 10 + CARD[0] + 16
+
 STATIONED = canvas("TopCanvs",
-                   canvas("HeroCanvas", custom("HeroHead", "HeroHeadBig.xml", size=(150, 192)), touch=True, size=(150, 192), left=10, top=0),
+                   canvas("HeroCanvas", custom("HeroHead", "HeroHeadBig.xml", size=CARD), touch=True, size=CARD, left=10, top=0),
                    canvas("AtrCanvs",
                           column(figure("PowerLabel", "PowerNumLabel", "attack"), figure("AtkLabel", "AtkNumLabel", "sword"),
                                  figure("HpLabel", "HpNumLabel", "heart"), figure("AtkSpeedLabel", "AtkSpeedNumLabel", "hourglass"),
@@ -24,18 +28,18 @@ STATIONED = canvas("TopCanvs",
                           row(skill("SkillInfoCanvs"), skill("TalentCanvs"), gap=10, w=178, right=0, top=0),
                           paragraph("EmptyTip", "body", START, CENTRE, sample="No hero stands at this post yet. Tap one of your heroes below to station them here.",
                                     w=300, right=0, top=0, h=150),
-                          left=176, right=10, top=0, h=170),
-                   icon("HallowImg", "orb", 44, left=176, bottom=0),
-                   icon("PosyImg", "icon/Posy/000.png", 44, left=226, bottom=0),
+                          left=BESIDE_CARD, right=10, top=0, h=170),
+                   icon("HallowImg", "orb", 44, left=BESIDE_CARD, bottom=0),
+                   icon("PosyImg", "icon/Posy/000.png", 44, left=BESIDE_CARD + 50, bottom=0),
                    button("HeroAltarBtn", "blue", w=180, h=50, right=10, bottom=0),
                    icon("SwitchImg", "next", 48, touch=True, flips=True, right=200, bottom=0),
-                   h=210, top=0)
+                   h=CARD[1] + 10, top=0)
 
 form("heroSite.xml", 860, 600, canvas("CanvasMain",
      STATIONED,
      canvas("ListBoxCanvs", backed("inset", listbox("HeroListBox", template("", canvas("HeroCanvs",
          custom("HeroHead", "HeroHeadNorm.xml", size=104), icon("DeadImg", "hourglass", 40, right=0, top=0),
-         touch=True, size=(108, 108)), w=118), horizontal=True, left=6, right=6, top=6, bottom=6)), top=222, bottom=62),
+         touch=True, size=(108, 108)), w=118), horizontal=True, left=6, right=6, top=6, bottom=6)), top=CARD[1] + 22, bottom=62),
      # Beside the filter, who fights: nothing else in the city says that a hero needs a post to march.
      paragraph("FightTip", "small", START, CENTRE, sample="The heroes on your Hero Posts march into raids and dungeons.",
                left=10, right=290, h=56, bottom=0),

@@ -34,9 +34,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_ItemCanvas.h"
-#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
-#include "UIKit/D_UI.h"
 
 namespace {
 
@@ -67,22 +65,12 @@ Controls Row(const BaseFrame* screen, const char* list, int index) {
     return rows && index < rows->Count() ? Controls(static_cast<D_Control*>(rows->Data(index))) : Controls();
 }
 
-// The heroes' names on a row of cards read in the type of a hero's card wherever the game shows one whole: a row
-// of small cards in a tall ground drew them a few pixels high.
+// Every card of a row of heroes names its hero in readable type.
 void ExpectNamesAtTheCardsType(const BaseFrame* screen, const char* where) {
-    constexpr float kCardNameType = 16;      // design units of a big card's name
-    constexpr float kLongNameShrink = 0.7f;  // of its type, that the longest names keep inside the name's band
     auto* rows = dynamic_cast<D_ListBox*>(Driver::find(screen, "HeroListBox"));
     ASSERT_TRUE(rows && rows->Count() > 0) << where;
-    const float least = kCardNameType * kLongNameShrink * D_UI::Instance()->GetScale();
-    for (int row = 0; row < rows->Count(); ++row) {
-        const auto* name =
-            Row(screen, "HeroListBox", row).FindOptional<D_Label>("InfoCanvs.HeroCanvs.HeroCanvas.NameLabel");
-        ASSERT_TRUE(name) << where;
-        if (!name->IsVisibleEx() || name->GetText().empty()) continue;
-        EXPECT_GE(DrawnTypeSize(*name), least)
-            << where << ": \"" << name->GetText() << "\" drawn in type of " << DrawnTypeSize(*name) << " pixels";
-    }
+    for (int row = 0; row < rows->Count(); ++row)
+        ExpectTheNameReadable(Row(screen, "HeroListBox", row).Find("InfoCanvs.HeroCanvs"), where);
 }
 
 class Handbook : public HeroCase {

@@ -85,6 +85,7 @@ protected:
         game->run(0.5);
         game->screenshot("heroes_site_" + options.shotSuffix());
         EXPECT_FALSE(Driver::find(Screen(), kEmptyTip)->IsVisibleEx()) << "a posted hero's figures replace the hint";
+        ExpectTheNameReadable(Driver::find(Screen(), "CanvasMain.TopCanvs.HeroCanvas.HeroHead"), "the posted hero");
         // The two small counts say what they count.
         for (const auto& [canvas, word] : {std::pair{"SkillInfoCanvs", 31359}, std::pair{"TalentCanvs", 31360}}) {
             const std::string at = std::string("CanvasMain.TopCanvs.AtrCanvs.") + canvas;

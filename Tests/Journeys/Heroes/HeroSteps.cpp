@@ -17,10 +17,13 @@
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City.h"
 #include "Support/Driver.h"
+#include "Support/TextFit.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/D_UI.h"
 
 namespace {
 
@@ -124,4 +127,15 @@ HeroCase::HeroCase(DriverOptions options, Preparation prepare, FirstLife life) :
 void HeroCase::start() {
     game.emplace(options);
     game->enterCity();
+}
+
+void ExpectTheNameReadable(const D_Control* card, const std::string& where) {
+    constexpr float kCardNameType = 16;      // design units of a big card's name
+    constexpr float kLongNameShrink = 0.7f;  // of its type, that the longest names keep inside the name's band
+    ASSERT_TRUE(card) << where;
+    const auto* name = Controls(const_cast<D_Control*>(card)).FindOptional<D_Label>("HeroCanvas.NameLabel");
+    ASSERT_TRUE(name) << where;
+    if (!name->IsVisibleEx() || name->GetText().empty()) return;
+    EXPECT_GE(DrawnTypeSize(*name), kCardNameType * kLongNameShrink * D_UI::Instance()->GetScale())
+        << where << ": \"" << name->GetText() << "\" drawn in type of " << DrawnTypeSize(*name) << " pixels";
 }

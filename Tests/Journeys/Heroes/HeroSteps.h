@@ -41,6 +41,10 @@ int CellsOnTheFirstLine(const D_ListBox* grid, std::initializer_list<const char*
 // One of the player's heroes of this line; null when there is none.
 Hero* HeroOfLine(int baseId);
 
+// A hero's big card names its hero in the type that the card has at its usual size, wherever a screen shows it: drawn
+// smaller, a long name shrank to a few pixels. `card` holds the card; `where` names it in a failure.
+void ExpectTheNameReadable(const D_Control* card, const std::string& where);
+
 // Where a case's game lives its first life: in the test's own process, or, in a case that restarts the game, in a
 // process of its own, so that the restarted game finds only what the store and the server kept.
 enum class FirstLife { Here, Apart };

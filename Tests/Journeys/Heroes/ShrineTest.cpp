@@ -100,6 +100,7 @@ TEST_F(RestartedShrine, TwoDuplicatesAreOfferedAndTheLineKeepsItsPower) {
         for (int row = 0; row < 2; ++row) game->tap(Controls(static_cast<D_Control*>(matters->Data(row))).Find("HeroCanvs"));
         game->run(0.2);
         game->screenshot("heroes_shrine_offer_" + options.shotSuffix());
+        ExpectTheNameReadable(Driver::find(Screen(), "CanvasUpgrade.HeroCanvas.HeadCanvs"), "the shrine's hero");
         EXPECT_FALSE(Driver::find(Screen(), "CanvasUpgrade.RightCanvs.CanvasInit")->isVisible());
 
         game->tap(Screen(), "CanvasUpgrade.UpdatePowerBtn");
