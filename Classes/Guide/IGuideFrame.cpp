@@ -97,6 +97,7 @@ constexpr float kBandMargin = 8;              // design units
 constexpr float kPagerWeight = 1;             // a list's pager, whose count tells how far the list runs
 constexpr float kLeastCovered = 1;            // square pixels
 constexpr float kGridStep = 12;               // pixels between the places tried all over the window
+constexpr float kEdgeOff = 1;                 // pixels between a place tried against an edge and the edge
 
 engine::Point WorldCentre(const engine::Node& node) {
     const engine::Size size = node.getContentSize();
@@ -610,6 +611,13 @@ engine::Size IGuideFrame::_fittedCard(const std::string& words, float width, Car
     return {width, height};
 }
 
+void IGuideFrame::_holdWords(D_Canvas* box, const std::string& words) {
+    const engine::Size fitted = _fittedCard(words, m_cardShape.size.width, CardLayout::NextUnder);
+    // The box measured in is shaped back to its own size.
+    _shapeCard(m_leftBox, m_cardShape.size);
+    if (box && fitted.height > m_cardShape.size.height) _shapeCard(box, {m_cardShape.size.width, fitted.height});
+}
+
 IGuideFrame::CardPlace IGuideFrame::_bestCardPlace(const std::string& words, bool next, const engine::Rect& aim,
                                                    const engine::Node* target) {
     // Each shape as high as its words need: at the layout's width, flat along a band of the window, and narrower and
@@ -690,8 +698,11 @@ void IGuideFrame::_setContentOf(D_Canvas* box, TextId text, engine::Node* target
     // A side card that points at nothing waits for a tap on itself: it is the middle box, whose Next says so, in the
     // middle of the window.
     const bool inTheMiddle = !target && box != m_centreBox;
+    if (inTheMiddle) m_curBox = m_centreBox;
+    // The middle box keeps its layout's width and grows to hold its words at the cards' one type, as the side cards
+    // are fitted to theirs, rather than shrink them.
+    if (m_curBox == m_centreBox) _holdWords(m_centreBox, GetTextInfo(text));
     if (inTheMiddle) {
-        m_curBox = m_centreBox;
         m_curBox->setPosition((screen.width - m_curBox->Width()) / 2, (screen.height - m_curBox->Height()) / 2);
         // Over a window it speaks of, where it covers least of what the window shows rather than the middle of it.
         const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
@@ -804,10 +815,17 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
                             area.size.height + 2 * gap);
     };
     std::vector<KeepOff> keepOff;
+    // How far from each part a place tried against its edge stands: a pixel from a part that holds its gap already,
+    // else the gap. None is tried against a window's words and buttons, which lie on rows and panels whose plates
+    // reach past them: a card snug against the words would stand on the plate.
+    std::vector<std::optional<float>> offs;
+    const auto spacedSoFar = [&](bool spacedAlready) { offs.resize(keepOff.size(), spacedAlready ? kEdgeOff : gap); };
+    const auto notTriedAgainst = [&] { offs.resize(keepOff.size(), std::nullopt); };
     if (!aim.isEmpty()) keepOff.push_back({spaced(aim), kTargetWeight});
     for (const KeepOff& part : m_explainedParts) {
         keepOff.push_back({spaced(part.area), part.weight});
     }
+    spacedSoFar(true);
     // And, where it can, off the span between them, which reads as one.
     if (!m_explained.isEmpty()) keepOff.push_back({m_explained, kLaterRowsWeight});
     const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
@@ -822,17 +840,24 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
             const D_Control* control = head.FindOptional(Format("CanvasTab_%d", tab));
             if (control && control->IsVisibleEx()) keepOff.push_back({control->getWorldBoundingBox(), kTabWeight});
         }
+        spacedSoFar(false);
         AddButtons(*window->GetFrame()->GetRoot(), keepOff);
         AddWords(*window->GetFrame()->GetRoot(), keepOff);
+        notTriedAgainst();
         AddPagers(*window->GetFrame()->GetRoot(), gap, keepOff);
         AddBandEdges(*window->GetFrame()->GetRoot(), kBandMargin * scale, keepOff);
+        spacedSoFar(true);
     }
+    spacedSoFar(false);
     // Nor on the city's display, its buttons and words, whether the card speaks of a window or of the city: a gap
-    // away from each, as a bar's figures and a button's count change and its picture swings.
-    for (const engine::Rect& part : ControlsOverTheMap()) keepOff.push_back({spaced(part), kDisplayWeight});
+    // away from each, as a bar's figures and a button's count change and its picture swings. What the window's ground
+    // hides of it is no matter.
+    for (const engine::Rect& part : ControlsOverTheMapInSight()) keepOff.push_back({spaced(part), kDisplayWeight});
+    spacedSoFar(true);
     if (m_skipCanvas && m_skipCanvas->IsVisibleEx()) {
         keepOff.push_back({m_skipCanvas->getWorldBoundingBox(), kSkipWeight});
     }
+    spacedSoFar(false);
     // Nor does the card lie across the frame of the window that holds the target: it stands wholly inside the window,
     // clear of its trim, or wholly beside it.
     std::optional<engine::Rect> ground, inner;
@@ -880,13 +905,53 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
                                     {edge, edge},
                                     {screen.width - card.width - edge, edge}};
     // Then anywhere on the screen, nearest the target first, where each of those covers something or crosses the frame.
-    std::vector<engine::Point> anywhere;
+    // On a grid, and against each edge of what it keeps off and of the window's frame, so that a room barely larger
+    // than the card, such as a strip between a list's line and the panel's edge, is found wherever it lies.
     const float step = kGridStep * scale;
-    for (float y = edge; y <= screen.height - card.height - edge; y += step) {
-        for (float x = edge; x <= screen.width - card.width - edge; x += step) anywhere.emplace_back(x, y);
+    const float lastX = screen.width - card.width - edge, lastY = screen.height - card.height - edge;
+    std::vector<float> gridX, gridY, edgesX, edgesY;
+    for (float x = edge; x <= lastX; x += step) gridX.push_back(x);
+    for (float y = edge; y <= lastY; y += step) gridY.push_back(y);
+    const auto addEdges = [&](std::initializer_list<float> xs, std::initializer_list<float> ys) {
+        for (const float x : xs) {
+            if (x >= edge && x <= lastX) edgesX.push_back(x);
+        }
+        for (const float y : ys) {
+            if (y >= edge && y <= lastY) edgesY.push_back(y);
+        }
+    };
+    // Beside each part, and inside the window's trim against its sides, never touching them.
+    for (size_t index = 0; index < keepOff.size(); ++index) {
+        const engine::Rect& part = keepOff[index].area;
+        if (!offs[index]) continue;
+        const float off = *offs[index];
+        addEdges({part.maxX() + off, part.minX() - card.width - off},
+                 {part.maxY() + off, part.minY() - card.height - off});
+    }
+    const float off = kEdgeOff;
+    if (ground)
+        addEdges({ground->maxX() + off, ground->minX() - card.width - off},
+                 {ground->maxY() + off, ground->minY() - card.height - off});
+    if (inner)
+        addEdges({inner->minX() + off, inner->maxX() - card.width - off},
+                 {inner->minY() + off, inner->maxY() - card.height - off});
+    for (std::vector<float>* edges : {&edgesX, &edgesY}) {
+        std::ranges::sort(*edges);
+        edges->erase(std::ranges::unique(*edges).begin(), edges->end());
+    }
+    // The grid first, where a free place lies a step's margin from what it keeps off; the edges where it finds none.
+    std::vector<engine::Point> onTheGrid, againstEdges;
+    for (const float y : gridY) {
+        for (const float x : gridX) onTheGrid.emplace_back(x, y);
+        for (const float x : edgesX) againstEdges.emplace_back(x, y);
+    }
+    for (const float y : edgesY) {
+        for (const float x : gridX) againstEdges.emplace_back(x, y);
+        for (const float x : edgesX) againstEdges.emplace_back(x, y);
     }
     const engine::Point centre = aim.center() - engine::Point(card.width / 2, card.height / 2);
-    std::ranges::stable_sort(anywhere, {}, [&](engine::Point at) { return at.distanceTo(centre); });
+    for (std::vector<engine::Point>* anywhere : {&onTheGrid, &againstEdges})
+        std::ranges::stable_sort(*anywhere, {}, [&](engine::Point at) { return at.distanceTo(centre); });
 
     // Places are ranked by what they cover, in three orders that never trade against each other: what the step points
     // at and explains, and the window's frame, which a card never lies across; then the window's head and tabs, the
@@ -899,6 +964,14 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
             return soft < other.soft;
         }
         bool none() const { return must == 0 && keep == 0 && soft == 0; }
+        // Of a cost still being added up, whose every order only grows, and less than a pixel of which is nothing.
+        bool surelyWorseThan(const Cost& other) const {
+            if (must > other.must + kLeastCovered) return true;
+            if (must < other.must) return false;
+            if (keep > other.keep + kLeastCovered) return true;
+            if (keep < other.keep) return false;
+            return soft > other.soft + kLeastCovered;
+        }
     };
     engine::Point best = places[0];
     std::optional<Cost> least;
@@ -912,6 +985,9 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
             const engine::Rect both = at.intersection(part.area);
             const float covered = both.size.width * both.size.height * part.weight;
             (part.weight >= kExplainedWeight ? cost.must : part.weight >= 1 ? cost.keep : cost.soft) += covered;
+            // What it covers only grows with the parts still to weigh: a place that covers more than the best so far
+            // in one order, and no less in those above it, is no better.
+            if (least && cost.surelyWorseThan(*least)) return false;
         }
         cost.must += across(at) * kFrameWeight;
         // What the rounding of areas leaves, less than a pixel, is nothing covered.
@@ -924,11 +1000,8 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
         }
         return cost.none();
     };
-    if (std::ranges::none_of(places, weigh)) {
-        for (const engine::Point place : anywhere) {
-            if (weigh(place)) break;
-        }
-    }
+    if (!std::ranges::any_of(places, weigh) && !std::ranges::any_of(onTheGrid, weigh))
+        std::ranges::any_of(againstEdges, weigh);
     return {.at = best,
             .sound = least->must == 0,
             .clear = least->must == 0 && least->keep == 0,

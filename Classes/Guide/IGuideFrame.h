@@ -147,6 +147,8 @@ protected:
     // The size of a side card of this width that holds `words` laid out so: no taller than its words and Next need, so
     // that a card of a line or two leaves what lies under it in sight rather than cover it with empty parchment.
     engine::Size _fittedCard(const std::string& words, float width, CardLayout layout);
+    // Makes a card of the layout's width as tall as `words` need at the cards' type, and never shorter than its layout.
+    void _holdWords(D_Canvas* box, const std::string& words);
     CardShape m_cardShape;
     // Where the hand's palm lies from its fingertip: below it, or above it for a control whose caption lies beneath.
     enum class HandReach { FromBelow, FromAbove };

@@ -149,6 +149,32 @@ std::vector<engine::Rect> ControlsOverTheMap() {
     return found;
 }
 
+std::vector<engine::Rect> ControlsOverTheMapInSight() {
+    std::vector<engine::Rect> found = ControlsOverTheMap();
+    const BaseFrame* top = FrameManager::Instance()->GetTopFrame();
+    if (!IsShown(top) || !top->WantsShade() || !top->GetFrame() || dynamic_cast<const IGuideFrame*>(top)) return found;
+    const D_Control* ground = Controls(top->GetFrame()->GetRoot()).FindOptional("FrameBkgCanvs");
+    if (!ground || !ground->IsVisibleEx()) return found;
+    const engine::Rect cover = ground->getWorldBoundingBox();
+    std::vector<engine::Rect> shown;
+    for (const engine::Rect& part : found) {
+        if (!part.intersects(cover)) {
+            shown.push_back(part);
+            continue;
+        }
+        // What lies left and right of the ground, then below and above it between those.
+        const float left = std::max(part.minX(), cover.minX()), right = std::min(part.maxX(), cover.maxX());
+        const engine::Rect pieces[] = {{part.minX(), part.minY(), left - part.minX(), part.size.height},
+                                       {right, part.minY(), part.maxX() - right, part.size.height},
+                                       {left, part.minY(), right - left, std::max(0.0f, cover.minY() - part.minY())},
+                                       {left, cover.maxY(), right - left, std::max(0.0f, part.maxY() - cover.maxY())}};
+        for (const engine::Rect& piece : pieces) {
+            if (piece.size.width > 0 && piece.size.height > 0) shown.push_back(piece);
+        }
+    }
+    return shown;
+}
+
 std::optional<engine::Rect> SkipClearOf(const engine::Rect& at, const std::vector<engine::Rect>& avoid,
                                         engine::Size screen) {
     const auto clear = [&](const engine::Rect& box) {

@@ -33,6 +33,8 @@ std::optional<SkipWindow> WindowUnderTutorial();
 // The controls and words of the screens shown over the map without a shade of their own, such as the city's display
 // and the chat's tab: the button never covers one.
 std::vector<engine::Rect> ControlsOverTheMap();
+// The same, less what the framed ground of the window open over them hides: the parts of each that show beside it.
+std::vector<engine::Rect> ControlsOverTheMapInSight();
 
 // Where the button at `at` goes to cover none of `avoid`: `at` itself when it covers none, else the nearest place up or
 // down its side of the screen, else the same on the screen's other side, as the other reading direction would place

@@ -133,6 +133,12 @@ void ExpectWordsInsideTheFrame(const IGuideFrame& guide) {
         << "the words of guide step " << guide.GetSubStep() << " run into the frame of their box";
     // Nor above or below it, as a card of more lines than its box holds would.
     const auto* label = dynamic_cast<const D_Label*>(words);
+    // Every card's words are set in the one type of the cards: a card grows to hold them rather than shrink them.
+    if (label) {
+        EXPECT_NEAR(label->GetFittedFontSize(), label->GetFontSize(), 0.01f)
+            << "the words of guide step " << guide.GetSubStep() << " of " << typeid(guide).name()
+            << " are set smaller than the cards' type: " << label->GetText();
+    }
     const engine::Node* drawn = label && label->GetTextNode() ? label->GetTextNode() : nullptr;
     if (!drawn) return;
     constexpr float kRounding = 1;  // pixels: lines are laid at half pixels
@@ -261,8 +267,8 @@ void ExpectToastsOffTheWindowsFrame(const std::string& where) {
     }
 }
 
-// A step's card never lies on the city's display, its buttons and words, whether it speaks of a window or of the
-// city, unless the step points at one of them.
+// A step's card never lies on the city's display, its buttons and words where they show, whether it speaks of a
+// window or of the city, unless the step points at one of them.
 void ExpectCardOffTheDisplay(const IGuideFrame& guide) {
     const D_Canvas* box = guide.GetCurrentBox();
     if (!box || !box->IsVisibleEx() || guide.IsStandingAside()) return;
@@ -270,7 +276,8 @@ void ExpectCardOffTheDisplay(const IGuideFrame& guide) {
     const engine::Node* target = guide.GetPointedTarget();
     const engine::Rect aim =
         target ? target->nodeToWorld().apply(engine::Rect({0, 0}, target->getContentSize())) : engine::Rect();
-    for (const engine::Rect& part : ControlsOverTheMap()) {
+    // What the ground of the window under the card hides is not seen.
+    for (const engine::Rect& part : ControlsOverTheMapInSight()) {
         if (!aim.isEmpty() && part.intersects(aim)) continue;
         EXPECT_FALSE(card.intersects(part))
             << "the card of step " << guide.GetSubStep() << " of " << typeid(guide).name() << " at " << card.minX()

@@ -46,6 +46,7 @@
 #include "UI/Battle/HeroBattleFrame.h"
 #include "UI/Battle/HeroBattleWatchFrame.h"
 #include "UI/Battle/InterludeFrame.h"
+#include "UI/Battle/RacingFrame.h"
 #include "UI/Battle/RacingSetting.h"
 #include "UI/Battle/TeamDefendFrame.h"
 #include "UI/City/GameFrame.h"
@@ -805,6 +806,57 @@ TEST_P(Guides, AGuideThatFallsDueWhileARaidSearchIsOnItsWayWaitsForTheCity) {
 INSTANTIATE_TEST_SUITE_P(Journeys, Guides,
                          testing::Values(DriverOptions{.width = 1280, .height = 720},
                                          DriverOptions{.width = 1024, .height = 768, .language = "ar"}));
+
+// Where the guides' cards stand over a busy window, in both windows and both languages.
+class GuideCards : public Guides {};
+
+// Each card over the arena's ladder stands wholly inside a panel of the window or wholly beside it, never across its
+// edge: the room above the empty log's line holds a card, where one stood across the log's top edge, half on the
+// panel and half on the window's ground.
+TEST_P(GuideCards, TheArenasCardsStandWhollyInsideOrBesideItsPanels) {
+    const DriverOptions options = WithTutorial(GetParam());
+    InNewProcess([&] { GrowTheCity(options); });
+    // The guides that the grown city offers before the arena's are behind the player.
+    InNewProcess([&] {
+        Driver city(options);
+        city.enterCity();
+        city.withAccount([](server::Account& account) {
+            server::GuideBits bits = kPastTheFirstGuides;
+            bits.guides |= GuideSub_RewardTask | GuideSub_TowerEvolution;
+            server::setGuideBits(account, bits);
+        });
+        city.run(1);
+    });
+    InNewProcess([&] {
+        game.emplace(options);
+        game->enterCity();
+        int ladderCards = 0;
+        follow(GuideFrameRacing::Instance(), "arena_cards", [&] {
+            const D_Canvas* card = GuideFrameRacing::Instance()->GetCurrentBox();
+            if (!IsShown(g_pRacingFrame) || !card || !card->IsVisibleEx()) return;
+            ++ladderCards;
+            const engine::Rect at = card->getWorldBoundingBox();
+            constexpr float kSlack = 1;
+            for (const char* path : {"CanvasMain.CanvsTop.CanvasReport", "CanvasMain.CanvasEnemy"}) {
+                const engine::Rect panel = Driver::find(g_pRacingFrame, path)->getWorldBoundingBox();
+                const engine::Rect both = at.intersection(panel);
+                const bool beside = !at.intersects(panel) || both.size.width <= kSlack || both.size.height <= kSlack;
+                const bool inside = at.minX() >= panel.minX() - kSlack && at.maxX() <= panel.maxX() + kSlack &&
+                                    at.minY() >= panel.minY() - kSlack && at.maxY() <= panel.maxY() + kSlack;
+                EXPECT_TRUE(beside || inside)
+                    << "the card of step " << GuideFrameRacing::Instance()->GetSubStep() << " at " << at.minX() << ","
+                    << at.minY() << " to " << at.maxX() << "," << at.maxY() << " lies across the edge of " << path;
+            }
+        });
+        EXPECT_EQ(ladderCards, 3) << "three cards explain the ladder";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, GuideCards,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"},
+                                         DriverOptions{.width = 1024, .height = 768},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"}));
 
 }  // namespace
 
