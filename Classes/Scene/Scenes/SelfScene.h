@@ -240,9 +240,10 @@ private:
     std::optional<OfferPlace> NearestFreeGround(int baseId, Cell near) const;
     // The share of the map's zoom that an offer's view tries `zoom`-th.
     float OfferZoom(size_t zoom) const;
-    // `wider`: views that bring the offer anywhere into the free part, not only near its middle.
+    // `widerAt`: only at that zoom, the views that bring the offer anywhere into the free part, not only near its
+    // middle.
     std::vector<std::vector<WeighedView>> WeighOfferViews(const std::vector<OfferCandidate>& places, const Cover& cover,
-                                                          bool wider = false) const;
+                                                          std::optional<size_t> widerAt = std::nullopt) const;
     // `fewestUnder` puts the fewest places under the display before the fewest half hidden; else it only breaks ties.
     OfferFound BestOfferView(const OfferCandidate& place, size_t zoom, const std::vector<WeighedView>& views,
                              const Cover& cover, bool fewestUnder = false) const;

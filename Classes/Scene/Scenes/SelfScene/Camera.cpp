@@ -417,8 +417,9 @@ std::optional<SelfScene::OfferPlace> SelfScene::NearestFreeGround(int baseId, Ce
 // Every view at each zoom, by wide steps, with what it leaves half hidden of the places round the offer: only those
 // that bring some place's offer into the middle of the open part.
 std::vector<std::vector<SelfScene::WeighedView>> SelfScene::WeighOfferViews(const std::vector<OfferCandidate>& places,
-                                                                            const Cover& cover, bool wider) const {
-    const float share = wider ? kWiderMiddleShare : kMiddleShare;
+                                                                            const Cover& cover,
+                                                                            std::optional<size_t> widerAt) const {
+    const float share = widerAt ? kWiderMiddleShare : kMiddleShare;
     const engine::Size size = engine::Director::instance().getWinSize();
     const engine::Point centre(size.width / 2, size.height / 2);
     const std::vector<Place> others = TappablePlaces(false);
@@ -426,6 +427,10 @@ std::vector<std::vector<SelfScene::WeighedView>> SelfScene::WeighOfferViews(cons
     const engine::Point middle(cover.free.size.width * share, cover.free.size.height * share);
     std::vector<std::vector<WeighedView>> zooms;
     for (size_t zoom = 0; zoom < std::size(kOfferZooms); ++zoom) {
+        if (widerAt && zoom != *widerAt) {
+            zooms.emplace_back();
+            continue;
+        }
         const float factor = OfferZoom(zoom);
         const auto [low, high] = ShiftBounds(factor);
         const engine::Point seenCentre = offer.seen({factor, {}}, centre).center();
@@ -510,20 +515,20 @@ SelfScene::OfferPlace SelfScene::PickOfferPlace(const std::vector<OfferCandidate
     // Of the place's views, those near the free part's middle first, then those anywhere in it: one that leaves fewer
     // under the display than the view picked, as few as can be, then as few half hidden.
     const auto leastUnder = [&](const OfferFound& picked) {
+        if (picked.under == 0) return picked.place;
         const auto place = std::ranges::find(places, picked.place.cell, &OfferCandidate::cell);
+        size_t zoom = 0;
+        while (zoom + 1 < std::size(kOfferZooms) && OfferZoom(zoom) != picked.place.view->zoom) ++zoom;
         OfferFound found = picked;
         for (const bool wider : {false, true}) {
             const std::vector<std::vector<WeighedView>> weighed =
-                wider ? WeighOfferViews({*place}, cover, true) : std::vector<std::vector<WeighedView>>{};
-            for (size_t zoom = 0; zoom < std::size(kOfferZooms) && found.under > 0; ++zoom) {
-                if (OfferZoom(zoom) != picked.place.view->zoom) continue;
-                const OfferFound seen = BestOfferView(*place, zoom, wider ? weighed[zoom] : views[zoom], cover, true);
-                // One more cut by the edge may take one out from under the display, and no more.
-                if (seen.place.view && seen.under < picked.under && seen.halfHidden <= picked.halfHidden + 1 &&
-                    std::tuple(seen.under, seen.halfHidden, seen.cost) <
-                        std::tuple(found.under, found.halfHidden, found.cost))
-                    found = seen;
-            }
+                wider ? WeighOfferViews({*place}, cover, zoom) : std::vector<std::vector<WeighedView>>{};
+            const OfferFound seen = BestOfferView(*place, zoom, wider ? weighed[zoom] : views[zoom], cover, true);
+            // One more cut by the edge may take one out from under the display, and no more.
+            if (seen.place.view && seen.under < picked.under && seen.halfHidden <= picked.halfHidden + 1 &&
+                std::tuple(seen.under, seen.halfHidden, seen.cost) <
+                    std::tuple(found.under, found.halfHidden, found.cost))
+                found = seen;
             if (found.under < picked.under) break;
         }
         return found.place;
