@@ -400,4 +400,44 @@ TEST_F(ArabicCounts, TheNounsThatTextsCount) {
     EXPECT_EQ(Format(GetTextInfo(TextId{814}), Grouped{1500}), "This costs 1,500 gems.");
 }
 
+// A resource counted in a text takes the form of its count in either language: crystals, gems and shards are counted
+// nouns in English ("1,382 crystals were left behind", "one gem"), gold and honour are not; Arabic says an amount of
+// gold, crystal or honour as "so much of" it, which holds for any count.
+TEST_F(ArabicCounts, AResourceTakesTheFormOfItsCount) {
+    struct Case {
+        uint8_t language;
+        int32_t text;
+        int64_t count;
+        std::string said;
+    };
+    const Case cases[] = {
+        {kLangEnglish, 166001, 1382,
+         "Your Crystal Vault is full: 1,382 crystals were left behind. Upgrade it to hold more."},
+        {kLangEnglish, 166001, 1, "Your Crystal Vault is full: 1 crystal was left behind. Upgrade it to hold more."},
+        {kLangEnglish, 166000, 780, "Your Treasury is full: 780 gold was left behind. Upgrade it to hold more."},
+        {kLangEnglish, 173653, 770, "The rest, 770 crystals, was paid with one gem."},
+        {kLangEnglish, 1632, 1, "You are 1 crystal short. Buy the rest with gems?"},
+        {kLangEnglish, 173904, 40,
+         "Your Crystal Vault has room for only 40 more crystals: the rest would be left behind."},
+        {kLangEnglish, 814, 1, "This costs 1 gem."},
+        {kLangEnglish, 5, 1,
+         "Thank you! 1 gem was added to your purse, and any items you bought wait in your bag at the "
+         "Trading Post."},
+        {kLangEnglish, 42032, 1, "You got 1 hero shard."},
+        {kLangEnglish, 42082, 5, "You got 5 crystals."},
+        {kLangArabic, 42082, 5, "حصلت على 5 من البلّور."},
+        {kLangArabic, 42081, 1, "حصلت على 1 من الذهب."},
+        {kLangArabic, 31345, 300, "تلقيت هدية: 300 من البلّور."},
+        {kLangArabic, 166001, 1382, "قبو البلّور ممتلئ: تُرك 1,382 من البلّور. طوّره ليتسع لأكثر."},
+    };
+    for (const auto& [language, text, count, said] : cases) {
+        ASSERT_NO_FATAL_FAILURE(speak(language));
+        EXPECT_EQ(Format(GetTextInfo(TextId{text}), Grouped{count}), said) << text << " with " << count;
+    }
+    ASSERT_NO_FATAL_FAILURE(speak(kLangEnglish));
+    EXPECT_EQ(Format(GetTextInfo(TextId{166002}), Grouped{1250}, Grouped{1}),
+              "Your stores are full: 1,250 gold and 1 crystal were left behind. Upgrade them to hold more.");
+    EXPECT_EQ(Format(GetTextInfo(TextId{173982}), Grouped{2}, 3), "The rest, 2 crystals, was paid with 3 gems.");
+}
+
 }  // namespace
