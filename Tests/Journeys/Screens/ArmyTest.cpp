@@ -1,10 +1,13 @@
 // Raising an army: the barracks, the drill yard and the spell workshop, reached by taps from the city.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "App/Format.h"
 #include "Data/Records/Building.h"
+#include "Engine/Image.h"
+#include "Engine/Runtime.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Model/Player/Soldiers.h"
@@ -15,6 +18,7 @@
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
+#include "Server/Features/Wallet.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/InSight.h"
@@ -27,6 +31,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/D_UI.h"
 #include "UIKit/MsgInfoFrame.h"
 
 namespace {
@@ -334,6 +339,42 @@ TEST_F(Army, AKindIsUpgradedInTheDrillYard) {
     game->tap(yard, "BackImg");
     game->run(0.3);
     EXPECT_EQ(Driver::text(yard, "CanvasMain.CanvasSoldier.Soldier_1.LabelNum"), "2");
+}
+
+// The red of a price the player is short of (255, 0, 0) reads against what lies behind it on the button: the drill
+// yard's upgrade price lies on a dark tag, where it stood on the button's green, nearly as light as the red itself.
+TEST_F(Army, AShortPriceOnAButtonStandsOutFromWhatLiesBehindIt) {
+    game->withAccount([](server::Account& account) { server::setBalance(account, Currency::Money, 100); });
+    game->waitUntil([] { return GetMainPlayer()->GetMoney() == 100; });
+    enter(BuildingKind::Training);
+    TrainingFrame* yard = TrainingFrame::Instance();
+    ASSERT_TRUE(IsShown(yard));
+    game->tap(yard, "CanvasMain.CanvasSoldier.Soldier_1");
+    game->run(0.5);
+    auto* price = static_cast<D_Label*>(Driver::find(yard, "CanvasInfo.InfoCanvsRight_Buttom.UpgradeBtn.NumLabel"));
+    ASSERT_TRUE(price && price->isVisible());
+    ASSERT_EQ(price->GetColor(), engine::Color3(255, 0, 0));
+    game->screenshot("army_training_short");
+    const auto luminance = [](engine::Color3 colour) {
+        const auto linear = [](int part) {
+            const double value = part / 255.0;
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+    };
+    price->setVisible(false);
+    const engine::Image screen = engine::Runtime::capture();
+    price->setVisible(true);
+    const float pixels = static_cast<float>(screen.width()) / D_UI::GetScreenSize().width;
+    for (const float across : {0.2f, 0.5f, 0.8f}) {
+        const engine::Point spot = price->convertToWorldSpace({price->Width() * across, price->Height() / 2});
+        const engine::Color3 ground =
+            screen.pixel(static_cast<int>(spot.x * pixels), screen.height() - 1 - static_cast<int>(spot.y * pixels))
+                .rgb();
+        const double lighter = std::max(luminance(ground), luminance(price->GetColor()));
+        const double darker = std::min(luminance(ground), luminance(price->GetColor()));
+        EXPECT_GE((lighter + 0.05) / (darker + 0.05), 2.0) << "the ground at " << across << " of the figure's width";
+    }
 }
 
 TEST_F(Army, TwoSpellsAreBottledInARowAndAThirdFindsNoBottle) {
