@@ -123,11 +123,12 @@ def lineup_page(number, *extra):
     return canvas(f"CanvasPage_{number}", column(
         canvas("CanvsTop", row(
             chosen_list(),
-            # As wide as leaves the chosen places five whole ones, with no sixth cut at the list's edge.
+            # As wide as leaves the chosen places five whole ones, with no sixth cut at the list's edge, and room
+            # between them for the row's arrow, clear of the places and of the count.
             canvas("CanvasRight", column(
                 icon("NobilityImage", "crown", 56),
                 label("NumLabel", "heading", sample="Heroes (3/20)", h=36),
-                *extra, gap=6), w=240), gap=12), surface="inset", pad=10, h=206),
+                *extra, gap=6), w=184), gap=68), surface="inset", pad=10, h=206),
         *hero_pool(),
         gap=10))
 

@@ -262,7 +262,7 @@ def price_button(name, colour="green", *children, amount="NumLabel", currency="P
     # The price lies on a dark tag, as it does on the shop's cards: a figure the player is short of is red, and red on
     # the button's own colour could hardly be read.
     cost = backed("glass", price(amount, currency, source, left=2, right=6, h=30),
-                  w=cost_w or min(112, (place.get("w") or _BUTTON_SIZE[0]) - 16), h=30, pad=0)
+                  w=cost_w or min(124, (place.get("w") or _BUTTON_SIZE[0]) - 12), h=30, pad=0)
     face = column(words, cost, gap=0, left=8, right=8, top=2, bottom=9)
     return button(name, colour, face, children, caption=None, **{"h": 76 if caption else 62, **place})
 

@@ -30,6 +30,7 @@
 #include "UI/Battle/RacingSetting.h"
 #include "UI/City/GameFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/Isolated.h"
 
@@ -85,6 +86,18 @@ void SetTheLineUps(Driver& game) {
     ASSERT_EQ(GetMainPlayer()->GetHeroById(champion->getTag())->GetBaseID(), kChampion);
     game.tap(champion);
     EXPECT_EQ(Driver::text(editor, "CanvsMain.CanvasPage_1.CanvsTop.CanvasRight.NumLabel"), "In the line-up (1/20)");
+    // The row of the twenty places scrolls: its arrow stands beside it, over no place in sight nor the count.
+    const auto* places = List(editor, "CanvsMain.CanvasPage_1.CanvsTop.SelectedListBox");
+    const D_Control* more = places->GetMoreHint(false);
+    ASSERT_TRUE(more && more->IsVisibleEx());
+    const engine::Rect arrow = more->getWorldBoundingBox();
+    const engine::Rect row = places->getWorldBoundingBox();
+    for (const D_Canvas* pair : places->GetItems()) {
+        const engine::Rect face = pair->getWorldBoundingBox();
+        EXPECT_FALSE(face.intersects(row) && arrow.intersects(face.intersection(row))) << "the arrow over a place";
+    }
+    const D_Control* count = Driver::find(editor, "CanvsMain.CanvasPage_1.CanvsTop.CanvasRight.NumLabel");
+    EXPECT_FALSE(arrow.intersects(static_cast<const D_Label*>(count)->GetTextNode()->getWorldBoundingBox()));
     game.screenshot("arena_lineup");
     game.tap(editor, "CanvasTab_2");
     game.tap(Controls(List(editor, kDefenceList)->Data(0)).Find("HeroCanvs"));
