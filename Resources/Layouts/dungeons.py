@@ -186,7 +186,10 @@ LIST_PAGE = canvas("CanvasMain", column(
            label("LabelTipTag", "small", END, w=200, right=0), h=30),
     gap=8), top=64)
 
-STARS = canvas("CanvasStar", row(*(icon(f"ImgStar_{i}", "star", 34) for i in (1, 2, 3)), gap=0, w=110), h=36, bottom=0)
+# A dungeon's stars stand right under its flag's foot, where the road leaves it, so that they read as that flag's.
+STARS_H = 36
+STARS = canvas("CanvasStar", row(*(icon(f"ImgStar_{i}", "star", 34) for i in (1, 2, 3)), gap=0, w=110), h=STARS_H,
+               bottom=NODE_PIN - FLAG_FOOT - STARS_H + 2)
 NODE = canvas("CanvasItemNode",
               image("ImageDungeShine", "ui/res/dunge/shine.png", stretch=True, w=140, h=60, bottom=NODE_PIN - 40),
               image("ImageDungeFlag", "ui/res/dunge/dunge_flag.png", w=FLAG_W, h=FLAG_H, bottom=NODE_PIN - FLAG_FOOT),

@@ -431,6 +431,27 @@ void ArrowsClearOfFlags() {
     }
 }
 
+// A dungeon's stars stand close under its own flag's foot, centred on its pole, and clear of every other flag, so
+// that a reader never takes them for the next flag's along the road.
+void StarsUnderTheirOwnFlag() {
+    for (int dungeon = 1; dungeon <= 8; ++dungeon) {
+        SCOPED_TRACE("the stars of dungeon " + std::to_string(dungeon));
+        const Controls look(Node(dungeon));
+        if (!look.Find("CanvasStar")->IsVisibleEx()) continue;
+        const engine::Rect stars = Union(look.Find("CanvasStar.ImgStar_1")->getWorldBoundingBox(),
+                                         look.Find("CanvasStar.ImgStar_3")->getWorldBoundingBox());
+        const engine::Rect flag = look.Find("ImageDungeFlag")->getWorldBoundingBox();
+        EXPECT_NEAR(stars.center().x, flag.center().x, 8) << "centred on the pole";
+        EXPECT_NEAR(stars.maxY(), flag.minY(), 8)
+            << "the stars' top at " << stars.maxY() << " and the flag's foot at " << flag.minY();
+        for (int other = 1; other <= 8; ++other) {
+            if (other == dungeon) continue;
+            EXPECT_FALSE(stars.intersects(Controls(Node(other)).Find("ImageDungeFlag")->getWorldBoundingBox()))
+                << "on dungeon " << other << "'s flag";
+        }
+    }
+}
+
 class ChosenFlag : public testing::TestWithParam<DriverOptions> {};
 
 // Every dungeon of the chapter is open. The map is dragged until each flag stands half out of its view at the far
@@ -444,6 +465,7 @@ TEST_P(ChosenFlag, AChosenFlagGrowsInsideTheMapsView) {
     game.waitUntil([] { return GetMainPlayer()->GetDungensStar(8) == 3; });
     ASSERT_NO_FATAL_FAILURE(OpenTheFirstChapter(game));
     game.waitUntil([] { return Node(8) != nullptr; });
+    StarsUnderTheirOwnFlag();
     const bool rightToLeft = GetParam().language == "ar";
     for (const int dungeon : {6, 8}) {
         SCOPED_TRACE(dungeon);
