@@ -74,6 +74,7 @@ public:
     void UpdatePlayerInfoData(E_UpdatePlayerType changed, bool animate) override;
     void UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate);
     void SetDamageStar(int percent, int stars);
+    int DamageStars() const { return m_stars; }
     void endBattle();
     void UpdateFastAttactBtn();
 
@@ -160,6 +161,7 @@ private:
     void _fitLootPanel();
     void _showCoolDowns();
     void _gain(int sum, bool money);
+    void _credit(int gain, bool money);
     void _btnClick(D_Control* sender);
     void _endClicked();
     void _nextClicked();

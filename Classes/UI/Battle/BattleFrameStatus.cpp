@@ -251,13 +251,17 @@ void BattleFrame::_sendBattlelaySoldiers() {
 }
 
 void BattleFrame::_gain(int sum, bool money) {
-    Player& player = *GetMainPlayer();
     if (money)
         m_defender->ModifyStorageMoney(-sum);
     else
         m_defender->ModifyStorageCrystal(-sum);
     (money ? m_takenMoney : m_takenCrystal) += sum;
-    const auto gain = static_cast<int>(static_cast<float>(sum) + static_cast<float>(sum) * m_plunderBonus);
+    _credit(static_cast<int>(static_cast<float>(sum) + static_cast<float>(sum) * m_plunderBonus), money);
+}
+
+// The player's gold or crystal grows by what the battle brings, as far as the stores hold it.
+void BattleFrame::_credit(int gain, bool money) {
+    Player& player = *GetMainPlayer();
     const int now = money ? player.GetMoney() : player.GetCrystal();
     const int cap = money ? player.GetMaxMoney() : player.GetMaxCrystal();
     if (gain + now < cap) {
@@ -463,8 +467,13 @@ void BattleFrame::SetDamageStar(int percent, int stars) {
     m_damagePercent = static_cast<uint8_t>(std::clamp(percent, 0, 100));
     const bool firstStar = m_stars == 0 && stars > 0;
     m_stars = static_cast<uint8_t>(std::clamp(stars, 0, 3));
-    // The first star wins a dungeon's own reward: the loot to win counts it down.
-    if (firstStar && ClearedDungeonPays()) {
+    // The first star wins a dungeon's own reward: the loot to win counts it down, and the player's gold and crystal
+    // take it at once, as they take what the camp's stores lose, so that the two figures move together; the victory's
+    // answer states the balances the server paid.
+    if (const T_DungenInfo* reward = ClearedDungeonPays(); firstStar && reward) {
+        const DungePlayer* camp = GetDungePlayer();
+        if (const int gold = reward->Gold - camp->GetCampMoney(); gold > 0) _credit(gold, true);
+        if (const int crystal = reward->Crystal - camp->GetCampCrystal(); crystal > 0) _credit(crystal, false);
         UpdatePlayerStorage(E_UpdatePlayerType::StoredMoney, true);
         UpdatePlayerStorage(E_UpdatePlayerType::StoredCrystal, true);
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "App/Format.h"
@@ -106,6 +107,9 @@ struct Told {
     int leastLootGold = 0, mostGoldHeld = 0;
     std::string noRoom;  // the loot panel's warning, before the battle, that the stores will not hold it all
     int goldLeftToWin = -1;  // what the loot panel offered still, as the battle ended
+    // The most by which, at any moment of the fight, the gold still to win and the gold already in the player's bar
+    // fell short of the loot to win that the battle began with, or passed it.
+    int worstGoldSum = 0;
 };
 
 // Chooses the dungeon, attacks it with the whole army laid at one place, and reads every figure of its reward. The
@@ -133,11 +137,17 @@ Told Play(Driver& game, int dungeonId, const std::string& shots, std::optional<i
     if (!drop) return told;
     for (int taps = 0; taps < 60 && (taps == 0 || ToLay() > 0); ++taps) game.tapAt(*drop);
     told.leastLootGold = told.loot.gold;
+    int sinceStar = -1;  // looks since the first star, when the bar and the panel have counted it in
     const auto watch = [&] {
         if (IsShown(g_pBattleFrame) && !IsShown(g_pBattleReportFrame)) {
             const Figures loot = Read(g_pBattleFrame, kLoot, "MoneyCanvas", "CrystalCanvas", "HonorCanvas");
             told.leastLootGold = std::min(told.leastLootGold, loot.gold);
             told.mostGoldHeld = std::max(told.mostGoldHeld, GetMainPlayer()->GetMoney());
+            const int sum = battle_hud::LootToWin(*GetDungePlayer(), true, g_pBattleFrame->DamageStars()) +
+                            GetMainPlayer()->GetMoney();
+            if (std::abs(sum - told.loot.gold) > std::abs(told.worstGoldSum)) told.worstGoldSum = sum - told.loot.gold;
+            if (sinceStar < 0 && g_pBattleFrame->DamageStars() > 0) sinceStar = 0;
+            if (sinceStar >= 0 && sinceStar++ == 90) game.screenshot(shots + "_first_star");
         }
         return IsShown(g_pBattleReportFrame);
     };
@@ -190,6 +200,9 @@ TEST_P(DungeonFigures, TheMapTheLootAndTheResultTellWhatTheVictoryPays) {
             EXPECT_EQ(told.paid, told.map) << "dungeon " << dungeon << ": what the victory paid";
             EXPECT_EQ(told.map.gold - told.goldLeftToWin, told.paid.gold)
                 << "dungeon " << dungeon << ": the loot to win came down by what the battle paid";
+            EXPECT_EQ(told.worstGoldSum, 0) << "dungeon " << dungeon
+                                            << ": the gold still to win and the gold taken into the bar, during the "
+                                               "fight, against the loot to win";
             EXPECT_TRUE(told.resultShowsMedals) << "dungeon " << dungeon << ": the medals it paid";
             EXPECT_EQ(told.leftBehind, "") << "dungeon " << dungeon << ": nothing was left behind";
             // The camp's mines and stores hold part of the reward, which the battle takes as they fall, as a raid
