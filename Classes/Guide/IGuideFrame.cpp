@@ -362,6 +362,9 @@ void IGuideFrame::ReviewCover(const BaseFrame* opening) {
 
 void IGuideFrame::_pointAt(engine::Node* target) {
     m_pointed = target;
+    // Where the hole stands from what it lights, so that it stays there as a window still opening settles under it.
+    const engine::Rect hole = PlayerGuide::Instance()->GetFocusRect();
+    m_holeFromAim = target && !hole.isEmpty() ? hole.center() - AimOf(*target) : engine::Point();
     ReviewCover();
 }
 
@@ -1048,13 +1051,20 @@ void IGuideFrame::_showHand(engine::Point at, HandReach reach) {
 
 void IGuideFrame::KeepOnTarget() {
     _placeAgainAsTheWindowFills();
+    if (!m_pointed || m_standingAside) return;
+    // The hole follows what it lights on its own: a step with a card and no hand lit the spot where a window that was
+    // still growing in had put its control, beside the control once the window stood still.
+    PlayerGuide* overlay = PlayerGuide::Instance();
+    if (const engine::Rect hole = overlay->GetFocusRect(); !hole.isEmpty()) {
+        const engine::Point drift = AimOf(*m_pointed) + m_holeFromAim - hole.center();
+        if (std::abs(drift.x) >= kStill || std::abs(drift.y) >= kStill) overlay->MoveFocusBy(drift);
+    }
     INode* hand = GetHand();
-    if (!hand || !m_pointed || m_standingAside) return;
+    if (!hand) return;
     const engine::Point aim = AimOf(*m_pointed);
     const engine::Point shift = aim - hand->convertToWorldSpace({0, 0});
     if (std::abs(shift.x) < kStill && std::abs(shift.y) < kStill) return;
     hand->setPosition(m_handLayer->convertToNodeSpace(aim));
-    PlayerGuide::Instance()->MoveFocusBy(shift);
 }
 
 INode* IGuideFrame::GetHand() const {

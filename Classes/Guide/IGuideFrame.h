@@ -231,6 +231,7 @@ private:
 
     int m_ownDeeds = 0;
     engine::Node* m_pointed = nullptr;         // what the step points at, or null
+    engine::Point m_holeFromAim;               // the hole's middle from where the pointed control is aimed at
     engine::Rect m_explained;                  // what else the card leaves in sight, or empty
     std::vector<KeepOff> m_explainedParts;     // its parts, with what covering each costs a card
     std::vector<engine::Rect> m_openings;      // the fields of a form that a card waiting for its Next lets answer

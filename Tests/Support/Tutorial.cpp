@@ -556,7 +556,35 @@ void ExpectVeilOnALitStep(const IGuideFrame& guide) {
         const float area = box.size.width * box.size.height;
         EXPECT_GE(area > 0 ? lit.size.width * lit.size.height / area : 1, kLitShare)
             << "the hole of guide step " << guide.GetSubStep() << " leaves much of its control under the veil";
+        // As drawn: the control's middle half keeps its brightness under the veil, wherever the window that holds it
+        // has settled, and not only the box that the overlay reports.
+        const engine::Rect middle(box.minX() + box.size.width / 4, box.minY() + box.size.height / 4, box.size.width / 2,
+                                  box.size.height / 2);
+        const auto inside = [&](engine::Point at) { return middle.contains(at) && at.y < screen.height; };
+        if (const double bright = Brightness(UnderTheCards(false), inside); bright > 0) {
+            EXPECT_GT(Brightness(UnderTheCards(true), inside) / bright, 1 - kVeilSlack)
+                << "the drawn hole of guide step " << guide.GetSubStep() << " is off its control at " << middle.origin.x
+                << "," << middle.origin.y;
+        }
     }
+}
+
+// A window that moves under a lit step, as one does while it swells open, takes the hole with its control: a step with
+// a card and no hand lit the spot where the swelling window had put the control, beside it once the window stood still.
+void ExpectHoleFollowsItsWindow(Driver& game, const IGuideFrame& guide) {
+    const engine::Node* target = guide.GetPointedTarget();
+    const BaseFrame* window = FrameManager::Instance()->GetTopFrame();
+    if (!target || guide.IsStandingAside() || !IsShown(window) || window == &guide || !window->GetFrame()) return;
+    D_Control* root = window->GetFrame()->GetRoot();
+    const engine::Node* holder = target;
+    while (holder && holder != root) holder = holder->getParent();
+    if (!holder) return;
+    const engine::Point shift{14, -10};
+    root->setPosition(root->getPosition() + shift);
+    game.run(0.2);
+    ExpectVeilOnALitStep(guide);
+    root->setPosition(root->getPosition() - shift);
+    game.run(0.2);
 }
 
 // A card that lights nothing holds back every other touch until its Next, and says so: the veil darkens the whole
@@ -753,6 +781,7 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
             ExpectVeilAroundTheHole("guide step " + std::to_string(guide->GetSubStep()));
             ExpectSkipOffTheWindow(guide->ui().FindOptional("CanvasSkip"),
                                    "guide step " + std::to_string(guide->GetSubStep()));
+            ExpectHoleFollowsItsWindow(game, *guide);
         }
         ExpectToastsOffTheWindowsFrame("guide step " + std::to_string(guide->GetSubStep()));
         // The skip button stays off the window while the step goes on, as the window's pages change under it.
