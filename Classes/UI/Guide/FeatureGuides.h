@@ -44,6 +44,9 @@ protected:
     void _doStep() override;
     bool _isDungenBattleGuide() const override { return true; }
     const char* _hudControl() const override { return "ButtomCanvas.FunctionBtn"; }
+
+private:
+    bool m_hallExplained = false;  // the card that says what the hall is for was shown on this walk
 };
 
 // Builds the hero site and places the first hero on it.

@@ -86,6 +86,7 @@ bool GuideFrameHeroAltar::CheckBegin() {
     }
     if (GameLogic::Instance()->GetState() != E_Game_State::Home || FrameManager::Instance()->IsShowPop()) return false;
     m_subStep = 0;
+    m_hallExplained = false;
     CheckStep();
     Show();
     return false;
@@ -150,6 +151,7 @@ void GuideFrameHeroAltar::_doStep() {
             if (Altar()) return _goTo(kAltarBuilt);
             _deselect();
             _text(m_centreBox, kAltarNext);
+            m_hallExplained = true;
             break;
         case kShopHand:
             PlayerGuide::Instance()->SetVisible(true, false);
@@ -180,6 +182,9 @@ void GuideFrameHeroAltar::_doStep() {
         case kAltarBuilt:
             _closeAll();
             _deselect();
+            // The card said what the hall is for before the player bought it on this walk: it is not said again,
+            // word for word, once the hall stands, and the hand goes on to it.
+            if (m_hallExplained) return _goTo(kAltarHand);
             _text(m_centreBox, kAltarNext);
             break;
         case kAltarHand:

@@ -1,7 +1,7 @@
 // The cards of the guides that follow the tutorial, in each window and language: every step's card stands beside what
 // it explains and leaves that, and the title and close button of its window, in sight (the walk checks each step);
-// no card is shown twice but the hall's, which is true before the hall is built and when it stands; the free first
-// call is priced as free.
+// no card is shown twice, the hall's included, which is said before the hall is bought and not again once it stands;
+// the free first call is priced as free.
 #include <gmock/gmock.h>
 
 #include <map>
@@ -54,10 +54,8 @@ TEST_P(TutorialCards, StandBesideWhatTheyExplainAndSayWhatIsTrue) {
             }
             game.screenshot(Format("tutorial_cards_%x_%s_%s", bit, step.c_str(), options.shotSuffix().c_str()));
         });
-        // The hall's card comes before the hall is built and again once it stands, and reads true both times.
-        const std::string hall = GetTextInfo(TextId{37067});
-        for (const auto& [words, times] : cards)
-            EXPECT_EQ(times, words == hall ? 2 : 1) << "shown " << times << " times: " << words;
+        // Each card once: the hall's card, shown before the hall is bought, is not shown again once it stands.
+        for (const auto& [words, times] : cards) EXPECT_EQ(times, 1) << "shown " << times << " times: " << words;
         EXPECT_EQ(Steps().GetGuideBits() & bit, bit);
     }
 }
