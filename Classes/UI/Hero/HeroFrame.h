@@ -212,6 +212,7 @@ private:
     void _showOncePriced();
     void _showRecruitButtons();
     void _showHonorPrice();
+    void _refusedDraw(uint8_t drawKind);
     void _reveal(int slot, uint16_t baseId);
     // The slot's image appears where it was laid out, as the hero's card or a trail of sparks, then flies into the
     // page's building.

@@ -65,6 +65,7 @@ constexpr TextId kThreeGains{34498};
 constexpr TextId kThreeHeroes{34500};
 constexpr TextId kThreeCards{34502};
 constexpr TextId kHonorTip{91002};
+constexpr TextId kHonorShort{175320};
 constexpr TextId kHeroes{10002};
 constexpr TextId kBag{42056};
 
@@ -536,8 +537,11 @@ void HeroFrame::_showRecruitButtons() {
 }
 
 void HeroFrame::UpdateRecruitHonorValue() {
-    if (ui().Find(kRecruitPage)->isVisible())
-        ui().In(kRecruitPage).SetCount("HonorCanvs.Label", GetMainPlayer()->GetHonorPoint());
+    if (!ui().Find(kRecruitPage)->isVisible()) return;
+    // The server settles the honour after it answers a draw: the price's state follows the honour, or a price the
+    // player can no longer pay would stay green.
+    if (ui().Find(kHonorOnce)->isVisible()) return _showHonorPrice();
+    ui().In(kRecruitPage).SetCount("HonorCanvs.Label", GetMainPlayer()->GetHonorPoint());
 }
 
 // ---- The count-down
@@ -708,10 +712,12 @@ void HeroFrame::_playHeroAnimStep2(int slot) {
 
 void HeroFrame::RespRecruitHero(const MSG_RESP_CREATEHERO& msg) {
     if (!IsShow() || !ui().Find(kRecruitPage)->isVisible()) return;
+    const int count = std::clamp<int>(msg.count, 0, 3);
+    // A refused draw brought no hero: the one drawn last stays in sight, and the player hears why.
+    if (count == 0) return _refusedDraw(msg.drawKind);
     ui().SetVisible("HeroRecruiCanvs.InfoCanvs.PosyItem", false);
     _updateBuldingCanvas();
     _resetRevealSlots();
-    const int count = std::clamp<int>(msg.count, 0, 3);
     if (count == 1) {
         for (const char* name : {"RecruitInfo_1", "RecruitInfo_3", "HeroImgPlay_1", "HeroImgPlay_3"})
             ui().In(kInfo).SetVisible(name, false);
@@ -736,6 +742,15 @@ void HeroFrame::RespRecruitHero(const MSG_RESP_CREATEHERO& msg) {
     } else if (msg.drawKind == 7 || msg.drawKind == 8) {
         _showRecruitButtons();
     }
+}
+
+void HeroFrame::_refusedDraw(uint8_t drawKind) {
+    if (drawKind != kAnswerHonor) return _showRecruitButtons();
+    _showHonorPrice();
+    Player& player = *GetMainPlayer();
+    const int price = StaticDB::Instance()->GetHeroDrawHonor(player.GetHeroState().honorRecruits + 1);
+    if (price >= 0 && player.GetHonorPoint() < price)
+        Toast(kHonorShort, Grouped{price}, Grouped{player.GetHonorPoint()});
 }
 
 void HeroFrame::RespRecruitHero(const MSG_RESP_CREATEHEROEX& msg) {

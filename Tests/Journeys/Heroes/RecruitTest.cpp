@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "App/Format.h"
 #include "App/Settings.h"
 #include "App/TimeUtil.h"
 #include "Data/Records/Building.h"
@@ -16,6 +17,7 @@
 #include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
+#include "Model/Player/Heroes.h"
 #include "Net/Messages/Hero.h"
 #include "Net/Messages/Item.h"
 #include "Net/Messages/ItemRules.h"
@@ -39,6 +41,7 @@
 #include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -436,4 +439,43 @@ TEST_F(Recruit, AnExchangeAnswerWithoutHeroesLeavesTheShardShopAlone) {
     game->run(0.3);
     EXPECT_TRUE(offer.Find("InfoCanvs.SkillCanvs")->isVisible()) << "the list was not drawn again";
     EXPECT_EQ(GetMainPlayer()->GetHeroes().size(), heroes);
+}
+
+// An honour draw names the hero it brought; the next price greys as soon as the honour left cannot pay it, though
+// the server settles the honour only after its answer; and a draw the server refuses keeps that hero in sight and
+// says what the honour lacks.
+TEST_F(Recruit, AnHonourDrawShowsItsHeroAndGreysTheNextPriceTheHonourLeftCannotPay) {
+    Player& player = *GetMainPlayer();
+    const int made = player.GetHeroState().honorRecruits;
+    const int first = StaticDB::Instance()->GetHeroDrawHonor(made + 1);
+    const int second = StaticDB::Instance()->GetHeroDrawHonor(made + 2);
+    ASSERT_GT(second, 0);
+    game->withAccount(
+        [&](server::Account& account) { server::setBalance(account, Currency::Honor, first + second - 1); });
+    game->run(0.5);
+    ASSERT_NO_FATAL_FAILURE(OpenTheHeroScreen(*game));
+    game->tap(Screen(), "HeroMainCanvs.HonorRecruitCanvs");
+    game->run(0.3);
+    const std::string button = "HeroRecruiCanvs.RecruitCanvs.HonorCanvs.HonorOnceCanvs";
+    ASSERT_TRUE(Driver::find(Screen(), button)->IsTouchEnable());
+    const size_t before = player.GetHeroes().size();
+    game->tap(Screen(), button);
+    game->waitUntil([&] { return player.GetHeroes().size() == before + 1 && player.GetHonorPoint() == second - 1; });
+    game->run(2);
+    auto* head = dynamic_cast<D_HeroHeadItem*>(Driver::find(Screen(), "HeroRecruiCanvs.InfoCanvs.RecruitInfo_2"));
+    const int drawn = head->GetHeroId();
+    EXPECT_NE(drawn, 0);
+    ASSERT_TRUE(head->GetNameLabel() && !head->GetNameLabel()->GetText().empty());
+    EXPECT_EQ(Driver::count(Screen(), button + ".NumLabel"), second);
+    EXPECT_FALSE(Driver::find(Screen(), button)->IsTouchEnable()) << "a price the honour left cannot pay takes taps";
+    EXPECT_EQ(dynamic_cast<D_Label*>(Driver::find(Screen(), button + ".NumLabel"))->GetColor(), PriceColor(false));
+    game->screenshot("heroes_recruit_honour_short");
+
+    // Had the tap gone through, the server's refusal leaves the drawn hero on its card and says why.
+    player.CreateHeroByHonor(1);
+    game->run(1);
+    EXPECT_EQ(head->GetHeroId(), drawn);
+    EXPECT_TRUE(head->isVisible());
+    EXPECT_EQ(Driver::toast(), Format(GetTextInfo(TextId{175320}), Grouped{second}, Grouped{second - 1}));
+    EXPECT_EQ(player.GetHeroes().size(), before + 1);
 }
