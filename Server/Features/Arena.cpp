@@ -28,6 +28,7 @@
 #include "Server/Features/Battle.h"
 #include "Server/Features/City.h"
 #include "Server/Features/Dungeons.h"
+#include "Server/Features/Guild.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Standings.h"
@@ -563,11 +564,11 @@ Ranking rankingOf(Account& account, int32_t kind) {
     }
 }
 
-// A player whose shield keeps attackers away, as an attack on them would be refused; the rival cities and the
-// ladder's challengers are no accounts.
-bool shielded(Account& asking, int64_t id) {
-    const Account* other = id == asking.id() ? nullptr : asking.world().find(id);
-    return other && isProtected(*other);
+// A player whose shield keeps attackers away, or a member of the asker's own guild, as an attack on them would be
+// refused; the rival cities and the ladder's challengers are no accounts.
+bool barredToAttack(Account& asking, int64_t id) {
+    Account* other = id == asking.id() ? nullptr : asking.world().find(id);
+    return other && (isProtected(*other) || sameGuild(asking, *other));
 }
 
 // A page of ten; page -1 asks for the page that holds the player, or the first when the player is not ranked.
@@ -579,12 +580,19 @@ void tellRanking(Account& account, const MSG_REQUEST_PLAYERRANK& request) {
     answer.page = std::clamp(wanted, 0, pages - 1);
     for (int at = answer.page * kRankPageSize; at < answer.total && answer.count < kRankPageSize; ++at) {
         const Ranked entry = ranking.at(at);
-        answer.entries[answer.count++] = {
-            .name = entry.name,
-            .userId = entry.id,
-            .power = entry.power,
-            .points = entry.points,
-            .attackBarred = static_cast<uint8_t>(entry.barred || shielded(account, entry.id) ? 1 : 0)};
+        RankEntry& row = answer.entries[answer.count++];
+        row = {.name = entry.name,
+               .userId = entry.id,
+               .power = entry.power,
+               .points = entry.points,
+               .attackBarred = static_cast<uint8_t>(entry.barred || barredToAttack(account, entry.id) ? 1 : 0)};
+        // The player's guild, which tells a guild-mate on the board.
+        Account* ranked = entry.id == account.id() ? &account : account.world().find(entry.id);
+        if (const std::optional<GuildView> guild =
+                ranked ? guildView(account.world(), guildIdOf(*ranked)) : std::nullopt) {
+            row.guildName = guild->name;
+            row.bannerId = static_cast<uint8_t>(guild->banner);
+        }
     }
     account.send(answer);
 }

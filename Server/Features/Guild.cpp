@@ -919,6 +919,11 @@ int guildIdOf(Account& account) {
     return guild ? guild->id : kNoGuild;
 }
 
+bool sameGuild(Account& one, Account& other) {
+    const int guild = guildIdOf(one);
+    return guild != kNoGuild && guild == guildIdOf(other);
+}
+
 bool managesGuild(Account& account) {
     Guild* guild = guildOf(account);
     return guild && mayManage(*guild, account.id());

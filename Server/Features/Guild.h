@@ -13,6 +13,8 @@ namespace server {
 
 // kNoGuild without one.
 int guildIdOf(Account& account);
+// Two members of one guild, who may not raid each other.
+bool sameGuild(Account& one, Account& other);
 // The leader or a deputy.
 bool managesGuild(Account& account);
 bool leadsGuild(Account& account);

@@ -4,6 +4,7 @@
 
 #include "Net/Messages/Battle.h"
 #include "Net/Messages/Friend.h"
+#include "Net/Messages/Guild.h"
 #include "Net/Messages/Racing.h"
 #include "Net/Messages/Role.h"
 #include "Server/Features/Arena.h"
@@ -13,6 +14,7 @@
 #include "Server/Features/Tasks.h"
 #include "Server/Features/Wallet.h"
 #include "Support/AccountTest.h"
+#include "Support/WireClient.h"
 
 namespace server {
 namespace {
@@ -259,6 +261,48 @@ TEST_F(ServerArena, TheBoardsFollowOtherPlayersChanges) {
     EXPECT_EQ(league.entries[0].name.view(), "Bo");
     EXPECT_GT(league.entries[0].points, 0);
     EXPECT_EQ(league.ownRank, 2);
+}
+
+// Members of one guild do not raid each other: the board bars the attack on a guild-mate and names his guild, and the
+// server refuses the attack whatever a game sends.
+TEST_F(ServerArena, AGuildMateIsBarredOnThePowerBoardAndCannotBeAttacked) {
+    WireClient other{server};
+    other.logInAsGuest("other-device");
+    other.settle();
+    for (const UserId id : {player.userId, other.userId})
+        EXPECT_TRUE(server.withWorld([&](World& world) {
+            Account& account = *world.find(id);
+            giveName(account, id == player.userId ? "Ada" : "Bo");
+            setBalance(account, Currency::BattlePower, 5000);
+            setBalance(account, Currency::Money, 100000);
+        }));
+    const auto boEntry = [&] {
+        const auto board = ask<MSG_RESP_RANKINFO>(MSG_REQUEST_PLAYERRANK{.kind = 0, .page = -1});
+        for (const RankEntry& entry : Received(board, board.entries, board.count))
+            if (entry.userId == other.userId) return entry;
+        ADD_FAILURE() << "Bo is not on the player's page";
+        return RankEntry{};
+    };
+    EXPECT_EQ(boEntry().attackBarred, 0);
+    EXPECT_EQ(boEntry().guildName.view(), "");
+
+    const auto guilds =
+        ask<MSG_RESP_RANKCONSORTIA>(MSG_REQUEST_RANKCONSORTIA{.listKind = MSG_REQUEST_RANKCONSORTIA::kRanking});
+    int wardens = kNoGuild;
+    for (const MSG_RESP_RANKCONSORTIA_TEMP& entry : Received(guilds, guilds.entries, guilds.count))
+        if (entry.name.view() == "Ember Wardens") wardens = entry.guildId;
+    ASSERT_NE(wardens, kNoGuild);
+    EXPECT_EQ(ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens}).result, 0u);
+    other.settle();
+    other.inbox.clear();
+    EXPECT_EQ(other.ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens}).result, 0u);
+
+    const RankEntry mate = boEntry();
+    EXPECT_EQ(mate.attackBarred, 1) << "a guild-mate";
+    EXPECT_EQ(mate.guildName.view(), "Ember Wardens");
+    EXPECT_THAT(answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = other.userId}), testing::ElementsAre(1018));
+    EXPECT_EQ(player.inbox.front().as<MSG_RESP_BATTLEPLAYER>().result, MSG_RESP_BATTLEPLAYER::kNobody);
+    EXPECT_EQ(balanceOf(Currency::Money), 100000) << "a refusal takes nothing";
 }
 
 TEST_F(ServerArena, TheLadderBoardIsThePlayersOwnLadder) {

@@ -56,6 +56,7 @@ constexpr TextId kJoin{36006};
 constexpr TextId kVisit{1206};
 constexpr TextId kAttack{1207};
 constexpr TextId kNoCityToAttack{170000};
+constexpr TextId kGuildMate{175321};
 constexpr TextId kInAGuild{36032};
 constexpr TextId kFull{36037};
 constexpr TextId kTooWeak{36034};
@@ -114,6 +115,11 @@ std::string EditPath(E_RankFrameTab board) {
 
 bool InGuild() {
     return Me().GetConsortia().guildId != kNoGuild;
+}
+
+// A member of the player's own guild, whom the server will not let the player attack.
+bool IsGuildMate(const RankEntry& entry) {
+    return InGuild() && !entry.guildName.str().empty() && entry.guildName.str() == Me().GetConsortia().name.str();
 }
 
 bool IsGuildBoard(E_RankFrameTab board) {
@@ -246,6 +252,7 @@ void RankFrame::_setText() {
 void RankFrame::_initData() {
     m_rows.clear();
     m_noCity.clear();
+    m_guildMates.clear();
     m_guilds.clear();
     m_lowestPage = m_highestPage = 0;
     m_ownRank = m_ownNobilityRank = 0;
@@ -492,11 +499,9 @@ void RankFrame::_fillPlayers(E_RankFrameTab board, const MSG_RESP_RANKINFO& msg)
         if (D_Control* attack = OverRow(item.OnClick("AtkCanvs", this, &RankFrame::_attackBtnClick))) {
             attack->SetTouchEnable(true);
             m_rows[attack] = entry.userId;
-            if (barred) {
-                m_noCity.insert(attack);
-            } else {
-                m_noCity.erase(attack);
-            }
+            m_noCity.erase(attack);
+            m_guildMates.erase(attack);
+            if (barred) (IsGuildMate(entry) ? m_guildMates : m_noCity).insert(attack);
         }
         item.SetGray("AtkCanvs.ImgBkg", barred);
     });
@@ -626,6 +631,7 @@ void RankFrame::_attackBtnClick(D_Control* button) {
     if (found == m_rows.end()) return;
     PlayClick();
     if (m_noCity.contains(button)) return Toast(kNoCityToAttack);
+    if (m_guildMates.contains(button)) return Toast(kGuildMate);
     Player& player = Me();
     if (!player.CheckBattle()) return RefuseForWantOfTroops();
     const int64_t target = found->second;

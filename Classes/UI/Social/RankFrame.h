@@ -80,6 +80,7 @@ private:
     MSG_RESP_RANKINFO m_nobilityPage{};
     std::map<D_Control*, int64_t> m_rows;  // rows and buttons -> the user they stand for
     std::set<const D_Control*> m_noCity;   // the attack buttons of lords who keep no city to raid
+    std::set<const D_Control*> m_guildMates;  // and of the members of the player's own guild
     std::map<int, MSG_RESP_RANKCONSORTIA_TEMP> m_guilds;
     EffectSlot m_wealthBanner[2];
     EffectSlot m_powerBanner[2];

@@ -427,6 +427,8 @@ void attack(Account& account, const MSG_REQUEST_BATTLEPLAYER& request) {
         if (!target) return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kNobody, "no such player");
         if (isProtected(*target))
             return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kShielded, "the target is shielded");
+        if (sameGuild(account, *target))
+            return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kNobody, "the target is a member of the same guild");
     }
     if (!pay(account, {Currency::Money, searchPrice(account)}, true))
         return refuseAttack(account, MSG_RESP_BATTLEPLAYER::kTooPoor, "cannot pay for the attack");
