@@ -306,6 +306,7 @@ void Player::Server_RespJoinConsortia(const MSG_RESP_JOINCONSORTIA& msg) {
                 Toast(TextId{36240}, Isolated(m_guild->name.str()));
             } else {
                 Toast(TextId{36176});
+                if (g_pMyConsortiaFrame) g_pMyConsortiaFrame->JoinAsked();
             }
             NC::Notify(NC::Cmd::GuildJoined);
             break;

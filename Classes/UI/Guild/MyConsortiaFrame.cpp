@@ -39,6 +39,8 @@ constexpr TextId kTitle{36000};
 constexpr TextId kGuildsTab{36001};
 constexpr TextId kFoundTab{36002};
 constexpr TextId kJoin{36006};
+constexpr TextId kAsked{175322};
+constexpr TextId kAskedAlready{175323};
 constexpr TextId kSearchTip{36014};
 constexpr TextId kMineTab{36015};
 constexpr TextId kPresentTab{36016};
@@ -459,8 +461,8 @@ void MyConsortiaFrame::_fillGuildRows(const char* list, const MSG_RESP_RANKCONSO
         item.SetText("CarvanCanvas.LabelNum", Format(GetTextInfo(kCaravanLevel), entry.caravanLevel));
         item.SetTag("JionCanvs", entry.guildId);
         OverShade(item.OnClick("JionCanvs", this, &MyConsortiaFrame::_jionClick));
-        item.SetTextId("JionCanvs.TxtLabel", kJoin);
-        if (search) item.SetGray("JionCanvs.ImgBkg", _inGuild());
+        _showJoin(item, entry.guildId);
+        if (search && !m_askedGuilds.contains(entry.guildId)) item.SetGray("JionCanvs.ImgBkg", _inGuild());
         if (search && g_Lang == kLangEnglish)
             if (auto* label = item.FindOptional<D_Label>("NameLabel"); label && label->GetBmpFont().empty())
                 label->SetBmpFont("font_1.fnt");
@@ -508,8 +510,8 @@ void MyConsortiaFrame::_consortiaItemClick(D_Control* row) {
     info.SetCount("WealthCanvas.LabelNum", entry.wealth);
     info.SetText("MemberCanvas.LabelNum", Format("%d/%d", entry.members, entry.maxMembers));
     info.SetTag("JionCanvs", guildId);
-    info.SetTextId("JionCanvs.TxtLabel", kJoin);
-    info.SetGray("JionCanvs.ImgBkg", _inGuild());
+    _showJoin(info, guildId);
+    if (!m_askedGuilds.contains(guildId)) info.SetGray("JionCanvs.ImgBkg", _inGuild());
     ui().SetTag("CanvsMember.MemberListBox", guildId);
     ui().FillList("CanvsMember.MemberListBox", 0, [](Controls, int) {});
     ui().SetVisible("CanvsMember.LabelLoading", true);
@@ -525,8 +527,32 @@ void MyConsortiaFrame::_jionClick(D_Control* button) {
     if (stored == m_guilds.end()) return;
     const MSG_RESP_RANKCONSORTIA_TEMP& guild = stored->second;
     if (guild.members >= guild.maxMembers) return Toast(kFull);
+    if (m_askedGuilds.contains(guild.guildId)) return Toast(kAskedAlready);
     if (Me().GetBattlePower() < static_cast<int64_t>(guild.minPower)) return Toast(kTooWeak);
+    m_joinAsking = guild.guildId;
     RequestJoinConsortia(guild.guildId);
+}
+
+// A guild asked already says so on its button, greyed: a second request would change nothing.
+void MyConsortiaFrame::_showJoin(const Controls& holder, int guildId) const {
+    const bool asked = m_askedGuilds.contains(guildId);
+    holder.SetTextId("JionCanvs.TxtLabel", asked ? kAsked : kJoin);
+    holder.SetGray("JionCanvs.ImgBkg", asked);
+}
+
+void MyConsortiaFrame::JoinAsked() {
+    if (m_joinAsking == kNoGuild) return;
+    m_askedGuilds.insert(std::exchange(m_joinAsking, kNoGuild));
+    if (!GetFrame()) return;
+    for (const char* name : {kRankListBox, kSearchListBox}) {
+        auto* list = ui().FindOptional<D_ListBox>(name);
+        for (int row = 0; list && row < list->Count(); ++row) {
+            const Controls item = Controls(list->Data(row)).In("ItemCanvs");
+            if (item.Root()->isVisible()) _showJoin(item, item.Root()->getTag());
+        }
+    }
+    const Controls info = ui().In("CanvsMember.InfoCanvs");
+    _showJoin(info, info.Find("JionCanvs")->getTag());
 }
 
 void MyConsortiaFrame::Update(float dt) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 #include "Net/Messages/Guild.h"
@@ -54,6 +55,8 @@ public:
     void Server_RespConsortiaVote(const MSG_RESP_CONSORTIAVOTE& msg);
     // The proclamation is drawn from the player's guild record.
     void SetProclaim(const MSG_RESP_CONSORTIAPROCLAIM& msg);
+    // The guild last asked has the request: its Join says so, wherever the guild is listed.
+    void JoinAsked();
 
 private:
     void _initUI() override;
@@ -69,6 +72,7 @@ private:
     void _fillGuildRows(const char* list, const MSG_RESP_RANKCONSORTIA& msg, bool search);
     void _consortiaItemClick(D_Control* row);
     void _jionClick(D_Control* button);
+    void _showJoin(const Controls& holder, int guildId) const;
     void _searchBtnClick();
     void _hideMenus();
     bool _inGuild() const;
@@ -119,6 +123,8 @@ private:
     int m_tab = 0;
     int m_ownJob = CONSORTIA_MEMBER;             // from the own row of the last member page
     std::map<int, MSG_RESP_RANKCONSORTIA_TEMP> m_guilds;  // by guild id
+    std::set<int> m_askedGuilds;                          // whose leaders have the player's request to join
+    int m_joinAsking = -1;                                // the guild of the request sent last, until it is answered
     std::map<const D_Control*, int64_t> m_rows;  // the user behind each member, request and vote row and button
     std::string m_lastRename;
     float m_voteSeconds = 0;

@@ -7,6 +7,7 @@
 #include "Data/Records/Building.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
+#include "Net/Messages/Guild.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City.h"
@@ -14,9 +15,11 @@
 #include "Server/Features/Power.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
+#include "Server/World.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/GuildSteps.h"
+#include "Support/WireClient.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Flow/ExitFrame.h"
 #include "UI/Guild/MyConsortiaFrame.h"
@@ -282,6 +285,53 @@ TEST_P(GuildJourney, FindsGuildsFoundsOneDonatesResearchesAndKeepsIt) {
         Driver game(options);
         game.enterCity();
         FindItKept(game, options.shotSuffix());
+        game.run(1);
+    });
+}
+
+// A request to a guild that a player leads waits for its leader: its Join, on the list and on the guild's page, says
+// the request is sent, greyed, and a second tap sends nothing and says that the request waits.
+TEST_P(GuildJourney, AGuildAskedMarksItsJoinAsRequested) {
+    const DriverOptions options = GetParam();
+    InNewProcess([&] { Prepare(options); });
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        WireClient leader{game.server()};
+        leader.logInAsGuest("leader-device");
+        leader.settle();
+        ASSERT_TRUE(game.server().withWorld([&](server::World& world) {
+            server::Account& account = *world.find(leader.userId);
+            server::giveName(account, "Ysolde");
+            server::setBalance(account, Currency::Money, 30000);
+        }));
+        leader.inbox.clear();
+        ASSERT_EQ(
+            leader.ask<MSG_RESP_CREATECONSORTIA>(MSG_REQUEST_CREATECONSORTIA{.name = "Hollow Oaks", .bannerId = 1})
+                .result,
+            0u);
+        OpenTheGuildScreen(game);
+        game.waitUntil([] { return !Driver::find(Screen(), "CanvsRank.LabelLoading")->isVisible(); });
+        int row = -1;
+        for (int index = 0; index < List(kRankList)->Count() && row < 0; ++index)
+            if (Controls(Row(kRankList, index)).GetText("NameLabel") == "Hollow Oaks") row = index;
+        ASSERT_GE(row, 0);
+        const Controls join = Controls(Row(kRankList, row)).In("JionCanvs");
+        EXPECT_EQ(join.GetText("TxtLabel"), GetTextInfo(TextId{36006}));
+        game.tap(join.Root());
+        game.waitUntil([] { return Driver::toast() == GetTextInfo(TextId{36176}); });
+        game.run(0.3);
+        EXPECT_EQ(GetMainPlayer()->GetConsortia().guildId, kNoGuild) << "the leader decides";
+        EXPECT_EQ(join.GetText("TxtLabel"), GetTextInfo(TextId{175322}));
+        EXPECT_TRUE(dynamic_cast<D_Image*>(join.Find("ImgBkg"))->IsGray());
+        game.screenshot("guild_requested_" + options.shotSuffix());
+        game.run(3);
+        EXPECT_TRUE(game.requestsOf([&] { game.tap(join.Root()); }).empty());
+        EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{175323}));
+
+        game.tap(Row(kRankList, row));
+        game.waitUntil([] { return !Driver::find(Screen(), "CanvsMember.LabelLoading")->isVisible(); });
+        EXPECT_EQ(Driver::text(Screen(), "CanvsMember.InfoCanvs.JionCanvs.TxtLabel"), GetTextInfo(TextId{175322}));
         game.run(1);
     });
 }
