@@ -81,21 +81,28 @@ form("HeroBook.xml", 980, 680,
      image("BackImg", "back", flips=True, size=56, touch=True, left=0, bottom=0))
 
 
+PICKED = 88  # a card of the picker, smaller than the book form's so that its name fits under it
+NAME = 22
+
+
 def picker_cell(name):
-    return canvas(name, custom("HeadCanvs", "HeroHeadSmal.xml", size=HEAD, top=0),
-                  image("HeroLockImg", "ui/res/hero/hero_lock.png", size=28, left=4, top=36),
-                  image("LockImg", "ui/res/hero/hero_lock.png", size=50), touch=True, size=(HEAD, HEAD))
+    # The small card's foot holds the hero's level; his name stands under the card.
+    return canvas(name, custom("HeadCanvs", "HeroHeadSmal.xml", size=PICKED, top=0),
+                  image("HeroLockImg", "ui/res/hero/hero_lock.png", size=26, left=4, top=32),
+                  image("LockImg", "ui/res/hero/hero_lock.png", size=44, top=22),
+                  label("NameLabel", "small", sample="Brannoch the Bold", h=NAME, left=-4, right=-4, bottom=0),
+                  touch=True, size=(PICKED, PICKED + NAME))
 
 
 form("HeroSelect.xml", 900, 600,
      canvas("HeroMainCanvs",
             inset("HeroListBoxCanvs",
-                  listbox("HeroListBox", template("", column(picker_cell("HeroCanvs_1"), picker_cell("HeroCanvs_2"), gap=14), w=112),
+                  listbox("HeroListBox", template("", column(picker_cell("HeroCanvs_1"), picker_cell("HeroCanvs_2"), gap=8), w=112),
                           horizontal=True, left=8, right=8, top=10, bottom=10),
-                  left=0, right=0, top=0, h=260),
+                  left=0, right=0, top=0, h=276),
             # Between the heroes and the books, what to do, or where books come from while none is held.
             paragraph("LabelTip", "body", CENTRE, CENTRE, sample="Tap a hero, then choose the books to give it.",
-                      left=20, right=20, top=276, h=64),
+                      left=20, right=20, top=282, h=64),
             inset("AllCanvas",
                   listbox("ItemListBox", template("", canvas("ItemCanvs", custom("IconImg", "ItemCanvas.xml", size=84, top=0),
                                                             label("NumLabel", "number", sample="x12", h=26, bottom=0), size=(100, 116)), w=120),

@@ -108,6 +108,8 @@ void HeroSelectFrame::_showCell(D_Control* cell, const Hero* hero) {
         if (hero->IsCanPromotion())
             for (const int effect : kStarEffects) m_starMarks.emplace_back().Start(effect, head->GetStarImage());
     }
+    // The card's foot holds the level: the name stands under the card, as the player finds the hero by it.
+    parts.Optional().SetText("NameLabel", GetTextInfo(hero->GetHeroInfo()->NameID));
     parts.SetVisible("LockImg", false);
     parts.SetVisible("HeroLockImg", hero->IsLocked());
 }

@@ -147,6 +147,21 @@ protected:
         game->screenshot("heroes_picker_" + options.shotSuffix());
         auto* heroes = dynamic_cast<D_ListBox*>(
             Driver::find(HeroSelectFrame::Instance(), "HeroMainCanvs.HeroListBoxCanvs.HeroListBox"));
+        // Each card names its hero, under the card, whole, beside his level on its foot.
+        int named = 0;
+        for (int row = 0; row < heroes->Count(); ++row)
+            for (const char* cell : {"HeroCanvs_1", "HeroCanvs_2"}) {
+                const Controls card = Controls(static_cast<D_Control*>(heroes->Data(row))).In(cell);
+                if (!card.Root()->isVisible()) continue;
+                const Hero* hero = GetMainPlayer()->GetHeroById(card.Root()->getTag());
+                ASSERT_NE(hero, nullptr);
+                EXPECT_EQ(card.GetText("NameLabel"), GetTextInfo(hero->GetHeroInfo()->NameID));
+                EXPECT_TRUE(card.Find("HeadCanvs.HeroCanvas.LvlCanvs")->isVisible());
+                ++named;
+            }
+        EXPECT_GT(named, 0);
+        for (const std::string& overflowing : OverflowingTexts())
+            EXPECT_THAT(overflowing, testing::Not(testing::HasSubstr("NameLabel"))) << overflowing;
         game->tap(Controls(static_cast<D_Control*>(heroes->Data(0))).Find("HeroCanvs_1"));
         game->run(0.5);
         ASSERT_TRUE(IsShown(HeroHandleFrame::Instance()));
