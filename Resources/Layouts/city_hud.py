@@ -196,6 +196,8 @@ layout("main.xml",
        player_plate(), resource_bar(rainbow_stones=True, honour=True, can_buy=True),
        # Narrow enough to leave the clock between them room on either side in the design's window.
        status("FarmerCanvs", "build", left=292), status("ProtectCanvas", "shield", counts_down=True, right=248),
+       # On a dark ground of its own, as the other figures of the bar are, so that it reads over any part of the city.
+       canvas("ServerTimeBk", surface="glass", w=72, h=28, top=21),
        label("ServerTimeLabel", "tiny", font_size=17, w=80, top=20),
        offers(), attack_corner(), shop_corner(), drawer(), context_row(),
        icon("ImageAchievementPlay", None, 96),

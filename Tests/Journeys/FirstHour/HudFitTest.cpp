@@ -90,6 +90,10 @@ TEST_P(HudFit, TheClockAndTheGiftCountDownKeepClearOfTheirNeighbours) {
     game.screenshot("firsthour_hud_" + options.shotSuffix());
     const engine::Rect clock = WordsOf("ServerTimeLabel");
     ASSERT_GT(clock.size.width, 0);
+    // The clock's figures lie on a dark ground of their own, whatever part of the city lies behind the bar.
+    const engine::Rect clockGround = BoxOf("ServerTimeBk");
+    EXPECT_TRUE(clockGround.contains(clock.origin) && clockGround.contains({clock.maxX(), clock.maxY()}))
+        << "the clock's figures off their ground";
     const engine::Rect left = BoxOf("FarmerCanvs"), right = BoxOf("ProtectCanvas");
     EXPECT_GE(std::min(clock.minX() - std::min(left.maxX(), right.maxX()),
                        std::max(left.minX(), right.minX()) - clock.maxX()),
@@ -143,8 +147,10 @@ TEST_P(HudFit, NoElementOfTheDisplayLiesOverAnother) {
             pieces.push_back({"the tutorial's skip", ShownBox(child)});
     ASSERT_EQ(pieces.back().name, "the tutorial's skip");
     ASSERT_GT(pieces.size(), 15u);
-    // A plate's badge stands on it by design; the guide's hand, when it points, is meant to lie over its target.
-    const std::set<std::pair<std::string, std::string>> together{{"ForceCanvs", "VipCanvs"}};
+    // A plate's badge stands on it by design, as the clock on its ground; the guide's hand, when it points, is meant
+    // to lie over its target.
+    const std::set<std::pair<std::string, std::string>> together{{"ForceCanvs", "VipCanvs"},
+                                                                 {"ServerTimeBk", "ServerTimeLabel"}};
     std::erase_if(pieces, [](const Piece& piece) { return piece.name == "CanvasTip"; });
     for (size_t one = 0; one < pieces.size(); ++one) {
         for (size_t other = one + 1; other < pieces.size(); ++other) {
