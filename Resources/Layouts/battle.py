@@ -95,8 +95,9 @@ def centre():
                   size=(240, 150), top=6)
     end = button("BtnEndBattle", "red", sample="End battle", size=(BESIDE_BAR, 56), bottom=MARGIN, left=MARGIN)
     fast = button("BtnFastAttack", "gold",
-                  paragraph("TipLabel", "tiny", align=CENTRE, valign=END, colour="#FFD873",
-                            sample="Too strong for a quick raid", left=-8, right=0, top=-40, h=38),
+                  # On a dark ground of its own: it stands over the field, the caravan or whatever the camp shows there.
+                  paragraph("TipLabel", "tiny", align=CENTRE, valign=CENTRE, colour="#FFD873", surface="glass",
+                            sample="Too strong for a quick raid", left=-8, right=0, top=-44, h=40),
                   ground="BkImg", sample="Quick raid (3)", size=(BESIDE_BAR, 56), bottom=MARGIN, right=MARGIN)
     return canvas("CanvasCenter", time, end, fast)
 

@@ -133,6 +133,8 @@ TEST_P(QuickRaid, SaysOverTheButtonThatTheRivalIsTooStrong) {
     const engine::Rect drawn = Driver::find(g_pBattleFrame, tip)->getWorldBoundingBox();
     EXPECT_GE(drawn.minX(), 0);
     EXPECT_LE(drawn.maxX(), D_UI::GetScreenSize().width);
+    // On a dark ground of its own, as it stands over the field and whatever the camp shows there.
+    EXPECT_FALSE(Driver::find(g_pBattleFrame, tip)->GetBackgroundFile().empty());
     game.screenshot(shot("quick_raid_too_strong"));
     game.tap(g_pBattleFrame, kQuickButton);
     EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{913}));
