@@ -77,7 +77,8 @@ def _gauge(name, bar_name, colour, source):
 
 
 def _purse(name, source, can_buy, **place):
-    return canvas(name, skinned(None, plaque, h=32, left=0, right=20), can_buy and plus() or None,
+    # Whole, so that nothing of the scene behind shows through the figure.
+    return canvas(name, skinned(None, solid_plaque, h=32, left=0, right=20), can_buy and plus() or None,
                   label("Label", "number", END, sample="250", left=36, right=50), icon("Image", source, 42, right=3),
                   size=(_PURSE_WIDTH, 42), **place)
 

@@ -6,7 +6,7 @@ band, and the buttons over the lower corners start below it, in both reading dir
 
 from forge import skin
 from forge.ui import *
-from Layouts._hud import HANDLE_HEIGHT, HANDLE_TOP, MARGIN, counter, title_plate, drawn_small, medallion, news_dot, plaque, plus, resource_bar, round_button
+from Layouts._hud import HANDLE_HEIGHT, HANDLE_TOP, MARGIN, counter, title_plate, drawn_small, medallion, news_dot, plaque, plus, resource_bar, round_button, solid_plaque
 
 BIG_BUTTON = 112
 OFFER, OFFERS_TOP, OFFERS_PITCH, COUNT_DOWN_DROP = 64, 98, 78, 40
@@ -17,7 +17,8 @@ OVER_GLINTS = 2  # a count-down caption stays readable above the glints circling
 
 
 def player_plate():
-    return [canvas("ForceCanvs", skinned(None, plaque, h=64, left=34, right=0),
+    # The HUD's plaques hide the city under them: a villager walking behind one showed through its figures.
+    return [canvas("ForceCanvs", skinned(None, solid_plaque, h=64, left=34, right=0),
                    skinned("BkImg", medallion, "blue", size=82, left=0), icon("Image", None, 58, left=12),
                    label("NameLabel", "number", START, font_size=17, sample="Ada", h=30, left=90, right=12, top=12),
                    icon(None, drawn_small("attack"), 24, left=88, bottom=15),
@@ -33,7 +34,7 @@ def status(name, source, counts_down=False, **place):
     second line rather than shrink."""
     words = (paragraph("Label", "tiny", CENTRE, CENTRE, font_size=17, sample="6d23h59m", keeps_type=True, left=48, right=38,
                        top=4, bottom=4) if counts_down else label("Label", "number", sample="2/2", left=48, right=38))
-    return canvas(name, skinned(None, plaque, h=34, left=20, right=0), icon("Image", source, 46, left=0), words,
+    return canvas(name, skinned(None, solid_plaque, h=34, left=20, right=0), icon("Image", source, 46, left=0), words,
                   plus(left=None, right=2), size=(200 if counts_down else 156, 46), top=8, **place)
 
 
@@ -197,7 +198,7 @@ layout("main.xml",
        # Narrow enough to leave the clock between them room on either side in the design's window.
        status("FarmerCanvs", "build", left=292), status("ProtectCanvas", "shield", counts_down=True, right=248),
        # On a dark ground of its own, as the other figures of the bar are, so that it reads over any part of the city.
-       canvas("ServerTimeBk", surface="glass", w=72, h=28, top=21),
+       canvas("ServerTimeBk", skinned(None, solid_plaque), w=72, h=28, top=21),
        label("ServerTimeLabel", "tiny", font_size=17, w=80, top=20),
        offers(), attack_corner(), shop_corner(), drawer(), context_row(),
        icon("ImageAchievementPlay", None, 96),
