@@ -9,7 +9,12 @@
 #include "Model/ChoosePlayer.h"
 #include "Model/Player.h"
 #include "Net/Messages/Friend.h"
+#include "Net/Messages/Guild.h"
+#include "Server/Features/Role.h"
+#include "Server/World.h"
 #include "Support/Driver.h"
+#include "Support/GuildSteps.h"
+#include "Support/WireClient.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/GameFrame/Paths.h"
 #include "UI/Social/RankFrame.h"
@@ -205,4 +210,35 @@ TEST(LeaderboardsJourney, FromTheCityThroughEveryBoardToARivalsCity) {
 
 TEST(LeaderboardsJourney, ReadsRightToLeft) {
     Tour({.width = 1024, .height = 768, .language = "ar"});
+}
+
+// A member of the player's own guild stands on the power board with a grey Attack that says why it is grey.
+TEST(LeaderboardsJourney, AGuildMatesAttackIsGreyAndSaysWhy) {
+    Driver game({.width = 1280, .height = 720});
+    game.enterCity();
+    WireClient mate{game.server()};
+    mate.logInAsGuest("mate-device");
+    mate.settle();
+    // A city as new as the player's, so that the two stand side by side on the board.
+    ASSERT_TRUE(
+        game.server().withWorld([&](server::World& world) { server::giveName(*world.find(mate.userId), "Bo"); }));
+    const int wardens = JoinTheWardens(game);
+    mate.inbox.clear();
+    ASSERT_EQ(mate.ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens}).result, 0u);
+
+    game.tap(GameFrame::Instance(), city_hud::kRankings);
+    game.giveName("Ada");
+    game.tap(GameFrame::Instance(), city_hud::kRankings);
+    game.waitUntil(Loaded);
+    int at = -1;
+    for (int index = 0; index + 1 < List(kPowerList)->Count() && at < 0; ++index)
+        if (Row(kPowerList, index).GetText("Name") == "Bo") at = index;
+    ASSERT_GE(at, 0) << "the guild-mate shares the player's page";
+    const auto* grey = Row(kPowerList, at).Find<D_Image>("AtkCanvs.ImgBkg");
+    EXPECT_TRUE(grey && grey->IsGray());
+    game.tapAt(Row(kPowerList, at).Find("AtkCanvs")->getWorldBoundingBox().center());
+    game.run(0.5);
+    EXPECT_EQ(MsgInfoFrame::Instance()->GetNewestMsg(), GetTextInfo(TextId{175321}));
+    EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Home);
+    game.screenshot("ranks_guild_mate_en_1280");
 }
