@@ -79,6 +79,10 @@ public:
     virtual Cell GetRandomCellByNode(INode* node) const = 0;
     virtual engine::Point GetRandomPositionByNode(INode* node) const = 0;
     virtual bool IsOccupied(int area, int x, int y) const = 0;
+    // Whether an outer footprint (its road included) of `width` x `height` cells from the cell (`left`, `top`) lies on
+    // the ground that buildings may take: two cells stay free at the grid's two upper edges and one at the lower, as
+    // the server keeps them.
+    virtual bool HoldsFootprint(int area, int left, int top, int width, int height) const = 0;
     virtual INode* GetNodeByCell(int key) const = 0;
     virtual INode* GetNodeByCell(int area, int x, int y) const = 0;
     virtual Cell GetNodeCellPostion(INode* node) const = 0;

@@ -298,11 +298,15 @@ void NormalMap::SetNodeBaseInfo(INode* node) const {
     node->cellKey = GetAreaInfo(node->areaId).KeyOf({node->areaX, node->areaY});
 }
 
+bool NormalMap::HoldsFootprint(int area, int left, int top, int width, int height) const {
+    const AreaInfo& grid = GetAreaInfo(area);
+    return left >= kLowMargin && left + width < grid.cellsX && top >= kLowMargin && top + height < grid.cellsY;
+}
+
 bool NormalMap::CheckNodeBase(INode* node) const {
     const NodeBaseInfo& base = FootprintOf(node);
     const AreaInfo& grid = GetAreaInfo(node->areaId);
-    bool free = node->areaX >= kLowMargin && node->areaX + base.outerWidth < grid.cellsX && node->areaY >= kLowMargin &&
-                node->areaY + base.outerHeight < grid.cellsY;
+    bool free = HoldsFootprint(node->areaId, node->areaX, node->areaY, base.outerWidth, base.outerHeight);
     ForEachFootprintKey(base, grid, node->cellKey, [&](int key) {
         const INode* holder = GetNodeByCell(key);
         if (holder && holder != node) free = false;

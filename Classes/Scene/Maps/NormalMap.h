@@ -37,6 +37,7 @@ public:
     Cell GetRandomCellByNode(INode* node) const override;
     engine::Point GetRandomPositionByNode(INode* node) const override;
     bool IsOccupied(int area, int x, int y) const override;
+    bool HoldsFootprint(int area, int left, int top, int width, int height) const override;
     INode* GetNodeByCell(int key) const override;
     INode* GetNodeByCell(int area, int x, int y) const override;
     Cell GetNodeCellPostion(INode* node) const override;

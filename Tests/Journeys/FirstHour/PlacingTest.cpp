@@ -1,16 +1,21 @@
 // A building bought in the shop is first offered on free ground, where it can be built at once, never on another one.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
-#include "Model/Objects/Building.h"
 #include "App/Settings.h"
+#include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
+#include "Server/Features/City/CityState.h"
 #include "Server/Features/Power.h"
+#include "Server/Features/Wallet.h"
+#include "Support/CitySteps.h"
 #include "Support/Driver.h"
 
 namespace {
@@ -51,6 +56,62 @@ INSTANTIATE_TEST_SUITE_P(Windows, Placing,
                          testing::Values(DriverOptions{.width = 1024, .height = 768},
                                          DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
                          [](const auto& info) { return info.param.shotSuffix(); });
+
+// A city whose ground is taken but for a strip along one of its two upper edges, near the keep, and a patch far
+// from it: the strip is too narrow for a gold mine once the two cells that the map and the server keep free there are
+// left, so the mine is offered on the patch, where its check button takes it and the server builds it.
+TEST(PlacingByTheEdges, AnOfferNeverStandsOnTheCellsTheUpperEdgesKeepFree) {
+    static constexpr int kGoldMine = 4, kBoulder = 52;
+    static constexpr int kMineAcross = 6, kBoulderAcross = 4;  // with their roads
+    static constexpr int kCells = 84;
+    static constexpr Cell kPatch{70, 70};
+    InNewProcess([] {
+        Driver game;
+        game.enterCity();
+        game.withAccount([](server::Account& account) {
+            server::city::changeBuilding(account, KeepOf(account))->level = 5;
+            server::setBalance(account, Currency::Money, 100'000);
+            server::setBalance(account, Currency::Crystal, 100'000);
+            const auto left = [&](int x, int y) {
+                const bool strip = y < kMineAcross + 1 && x >= kCells / 2 - 12 && x < kCells / 2 + 12;
+                const bool open = x >= kPatch.x - 1 && x < kPatch.x + kMineAcross + 1 && y >= kPatch.y - 1 &&
+                                  y < kPatch.y + kMineAcross + 1;
+                return strip || open;
+            };
+            for (int y = 2; y + kBoulderAcross <= 83; ++y) {
+                for (int x = 2; x + kBoulderAcross <= 83; ++x) {
+                    const server::Building boulder{.baseId = kBoulder, .level = 1, .x = x + 1, .y = y + 1};
+                    bool keptOpen = false;
+                    for (int dy = 0; dy < kBoulderAcross; ++dy)
+                        for (int dx = 0; dx < kBoulderAcross; ++dx) keptOpen |= left(x + dx, y + dy);
+                    if (!keptOpen && server::city::standsFree(account, boulder))
+                        server::city::addBuilding(account, boulder);
+                }
+            }
+        });
+        game.run(1);
+    });
+    InNewProcess([] {
+        Driver game;
+        game.enterCity();
+        game.run(1);
+        const size_t before = GetMainPlayer()->GetBuildingList().size();
+        GetMainPlayer()->CreateBuilding(kGoldMine);
+        game.run(0.5);
+        const INode* node = HomeScene()->GetTestAddNode();
+        ASSERT_TRUE(node);
+        const Cell offered{node->cellX, node->cellY};
+        SCOPED_TRACE("offered on " + std::to_string(offered.x) + "," + std::to_string(offered.y));
+        EXPECT_GE(std::min(offered.x, offered.y) - 1, 2) << "on the cells kept free";
+        HomeScene()->DoBuildingCreate();
+        game.waitUntil([&] { return GetMainPlayer()->GetBuildingList().size() == before + 1; });
+        const auto& buildings = GetMainPlayer()->GetBuildingList();
+        EXPECT_TRUE(std::ranges::any_of(buildings, [&](const auto& entry) {
+            return entry.second->GetBaseID() == kGoldMine && entry.second->GetPosX() == offered.x &&
+                   entry.second->GetPosY() == offered.y;
+        }));
+    });
+}
 
 TEST(PlacingInTheEdition, RegionalTheEditionOffersEveryBuildingRoundTheMiddle) {
     Driver game;

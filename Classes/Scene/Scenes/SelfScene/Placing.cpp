@@ -100,6 +100,10 @@ bool SelfScene::TestAddBuilding(int baseId, int area, int x, int y) {
 }
 
 bool SelfScene::Fits(int size, int left, int top, int room) const {
+    // The building stands within the map's own bounds, which the server keeps too: a search that took the grid's whole
+    // width offered places by its two upper edges that the check button and the server then refused. The cells kept
+    // free there may be the room round it.
+    if (!m_map->HoldsFootprint(0, left, top, size, size)) return false;
     left -= room;
     top -= room;
     const int across = size + 2 * room;
