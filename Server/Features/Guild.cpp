@@ -388,8 +388,11 @@ void answerRanking(Account& account, const MSG_REQUEST_RANKCONSORTIA& request) {
         account.noteRefusal(MSG_RESP_RANKCONSORTIA::kId, "a search cut inside a letter");
     for (size_t rank = 0; rank < order.size(); ++rank)
         if (request.listKind != MSG_REQUEST_RANKCONSORTIA::kSearch ||
-            folded(order[rank]->name).find(wanted) != std::string::npos)
+            folded(order[rank]->name).find(wanted) != std::string::npos) {
             found.push_back(entryOf(world, *order[rank], static_cast<int>(rank)));
+            found.back().asked =
+                std::ranges::find(order[rank]->requests, account.id()) != order[rank]->requests.end() ? 1 : 0;
+        }
     if (request.listKind == MSG_REQUEST_RANKCONSORTIA::kSearch && (wanted.empty() || !printableLength(wanted)))
         found.clear();
     MSG_RESP_RANKCONSORTIA answer{.listKind = static_cast<uint32_t>(request.listKind),

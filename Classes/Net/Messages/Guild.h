@@ -462,7 +462,7 @@ struct [[gnu::packed]] MSG_RESP_RANKCONSORTIA_TEMP {
     int32_t wealth;
     int32_t power;
     uint32_t minPower;  // battle power asked of who joins
-    uint8_t reserved84;
+    uint8_t asked;      // 1 while the asking player's request to join waits for this guild's leader
     uint8_t members;
     uint8_t maxMembers;
     uint8_t bannerId;

@@ -462,7 +462,7 @@ void MyConsortiaFrame::_fillGuildRows(const char* list, const MSG_RESP_RANKCONSO
         item.SetTag("JionCanvs", entry.guildId);
         OverShade(item.OnClick("JionCanvs", this, &MyConsortiaFrame::_jionClick));
         _showJoin(item, entry.guildId);
-        if (search && !m_askedGuilds.contains(entry.guildId)) item.SetGray("JionCanvs.ImgBkg", _inGuild());
+        if (search && !entry.asked) item.SetGray("JionCanvs.ImgBkg", _inGuild());
         if (search && g_Lang == kLangEnglish)
             if (auto* label = item.FindOptional<D_Label>("NameLabel"); label && label->GetBmpFont().empty())
                 label->SetBmpFont("font_1.fnt");
@@ -511,7 +511,7 @@ void MyConsortiaFrame::_consortiaItemClick(D_Control* row) {
     info.SetText("MemberCanvas.LabelNum", Format("%d/%d", entry.members, entry.maxMembers));
     info.SetTag("JionCanvs", guildId);
     _showJoin(info, guildId);
-    if (!m_askedGuilds.contains(guildId)) info.SetGray("JionCanvs.ImgBkg", _inGuild());
+    if (!entry.asked) info.SetGray("JionCanvs.ImgBkg", _inGuild());
     ui().SetTag("CanvsMember.MemberListBox", guildId);
     ui().FillList("CanvsMember.MemberListBox", 0, [](Controls, int) {});
     ui().SetVisible("CanvsMember.LabelLoading", true);
@@ -527,22 +527,25 @@ void MyConsortiaFrame::_jionClick(D_Control* button) {
     if (stored == m_guilds.end()) return;
     const MSG_RESP_RANKCONSORTIA_TEMP& guild = stored->second;
     if (guild.members >= guild.maxMembers) return Toast(kFull);
-    if (m_askedGuilds.contains(guild.guildId)) return Toast(kAskedAlready);
+    if (guild.asked) return Toast(kAskedAlready);
     if (Me().GetBattlePower() < static_cast<int64_t>(guild.minPower)) return Toast(kTooWeak);
     m_joinAsking = guild.guildId;
     RequestJoinConsortia(guild.guildId);
 }
 
-// A guild asked already says so on its button, greyed: a second request would change nothing.
+// A guild asked already says so on its button, greyed: a second request would change nothing. The mark is the
+// server's, as every list brings it, so it holds after a restart and goes once the leader has decided.
 void MyConsortiaFrame::_showJoin(const Controls& holder, int guildId) const {
-    const bool asked = m_askedGuilds.contains(guildId);
+    const auto stored = m_guilds.find(guildId);
+    const bool asked = stored != m_guilds.end() && stored->second.asked;
     holder.SetTextId("JionCanvs.TxtLabel", asked ? kAsked : kJoin);
     holder.SetGray("JionCanvs.ImgBkg", asked);
 }
 
 void MyConsortiaFrame::JoinAsked() {
-    if (m_joinAsking == kNoGuild) return;
-    m_askedGuilds.insert(std::exchange(m_joinAsking, kNoGuild));
+    const auto stored = m_guilds.find(std::exchange(m_joinAsking, kNoGuild));
+    if (stored == m_guilds.end()) return;
+    stored->second.asked = 1;
     if (!GetFrame()) return;
     for (const char* name : {kRankListBox, kSearchListBox}) {
         auto* list = ui().FindOptional<D_ListBox>(name);

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 
 #include "Net/Messages/Guild.h"
@@ -123,7 +122,6 @@ private:
     int m_tab = 0;
     int m_ownJob = CONSORTIA_MEMBER;             // from the own row of the last member page
     std::map<int, MSG_RESP_RANKCONSORTIA_TEMP> m_guilds;  // by guild id
-    std::set<int> m_askedGuilds;                          // whose leaders have the player's request to join
     int m_joinAsking = -1;                                // the guild of the request sent last, until it is answered
     std::map<const D_Control*, int64_t> m_rows;  // the user behind each member, request and vote row and button
     std::string m_lastRename;

@@ -265,6 +265,19 @@ void FindItKept(Driver& game, const std::string& shots) {
     game.screenshot("guild_requests_" + shots);
 }
 
+// The ranking's row of the guild that the leader of the journeys below founds, its Join reading `label`.
+void ExpectHollowOaksJoin(Driver& game, TextId label, bool grey) {
+    game.waitUntil([] { return !Driver::find(Screen(), "CanvsRank.LabelLoading")->isVisible(); });
+    for (int index = 0; index < List(kRankList)->Count(); ++index) {
+        const Controls item(Row(kRankList, index));
+        if (item.GetText("NameLabel") != "Hollow Oaks") continue;
+        EXPECT_EQ(item.GetText("JionCanvs.TxtLabel"), GetTextInfo(label));
+        EXPECT_EQ(dynamic_cast<D_Image*>(item.Find("JionCanvs.ImgBkg"))->IsGray(), grey);
+        return;
+    }
+    FAIL() << "Hollow Oaks is not listed";
+}
+
 }  // namespace
 
 class GuildJourney : public testing::TestWithParam<DriverOptions> {};
@@ -332,6 +345,30 @@ TEST_P(GuildJourney, AGuildAskedMarksItsJoinAsRequested) {
         game.tap(Row(kRankList, row));
         game.waitUntil([] { return !Driver::find(Screen(), "CanvsMember.LabelLoading")->isVisible(); });
         EXPECT_EQ(Driver::text(Screen(), "CanvsMember.InfoCanvs.JionCanvs.TxtLabel"), GetTextInfo(TextId{175322}));
+        game.run(1);
+    });
+    // The mark is the server's: it holds after a restart, and once the leader has refused, the guild's Join is back.
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        OpenTheGuildScreen(game);
+        ASSERT_NO_FATAL_FAILURE(ExpectHollowOaksJoin(game, TextId{175322}, true));
+        game.screenshot("guild_requested_after_restart_" + options.shotSuffix());
+
+        WireClient leader{game.server()};
+        leader.logInAsGuest("leader-device");
+        leader.settle();
+        const auto waiting = leader.ask<MSG_RESP_CONSORTIAAUTHUSER>(MSG_REQUEST_CONSORTIAAUTHUSER{});
+        ASSERT_EQ(waiting.count, 1u);
+        EXPECT_EQ(leader
+                      .ask<MSG_RESP_DEALCONSORTIAAUTHUSER>(
+                          MSG_REQUEST_DEALCONSORTIAAUTHUSER{.applicantId = GetMainPlayer()->GetUserId(), .accept = 0})
+                      .result,
+                  MSG_RESP_DEALCONSORTIAAUTHUSER::kDealt);
+        game.pressBack();
+        game.waitUntil([] { return !IsShown(Screen()); });
+        OpenTheGuildScreen(game);
+        ASSERT_NO_FATAL_FAILURE(ExpectHollowOaksJoin(game, TextId{36006}, false));
         game.run(1);
     });
 }
