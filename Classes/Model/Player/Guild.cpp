@@ -307,6 +307,7 @@ void Player::Server_RespJoinConsortia(const MSG_RESP_JOINCONSORTIA& msg) {
             } else {
                 Toast(TextId{36176});
                 if (g_pMyConsortiaFrame) g_pMyConsortiaFrame->JoinAsked();
+                if (g_pRankFrame) g_pRankFrame->JoinAsked();
             }
             NC::Notify(NC::Cmd::GuildJoined);
             break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "App/Format.h"
 #include "App/Globals.h"
@@ -53,6 +54,8 @@ constexpr TextId kInBrackets{135014};
 constexpr TextId kPerHour{135015};
 constexpr TextId kAddFriend{34108};
 constexpr TextId kJoin{36006};
+constexpr TextId kAsked{175322};
+constexpr TextId kAskedAlready{175323};
 constexpr TextId kVisit{1206};
 constexpr TextId kAttack{1207};
 constexpr TextId kNoCityToAttack{170000};
@@ -668,7 +671,7 @@ void RankFrame::_consortiaItemClick(D_Control* row) {
     info.SetText("PowerCanvas.LabelNum", FormatCount(entry.power));
     info.SetText("MemberCanvas.LabelNum", Format("%d/%d", entry.members, entry.maxMembers));
     info.SetTag("JionCanvs", guildId);
-    info.SetGray("JionCanvs.ImgBkg", InGuild() || !IsOpen(Way::GuildJoin));
+    _showJoin(entry);
     WriteWhatOpens(info.Find("JionCanvs"), Way::GuildJoin, WayLine::Beside,
                    {.width = 160, .lines = 2, .onDark = true, .fontSize = 14});
     ui().SetTag(kMembers, guildId);
@@ -733,8 +736,24 @@ void RankFrame::_jionClick(D_Control* button) {
     if (stored == m_guilds.end()) return;
     const MSG_RESP_RANKCONSORTIA_TEMP& guild = stored->second;
     if (guild.members >= guild.maxMembers) return Toast(kFull);
+    if (guild.asked) return Toast(kAskedAlready);
     if (Me().GetBattlePower() < guild.minPower) return Toast(kTooWeak);
+    m_joinAsking = guild.guildId;
     RequestJoinConsortia(guild.guildId);
+}
+
+// The card's Join says, as the guild screen's does, that the server holds the player's request to this guild.
+void RankFrame::_showJoin(const MSG_RESP_RANKCONSORTIA_TEMP& guild) {
+    const Controls info = ui().In(kCardInfo);
+    info.SetTextId("JionCanvs.TxtLabel", guild.asked ? kAsked : kJoin);
+    info.SetGray("JionCanvs.ImgBkg", InGuild() || !IsOpen(Way::GuildJoin) || guild.asked);
+}
+
+void RankFrame::JoinAsked() {
+    const auto stored = m_guilds.find(std::exchange(m_joinAsking, kNoGuild));
+    if (stored == m_guilds.end()) return;
+    stored->second.asked = 1;
+    if (GetFrame() && ui().In(kCardInfo).Find("JionCanvs")->getTag() == stored->first) _showJoin(stored->second);
 }
 
 // ---- Back and close

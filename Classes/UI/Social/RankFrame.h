@@ -35,6 +35,8 @@ public:
     void AppendItemConsortia(const MSG_RESP_RANKCONSORTIA& msg);
     // A page of the members of the guild whose card is open.
     void AppendItemConsortia_Member(const MSG_RESP_CONSORTIAMEMBER& msg);
+    // The guild last asked from a card has the request: the card's Join says so.
+    void JoinAsked();
 
     void Close(bool animate = true) override;
     bool onBackMenuClick() override;
@@ -66,6 +68,7 @@ private:
     void _consortiaItemClick(D_Control* row);
     void _pageChangeClick(D_Control* button);
     void _jionClick(D_Control* button);
+    void _showJoin(const MSG_RESP_RANKCONSORTIA_TEMP& guild);
     void _backBtnClick();
 
     int m_page[kBoards + 1]{};  // -1 before the board's first page
@@ -82,6 +85,7 @@ private:
     std::set<const D_Control*> m_noCity;   // the attack buttons of lords who keep no city to raid
     std::set<const D_Control*> m_guildMates;  // and of the members of the player's own guild
     std::map<int, MSG_RESP_RANKCONSORTIA_TEMP> m_guilds;
+    int m_joinAsking = -1;  // the guild of the request sent last from a card, until it is answered
     EffectSlot m_wealthBanner[2];
     EffectSlot m_powerBanner[2];
     EffectSlot m_cardBanner[2];

@@ -21,9 +21,11 @@
 #include "Support/GuildSteps.h"
 #include "Support/WireClient.h"
 #include "UI/City/GameFrame.h"
+#include "UI/City/GameFrame/Paths.h"
 #include "UI/Flow/ExitFrame.h"
 #include "UI/Guild/MyConsortiaFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UI/Social/RankFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/CurrencyIcons.h"
 #include "UIKit/D_EditBox.h"
@@ -354,6 +356,30 @@ TEST_P(GuildJourney, AGuildAskedMarksItsJoinAsRequested) {
         OpenTheGuildScreen(game);
         ASSERT_NO_FATAL_FAILURE(ExpectHollowOaksJoin(game, TextId{175322}, true));
         game.screenshot("guild_requested_after_restart_" + options.shotSuffix());
+        game.pressBack();
+        game.waitUntil([] { return !IsShown(Screen()); });
+        // The leaderboard's card of the guild says the same.
+        game.tap(GameFrame::Instance(), city_hud::kRankings);
+        game.waitUntil([] { return IsShown(g_pRankFrame); });
+        game.tap(g_pRankFrame, "CanvasTab_3");
+        const auto* wealth = dynamic_cast<D_ListBox*>(Driver::find(g_pRankFrame, "CanvsMain.ConsortiaListBox_Wealth"));
+        game.waitUntil([&] { return wealth->isVisible() && wealth->Count() > 0; });
+        int row = -1;
+        for (int index = 0; index < wealth->Count() && row < 0; ++index)
+            if (Controls(static_cast<D_Control*>(wealth->Data(index))).GetText("ItemCanvs.Name") == "Hollow Oaks")
+                row = index;
+        ASSERT_GE(row, 0);
+        game.tap(Controls(static_cast<D_Control*>(wealth->Data(row))).Find("ItemCanvs.ViewCanvs"));
+        game.waitUntil([] { return Driver::text(g_pRankFrame, "CanvsMember.InfoCanvs.NameLabel") == "Hollow Oaks"; });
+        EXPECT_EQ(Driver::text(g_pRankFrame, "CanvsMember.InfoCanvs.JionCanvs.TxtLabel"), GetTextInfo(TextId{175322}));
+        EXPECT_TRUE(
+            dynamic_cast<D_Image*>(Driver::find(g_pRankFrame, "CanvsMember.InfoCanvs.JionCanvs.ImgBkg"))->IsGray());
+        game.screenshot("guild_requested_ranks_" + options.shotSuffix());
+        game.tap(g_pRankFrame, "CanvsMember.InfoCanvs.JionCanvs");
+        EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{175323}));
+        game.pressBack();
+        game.pressBack();
+        game.waitUntil([] { return !IsShown(g_pRankFrame); });
 
         WireClient leader{game.server()};
         leader.logInAsGuest("leader-device");
