@@ -113,10 +113,30 @@ bool Holds(const BaseFrame* screen, const engine::Node* node) {
     return false;
 }
 
+// The buttons on a row of a list that a step explains, such as a guild's Join, are what the player goes on to use: a
+// card leaves each in sight as it does the list's first rows, and rather covers the list's later rows or its pager.
+// Not the row itself, which may take a tap as a whole.
+void AddRowsButtons(const engine::Node& row, const engine::Rect& rowBox, std::vector<IGuideFrame::KeepOff>& parts) {
+    constexpr float kLargestShare = 0.5f;  // of the row: larger controls are the row's own ground
+    const float most = rowBox.size.width * rowBox.size.height * kLargestShare;
+    for (const engine::Node* child : row.getChildren()) {
+        if (!child->isVisible()) continue;
+        const auto* control = dynamic_cast<const D_Control*>(child);
+        const engine::Rect box = control ? control->getWorldBoundingBox() : engine::Rect();
+        if (control && control->IsTouchEnable() && !box.isEmpty() && box.size.width * box.size.height < most) {
+            parts.push_back({box, kExplainedWeight});
+            continue;
+        }
+        AddRowsButtons(*child, rowBox, parts);
+    }
+}
+
 // The parts of a control that a step explains, with what covering each costs a card: a list's first rows, the head of
 // it that shows before any scrolling, whether or not its rows have come yet, and less its later rows that are shown, or
-// all the rest of it while none has come; any other control whole.
-void AddExplained(const engine::Node& node, std::vector<IGuideFrame::KeepOff>& parts) {
+// all the rest of it while none has come; any other control whole. The buttons on its rows apart, which the span of
+// what the step explains does not take in.
+void AddExplained(const engine::Node& node, std::vector<IGuideFrame::KeepOff>& parts,
+                  std::vector<IGuideFrame::KeepOff>& rowsButtons) {
     constexpr float kFirstRows = 1.0f / 3;
     engine::Rect area = node.nodeToWorld().apply(engine::Rect({0, 0}, node.getContentSize()));
     // A line of words is what it writes, as a list's empty line is, which its box holds with room to spare.
@@ -142,6 +162,7 @@ void AddExplained(const engine::Node& node, std::vector<IGuideFrame::KeepOff>& p
             continue;
         const engine::Rect shown = row->getWorldBoundingBox();
         if (shown.intersects(later)) parts.push_back({shown.intersection(later), kLaterRowsWeight});
+        AddRowsButtons(*row, shown, rowsButtons);
     }
     // Rows asked of the server come after the card is placed, down the whole list.
     if (!anyShown) parts.push_back({later, kLaterRowsWeight});
@@ -383,6 +404,7 @@ void IGuideFrame::Close(bool) {
     m_awaitingOwnWindow = false;
     m_covering.clear();
     m_pointed = nullptr;
+    m_named = nullptr;
     ReviewCover();
 }
 
@@ -423,8 +445,9 @@ bool IGuideFrame::IsPlayShow() {
 namespace {
 
 // The place nearest `at` where a card of `size` lies a gap away from every button and word of the city's display and
-// off each of `also`, wholly on the screen; `at` itself where none is.
-engine::Point ClearOfTheDisplay(engine::Point at, engine::Size size, std::initializer_list<engine::Rect> also) {
+// off each of `also`, wholly on the screen; none where there is none.
+std::optional<engine::Point> ClearOfTheDisplay(engine::Point at, engine::Size size,
+                                               std::initializer_list<engine::Rect> also) {
     const float scale = D_UI::Instance()->GetScale();
     const engine::Size screen = D_UI::GetScreenSize();
     const float edge = kEdgeMargin * scale, gap = kCardGap * scale, step = kGridStep * scale;
@@ -447,7 +470,7 @@ engine::Point ClearOfTheDisplay(engine::Point at, engine::Size size, std::initia
             if ((!best || place.distanceTo(at) < best->distanceTo(at)) && clear(place)) best = place;
         }
     }
-    return best.value_or(at);
+    return best;
 }
 
 // What the city shows of the building picked on its map: its name and its row of buttons; empty while none is picked.
@@ -676,15 +699,17 @@ void IGuideFrame::_setContentOf(D_Canvas* box, TextId text, engine::Node* target
     _closeAll();
     m_explainedParts.clear();
     m_explained = {};
+    std::vector<KeepOff> rowsButtons;
     if (target) {
         for (const engine::Node* part : explains) {
-            if (part) AddExplained(*part, m_explainedParts);
+            if (part) AddExplained(*part, m_explainedParts, rowsButtons);
         }
     }
     for (const KeepOff& part : m_explainedParts) {
         if (part.weight < kExplainedWeight) continue;
         m_explained = m_explained.isEmpty() ? part.area : Around(m_explained, part.area);
     }
+    m_explainedParts.insert(m_explainedParts.end(), rowsButtons.begin(), rowsButtons.end());
     // A hand on the tab already open would ask for a tap that does nothing: the tab stays lit and the card waits for
     // its Next.
     if (hand && IsOpenTab(target)) hand = false;
@@ -748,6 +773,9 @@ void IGuideFrame::_setContentOf(D_Canvas* box, TextId text, engine::Node* target
         }
         PlayerGuide::Instance()->SetOpenings(m_openings);
     }
+    // A middle card about a building or site of the city stands beside it, as a side card stands beside its control,
+    // clear of the display: at its own place over the city it lay across the site that it speaks of, whose tents and
+    // plate showed round its edges.
     if (m_curBox == m_centreBox && !inTheMiddle) {
         // Mirrored for a language read from the right.
         float x = g_Lang == kLangArabic ? screen.width - m_curBox->Width() - kCentreBoxX * scale : kCentreBoxX * scale;
@@ -757,7 +785,7 @@ void IGuideFrame::_setContentOf(D_Canvas* box, TextId text, engine::Node* target
         if (!row.isEmpty() && engine::Rect(x, y, m_curBox->Width(), m_curBox->Height()).intersects(row))
             y = row.maxY() + kCardGap * scale;
         // Off the building its words name: on the window's other side, else above or below it.
-        const engine::Rect named = m_named && HomeMap() ? SelfScene::PictureOf(m_named) : engine::Rect();
+        const engine::Rect named = m_named && HomeMap() ? SelfScene::SightOf(m_named) : engine::Rect();
         const engine::Rect lit =
             target ? target->nodeToWorld().apply(engine::Rect({0, 0}, target->getContentSize())) : engine::Rect();
         if (m_named && HomeMap()) {
@@ -777,7 +805,14 @@ void IGuideFrame::_setContentOf(D_Canvas* box, TextId text, engine::Node* target
                 }
             }
         }
-        m_curBox->setPosition(ClearOfTheDisplay({x, y}, {m_curBox->Width(), m_curBox->Height()}, {row, named, lit}));
+        const std::optional<engine::Point> clear =
+            ClearOfTheDisplay({x, y}, {m_curBox->Width(), m_curBox->Height()}, {row, named, lit});
+        m_curBox->setPosition(clear.value_or(engine::Point(x, y)));
+        // Where no place of its size leaves the display and what it speaks of in sight, such as a site that the camera
+        // can bring no further from the window's edge than its middle, it stands beside it as a side card stands
+        // beside its control, in another shape or smaller: over the site, its tents and plate showed round its edges.
+        if (!clear && !named.isEmpty() && !target)
+            _putCard(m_curBox, _bestCardPlace(GetTextInfo(text), true, named, nullptr));
     }
     Controls(m_curBox).SetTextId("ContentCanvs.TxtLabel", text);
     m_curBox->setVisible(true);
@@ -786,6 +821,21 @@ void IGuideFrame::_setContentOf(D_Canvas* box, TextId text, engine::Node* target
     for (const engine::Node* part : explains) {
         if (part) m_placing->explains.emplace_back(const_cast<engine::Node*>(part));
     }
+}
+
+std::vector<engine::Rect> IGuideFrame::CardAndWhatItNames() const {
+    std::vector<engine::Rect> kept;
+    if (!IsShow() || m_standingAside || !m_curBox || !m_curBox->IsVisibleEx()) return kept;
+    kept.push_back(m_curBox->getWorldBoundingBox());
+    if (!m_explained.isEmpty()) kept.push_back(m_explained);
+    if (m_pointed) kept.push_back(m_pointed->getWorldBoundingBox());
+    if (m_curBox == m_centreBox && m_named && HomeMap()) kept.push_back(SelfScene::SightOf(m_named));
+    return kept;
+}
+
+std::vector<engine::Rect> IGuideFrame::CurrentCardAndWhatItNames() {
+    const IGuideFrame* guide = StepManager::Instance()->GetCurGuideFrame();
+    return guide ? guide->CardAndWhatItNames() : std::vector<engine::Rect>{};
 }
 
 int IGuideFrame::ShownParts() const {

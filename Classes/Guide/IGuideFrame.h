@@ -71,6 +71,11 @@ public:
     static constexpr float kMustStayInSight = 4;
     // Each part of what the step explains, a list's later rows shown included.
     const std::vector<KeepOff>& GetExplainedParts() const { return m_explainedParts; }
+    // What words shown with the guide's card, such as a toast or a celebration's caption, keep off: the card, what it
+    // points at and explains, and the building or site of the city that it speaks of. Empty while no card is shown.
+    std::vector<engine::Rect> CardAndWhatItNames() const;
+    // Of the current guide, where one is shown.
+    static std::vector<engine::Rect> CurrentCardAndWhatItNames();
     // The hand that the current step shows, whose position is its fingertip; null when the step shows none.
     INode* GetHand() const;
     // True when the state allows a guide over the city: no battle, watch, report or visit is shown.

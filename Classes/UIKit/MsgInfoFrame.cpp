@@ -186,13 +186,8 @@ std::vector<Kept> KeptInSight() {
             }
         }
     }
-    const IGuideFrame* guide = StepManager::Instance()->GetCurGuideFrame();
-    const D_Canvas* card = guide && guide->IsShow() && !guide->IsStandingAside() ? guide->GetCurrentBox() : nullptr;
-    if (card && card->IsVisibleEx()) {
-        kept.push_back({card->getWorldBoundingBox(), 1});
-        // And what the card explains, which it leaves in sight.
-        if (!guide->GetExplainedArea().isEmpty()) kept.push_back({guide->GetExplainedArea(), 1});
-    }
+    // And a guide's card, with what it points at, explains or speaks of.
+    for (const engine::Rect& part : IGuideFrame::CurrentCardAndWhatItNames()) kept.push_back({part, 1});
     return kept;
 }
 

@@ -143,6 +143,8 @@ public:
     void RewordTips();
     // Where a building's pictures stand on the window, without its tips.
     static engine::Rect PictureOf(const INode* node) { return PlaceOf(node).picture; }
+    // The same with its tips, such as the plate that says what a site offers.
+    static engine::Rect SightOf(const INode* node);
 
 protected:
     virtual void InitPlayer();

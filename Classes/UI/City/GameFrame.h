@@ -210,6 +210,8 @@ private:
     void _flyIcon(D_Control* icon, engine::Point target, std::function<void()> onArrival);
     void _stopCelebrations();
     void _nameAchievement(const std::string& name);
+    // Moves the caption up or down off a guide's card and what the card names, which may come after it.
+    void _keepCaptionClear();
 
     // BuildingRow
     void _setBtnFunc();
@@ -249,6 +251,7 @@ private:
     int m_rowFor = 0;  // the building whose row shows, so that only a new pick moves the camera
 
     EffectSlot m_achievementEffect;
+    std::optional<engine::Point> m_captionHome;  // where the achievement's caption stands below its icon
     EffectSlot m_nobilityEffect;
     EffectSlot m_activityEffect;
     EffectSlot m_rankEffect;

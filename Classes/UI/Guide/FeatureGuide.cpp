@@ -74,6 +74,12 @@ void FeatureGuide::_text(D_Canvas* box, TextId text, D_Control* target, bool han
     _setContent(box, text, target, hand, explains);
 }
 
+void FeatureGuide::_textAbout(D_Canvas* box, TextId text, INode* named) {
+    _centreCameraOn(named);
+    m_named = named;
+    _text(box, text);
+}
+
 D_Control* FeatureGuide::_hud(const char* path) const {
     GameFrame* hud = GameFrame::m_pThis;
     return hud ? _target(hud->ui(), path) : nullptr;

@@ -31,6 +31,9 @@ protected:
     void _moveTo(int subStep);
     void _text(D_Canvas* box, TextId text, D_Control* target = nullptr, bool hand = false,
                std::initializer_list<const engine::Node*> explains = {});
+    // The middle card about a building or site of the city, brought into view first: the card keeps off it, and off
+    // the plate over it that says what it offers.
+    void _textAbout(D_Canvas* box, TextId text, INode* named);
     D_Control* _hud(const char* path) const;
     // A modal screen is up, or the arena's line-up editor, which stays out of the stack of screens: a queued guide
     // waits until it is gone.

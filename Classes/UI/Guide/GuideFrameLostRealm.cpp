@@ -52,8 +52,7 @@ void GuideFrameLostRealm::_doStep() {
     switch (m_subStep) {
         case kText:
             if (!Gate()) return;
-            _text(m_centreBox, kAboutTable);
-            _centreCameraOn(Gate());
+            _textAbout(m_centreBox, kAboutTable, Gate());
             break;
         case kGateHand:
             if (!Gate()) return;

@@ -65,8 +65,7 @@ void GuideFrameRewardTask::_doStep() {
     switch (m_subStep) {
         case kText:
             if (!BulletinBoard()) return;
-            _text(m_centreBox, kAboutBounties);
-            _centreCameraOn(BulletinBoard());
+            _textAbout(m_centreBox, kAboutBounties, BulletinBoard());
             break;
         case kBoardHand:
             _closeAll();

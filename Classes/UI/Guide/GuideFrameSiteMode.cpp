@@ -24,8 +24,7 @@ void GuideFrameSiteMode::_doStep() {
     switch (m_subStep) {
         case kText:
             if (!site) return;
-            _text(m_centreBox, m_intro);
-            _centreCameraOn(site);
+            _textAbout(m_centreBox, m_intro, site);
             break;
         case kSiteHand:
             if (!site) return;

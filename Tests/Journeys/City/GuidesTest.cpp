@@ -15,6 +15,7 @@
 #include "Engine/Director.h"
 #include "Engine/Sprite.h"
 #include "Engine/Touch.h"
+#include "Guide/HomeCamera.h"
 #include "Guide/IGuideFrame.h"
 #include "Guide/StepManager.h"
 #include "Model/Objects/Building.h"
@@ -157,6 +158,25 @@ void GrowTheCity(const DriverOptions& options) {
         server::setPower(account, server::PowerSource::Spells, kLeaguePower);
     });
     game.run(1);
+}
+
+// Another player founds a sixth guild, which fills the first page of the guild list.
+void AnotherPlayerFoundsAGuild(const DriverOptions& options) {
+    Driver host(options);
+    host.enterCity();
+    WireClient other(host.server());
+    other.logInAsGuest("founder-device");
+    other.settle();
+    ASSERT_TRUE(host.server().withWorld([&](server::World& world) {
+        server::Account& founder = *world.find(other.userId);
+        server::giveName(founder, "Maren");
+        server::setBalance(founder, Currency::Money, kGuildPrice);
+    }));
+    other.settle();
+    other.inbox.clear();
+    ASSERT_EQ(
+        other.ask<MSG_RESP_CREATECONSORTIA>(MSG_REQUEST_CREATECONSORTIA{.name = "Ashen Oath", .bannerId = 1}).result,
+        0u);
 }
 
 class Guides : public testing::TestWithParam<DriverOptions> {
@@ -542,24 +562,7 @@ TEST_P(Guides, TheGuildListsCardOverAFullPageKeepsThePagersCountInSight) {
     const DriverOptions options = WithTutorial(GetParam());
     PastTheFirstGuides(
         options, [](server::Account& account) { PlaceBesideTheKeep(account, {.baseId = kGuildHouse, .level = 1}); });
-    InNewProcess([&] {
-        // Another player founds a sixth guild, which fills the first page.
-        Driver host(options);
-        host.enterCity();
-        WireClient other(host.server());
-        other.logInAsGuest("founder-device");
-        other.settle();
-        ASSERT_TRUE(host.server().withWorld([&](server::World& world) {
-            server::Account& founder = *world.find(other.userId);
-            server::giveName(founder, "Maren");
-            server::setBalance(founder, Currency::Money, kGuildPrice);
-        }));
-        other.settle();
-        other.inbox.clear();
-        ASSERT_EQ(other.ask<MSG_RESP_CREATECONSORTIA>(MSG_REQUEST_CREATECONSORTIA{.name = "Ashen Oath", .bannerId = 1})
-                      .result,
-                  0u);
-    });
+    InNewProcess([&] { AnotherPlayerFoundsAGuild(options); });
     InNewProcess([&] {
         game.emplace(options);
         game->enterCity();
@@ -849,6 +852,106 @@ TEST_P(GuideCards, TheArenasCardsStandWhollyInsideOrBesideItsPanels) {
             }
         });
         EXPECT_EQ(ladderCards, 3) << "three cards explain the ladder";
+    });
+}
+
+// The siege's guide opens the moment the battle power passes its mark, with the achievement's toast for it. The card
+// about the camp keeps off the camp and the plate over it, and the toast keeps off both; the card that asks for Defend
+// stands beside the button, in the panel that holds it, above or below it or level with it.
+TEST_P(GuideCards, TheSiegesCardsKeepOffTheCampAndStandByDefend) {
+    const DriverOptions options = WithTutorial(GetParam());
+    PastTheFirstGuides(options, [](server::Account&) {});
+    InNewProcess([&] {
+        game.emplace(options);
+        game->enterCity();
+        game->run(2);
+        ASSERT_EQ(Steps().GetCurGuideFrame(), nullptr);
+        game->withAccount([](server::Account& account) {
+            server::setPower(account, server::PowerSource::Spells, kSiegePower);
+            server::announceBalances(account);
+        });
+        // As a window that the player looked into closes, the guide opens and the achievement is celebrated.
+        game->run(1);
+        game->tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
+        game->run(1);
+        ASSERT_NO_FATAL_FAILURE(backToTheCity());
+        bool campCard = false, toastSeen = false, defendCard = false;
+        follow(GuideFrameDefensiveBattle::Instance(), "siege_cards", [&] {
+            const IGuideFrame& guide = *GuideFrameDefensiveBattle::Instance();
+            const D_Canvas* card = guide.GetCurrentBox();
+            if (!card || !card->IsVisibleEx()) return;
+            const engine::Rect at = card->getWorldBoundingBox();
+            if (!IsShown(DefensiveBattleFrame::s_pThis)) {
+                if (guide.GetPointedTarget()) return;
+                campCard = true;
+                const engine::Rect camp =
+                    SelfScene::SightOf(HomeMap()->GetMapNode(static_cast<int>(HomeLandmark::MonsterCamp)));
+                EXPECT_FALSE(at.intersects(camp)) << "the card covers the camp it speaks of";
+                // The toasts, and the caption that names the achievement, on its plate.
+                std::vector<engine::Rect> said = ShownToasts();
+                const D_Control* caption = Driver::find(GameFrame::Instance(), "AchievementPlayLabel");
+                if (caption->IsVisibleEx() && caption->getOpacity() > 0) {
+                    engine::Rect box = caption->getWorldBoundingBox();
+                    for (const engine::Node* part : caption->getChildren())
+                        if (part->isVisible()) box = Union(box, part->getWorldBoundingBox());
+                    said.push_back(box);
+                }
+                for (const engine::Rect& toast : said) {
+                    toastSeen = true;
+                    EXPECT_FALSE(toast.intersects(at)) << "the toast covers the card";
+                    EXPECT_FALSE(toast.intersects(camp)) << "the toast covers the camp";
+                }
+                return;
+            }
+            const D_Control* start = Driver::find(DefensiveBattleFrame::s_pThis, "CanvsMain.CanvasPage_1.ButtonStart");
+            if (guide.GetPointedTarget() != start) return;
+            defendCard = true;
+            const engine::Rect button = start->getWorldBoundingBox();
+            const bool level = at.minY() < button.maxY() && at.maxY() > button.minY();
+            const bool over = at.minX() < button.maxX() && at.maxX() > button.minX();
+            // Within the room beside the button that reads as its own: no further from it than the card is wide.
+            const float apart = std::max({at.minX() - button.maxX(), button.minX() - at.maxX(),
+                                          at.minY() - button.maxY(), button.minY() - at.maxY(), 0.0f});
+            EXPECT_TRUE((level || over) && apart <= std::max(at.size.width, at.size.height))
+                << "the card from " << at.minX() << "," << at.minY() << " to " << at.maxX() << "," << at.maxY()
+                << " stands far from Defend, " << button.minX() << "," << button.minY() << " to " << button.maxX()
+                << "," << button.maxY();
+        });
+        EXPECT_TRUE(campCard) << "a card speaks of the camp";
+        EXPECT_TRUE(toastSeen) << "the achievement's toast shows with it";
+        EXPECT_TRUE(defendCard) << "a card asks for Defend";
+    });
+}
+
+// Over a full page of guilds the list's card may stand over the pager's arrows, never over a guild's Join, nor over the
+// pager's count.
+TEST_P(GuideCards, TheGuildListsCardLeavesEveryJoinInSight) {
+    const DriverOptions options = WithTutorial(GetParam());
+    PastTheFirstGuides(
+        options, [](server::Account& account) { PlaceBesideTheKeep(account, {.baseId = kGuildHouse, .level = 1}); });
+    InNewProcess([&] { AnotherPlayerFoundsAGuild(options); });
+    InNewProcess([&] {
+        game.emplace(options);
+        game->enterCity();
+        bool fullPage = false;
+        follow(GuideFrameConsortia::Instance(), "guild_cards", [&] {
+            const auto* list =
+                IsShown(g_pMyConsortiaFrame)
+                    ? dynamic_cast<const D_ListBox*>(Driver::find(g_pMyConsortiaFrame, "CanvsRank.ConsortiaListBox"))
+                    : nullptr;
+            const D_Canvas* card = GuideFrameConsortia::Instance()->GetCurrentBox();
+            if (!list || !list->IsVisibleEx() || list->GetItems().size() < 6 || !card || !card->IsVisibleEx()) return;
+            fullPage = true;
+            const engine::Rect at = card->getWorldBoundingBox();
+            for (int row = 0; row < list->Count(); ++row) {
+                const D_Control* join = Controls(list->Data(row)).FindOptional("ItemCanvs.JionCanvs");
+                if (!join || !join->IsVisibleEx()) continue;
+                EXPECT_FALSE(at.intersects(join->getWorldBoundingBox())) << "the card covers the Join of row " << row;
+            }
+            const D_Control* count = Driver::find(g_pMyConsortiaFrame, "CanvsRank.PageCanvs.PageLabel");
+            EXPECT_FALSE(at.intersects(count->getWorldBoundingBox())) << "the card covers the pager's count";
+        });
+        EXPECT_TRUE(fullPage) << "the guide explains a full page of guilds";
     });
 }
 

@@ -95,6 +95,13 @@ SelfScene::Place SelfScene::PlaceOf(const INode* node) {
     return place;
 }
 
+engine::Rect SelfScene::SightOf(const INode* node) {
+    const Place place = PlaceOf(node);
+    engine::Rect sight = place.picture;
+    for (const engine::Rect& tip : place.tips) sight = Union(sight, tip);
+    return sight;
+}
+
 // A tip keeps its size on the window as the map zooms, as far out as the camera draws back, and stands on its foot, the
 // middle of its lower edge, which goes with the map.
 engine::Rect SelfScene::Place::seen(const View& view, engine::Point centre) const {

@@ -7,6 +7,7 @@
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
 #include "Engine/Actions.h"
+#include "Guide/IGuideFrame.h"
 #include "Guide/StepManager.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/GameFrame/Paths.h"
@@ -27,6 +28,22 @@ constexpr TextId kAchievementReached{174150};  // "Achievement reached: %s"
 constexpr float kCaptionGap = 8;               // between the icon, as it first shows, and its caption
 constexpr SoundId kSoundFanfare = 801;
 constexpr float kCaptionFadeIn = 0.3f, kCaptionFadeOut = 3;  // seconds, as a toast's words fade
+constexpr const char* kCaptionClearTimer = "caption clear";
+constexpr float kCaptionClearEvery = 0.1f;  // seconds
+constexpr float kCaptionStep = 12;          // design units of each move up or down
+constexpr float kCaptionMargin = 8;         // design units from the screen's edge
+
+// The caption's words with the plate behind them, which reaches past them.
+engine::Rect CaptionBox(const D_Label& caption) {
+    engine::Rect box = caption.getWorldBoundingBox();
+    for (const engine::Node* part : caption.getChildren()) {
+        if (!part->isVisible()) continue;
+        const engine::Rect drawn = part->getWorldBoundingBox();
+        const float left = std::min(box.minX(), drawn.minX()), bottom = std::min(box.minY(), drawn.minY());
+        box = {left, bottom, std::max(box.maxX(), drawn.maxX()) - left, std::max(box.maxY(), drawn.maxY()) - bottom};
+    }
+    return box;
+}
 
 void ShowShareCard(HalvexShowType kind, int id) {
     NobilityUpLevelFrame::Instance()->Show(kind, id);
@@ -114,6 +131,37 @@ void GameFrame::_nameAchievement(const std::string& name) {
     PutPlateBehind(caption, hold);
     caption->setOpacity(0);
     caption->runAction(sequence({fadeIn(kCaptionFadeIn), delay(hold), fadeOut(kCaptionFadeOut), hide()}));
+    m_captionHome = caption->getPosition();
+    _keepCaptionClear();
+    schedule(kCaptionClearTimer, kCaptionClearEvery, [this](float) { _keepCaptionClear(); });
+}
+
+void GameFrame::_keepCaptionClear() {
+    auto* caption = ui().Find<D_Label>(kAchievementCaption);
+    if (!caption || !caption->isVisible() || !m_captionHome) {
+        unschedule(kCaptionClearTimer);
+        return;
+    }
+    const std::vector<engine::Rect> kept = IGuideFrame::CurrentCardAndWhatItNames();
+    const auto clear = [&](const engine::Rect& at) {
+        return std::ranges::none_of(kept, [&](const engine::Rect& part) { return at.intersects(part); });
+    };
+    const engine::Rect box = CaptionBox(*caption);
+    // Where it stands now is kept while it stays clear, so that the words being read do not jump about.
+    if (clear(box)) return;
+    const float scale = D_UI::Instance()->GetScale();
+    const float step = kCaptionStep * scale, margin = kCaptionMargin * scale;
+    const float screenHeight = D_UI::GetScreenSize().height;
+    const engine::Point moved = caption->getPosition() - *m_captionHome;
+    const engine::Rect atHome(box.origin - moved, box.size);
+    // From its own place below the icon, a step down, a step up, two down and so on, within the screen.
+    for (int turn = 0; turn <= 2 * static_cast<int>(screenHeight / step); ++turn) {
+        const float shift = static_cast<float>((turn + 1) / 2) * step * (turn % 2 == 1 ? -1.0f : 1.0f);
+        const engine::Rect at(atHome.origin + engine::Point(0, shift), atHome.size);
+        if (at.minY() < margin || at.maxY() > screenHeight - margin || !clear(at)) continue;
+        caption->setPosition(*m_captionHome + engine::Point(0, shift));
+        return;
+    }
 }
 
 void GameFrame::_flyIcon(D_Control* icon, engine::Point target, std::function<void()> onArrival) {
