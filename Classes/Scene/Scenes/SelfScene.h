@@ -174,6 +174,11 @@ private:
     // ---- The camera
 
     void SettleTheFirstView();
+    // Back home from a battle or another mode, the city shows where the player left it, moved only as far as takes
+    // what is half under the display out from under it.
+    void SettleTheViewComeBackTo();
+    // The city's display stands whole over the city, which no tutorial step holds.
+    static bool DisplayStandsWhole();
 
     // The window's boxes of the pictures and words of the city's display and its side panels.
     static std::vector<engine::Rect> DisplayParts();
@@ -302,6 +307,7 @@ private:
     int m_piecesShown = 0;
     bool m_reshown = false;
     bool m_firstViewToSettle = false;
+    bool m_viewComeBackToToSettle = false;
     float m_birdClock = 0;
     float m_tipsZoom = 0;  // the map's zoom that the tips were last fitted to
     std::vector<SiteButton> m_siteButtons;

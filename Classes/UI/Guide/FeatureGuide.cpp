@@ -146,6 +146,13 @@ void FeatureGuide::_pointAtBuilding() {
     _setHand(m_node);
 }
 
+void FeatureGuide::_tellOfTheBuilding(TextId text) {
+    m_node = _nodeOf(m_building);
+    m_named = m_node;
+    _centreCameraOn(m_node);
+    _text(m_centreBox, text);
+}
+
 bool FeatureGuide::_pickedWith(const D_Control* button) const {
     return m_building && GetMainPlayer()->GetPickedBuilding() == m_building && button && button->IsVisibleEx();
 }

@@ -55,6 +55,9 @@ protected:
     static Building* _arena();
     // Hides the centre box, brings `m_building` to the middle of the camera and points at it.
     void _pointAtBuilding();
+    // The centre card that tells of `m_building`, with the building in sight beside it and the rest of the town clear
+    // of the display, wherever the player or an earlier view left the camera.
+    void _tellOfTheBuilding(TextId text);
     // `m_building` is picked on the map already, with `button` among its buttons up: a step that would point at the
     // building has nothing to ask, and the hand goes straight to the button.
     bool _pickedWith(const D_Control* button) const;

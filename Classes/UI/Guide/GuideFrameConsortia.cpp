@@ -76,7 +76,7 @@ void GuideFrameConsortia::CheckStep() {
 
 void GuideFrameConsortia::_doStep() {
     switch (m_subStep) {
-        case kText: _text(m_centreBox, kGuildHouseBuilt); break;
+        case kText: _tellOfTheBuilding(kGuildHouseBuilt); break;
         case kHouseHand:
             if (_pickedWith(m_hudControl)) return _goTo(kGuildButtonHand);
             _closeAll();

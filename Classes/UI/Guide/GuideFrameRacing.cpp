@@ -72,7 +72,7 @@ void GuideFrameRacing::_doStep() {
     switch (m_subStep) {
         case kText:
             _deselect();
-            _text(m_centreBox, kArenaBuilt);
+            _tellOfTheBuilding(kArenaBuilt);
             break;
         case kArenaHand: _pointAtBuilding(); break;
         case kEnterHand:

@@ -193,7 +193,7 @@ void GuideFrameRacingSet::_doStep() {
             m_building = _arena();
             if (!m_building) return;
             _deselect();
-            _text(m_centreBox, kDefenceArena);
+            _tellOfTheBuilding(kDefenceArena);
             break;
         case kSetArenaHand: _pointAtBuilding(); break;
         case kSetDefenceHand:

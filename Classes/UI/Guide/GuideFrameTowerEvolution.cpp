@@ -41,7 +41,7 @@ void GuideFrameTowerEvolution::_doStep() {
     switch (m_subStep) {
         case kText:
             _deselect();
-            _text(m_centreBox, kTowerBuilt);
+            _tellOfTheBuilding(kTowerBuilt);
             break;
         case kTowerHand:
             _closeAll();

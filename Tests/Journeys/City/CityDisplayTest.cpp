@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "App/Format.h"
+#include "App/GameLogic.h"
 #include "App/TextUtil.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/Task.h"
@@ -12,6 +13,7 @@
 #include "Data/Text.h"
 #include "Engine/Director.h"
 #include "Guide/PlayerGuide.h"
+#include "Guide/StepManager.h"
 #include "Model/Player.h"
 #include "Scene/Maps/AreaBase.h"
 #include "Scene/Maps/IMap.h"
@@ -24,8 +26,11 @@
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/InSight.h"
+#include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/InterludeFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Flow/ExitFrame.h"
+#include "UI/Guide/FeatureGuides.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
@@ -747,6 +752,70 @@ TEST_P(GrownCityGuideView, ShowsWhatItTurnsToWithTheRestClearOfTheDisplay) {
 
     ExpectTheSignpostsViewOpen(game, hud, IsFourByThree() ? 2u : 1u);
     game.screenshot(std::string("grown_city_team_camp_") + GetParam().name);
+}
+
+// Drags the city a third of the window to the side, as a player looking round does, until a building or a site of the
+// grown town lies in part under the display.
+void LookAway(Driver& game, const GameFrame* hud) {
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const engine::Point middle(window.width / 2, window.height / 2);
+    for (int drag = 0; drag < 4 && UnderTheDisplay(hud).empty(); ++drag) {
+        game.drag(middle, middle + engine::Point(window.width / 3, drag % 2 == 0 ? 0 : -window.height / 6));
+        game.run(1);
+    }
+    ASSERT_THAT(UnderTheDisplay(hud), testing::Not(IsEmpty())) << "the town was dragged out from under the display";
+}
+
+// The guides that a finished building begins, the arena's, the Guild Hall's, show the building with their first card
+// wherever the player left the camera, with the rest as clear of the display as a step's turn leaves it, and the card
+// beside it: the arena's card came over a town pushed into the window's corner, the arena under the money bar.
+TEST_P(GrownCityGuideView, AGuidesFirstCardShowsTheBuildingItTellsOf) {
+    Driver& game = enterTheGrownCity();
+    GameFrame* hud = GameFrame::Instance();
+    const std::pair<const char*, uint16_t> guides[] = {{"arena", kArena}, {"guild_hall", kGuildHouse}};
+    for (const auto& [name, kind] : guides) {
+        LookAway(game, hud);
+        IGuideFrame* guide = kind == kArena ? static_cast<IGuideFrame*>(GuideFrameRacing::Instance())
+                                            : static_cast<IGuideFrame*>(GuideFrameConsortia::Instance());
+        guide->CheckBegin();
+        game.run(1);
+        ASSERT_TRUE(guide->IsShow()) << name;
+        ASSERT_EQ(guide->GetSubStep(), 1) << name << ": the first card is up";
+        INode* building = GetMainPlayer()->GetBuildingByBaseId(kind)->node;
+        EXPECT_THAT(WhatHides(building, hud), IsEmpty()) << name;
+        const std::vector<std::string> under = UnderTheDisplay(hud, building);
+        EXPECT_LE(under.size(), IsFourByThree() ? 3u : 2u) << name << ": " << testing::PrintToString(under);
+        const D_Control* card = Driver::find(guide, "CanvasStep_Main");
+        EXPECT_FALSE(card->getWorldBoundingBox().intersects(PictureOfBuilding(building))) << name << " under its card";
+        game.screenshot(std::string("grown_city_guide_card_") + name + "_" + GetParam().name);
+        guide->Pause();
+        game.run(0.5);
+    }
+}
+
+// Home again from a raid, the city shows where the player left it, but not with a building or a site under the display:
+// the camera moves the least way that takes them out from under it, in every window.
+TEST_P(GrownCityGuideView, ComingBackFromARaidLeavesNothingUnderTheDisplay) {
+    Driver& game = enterTheGrownCity();
+    GameFrame* hud = GameFrame::Instance();
+    LookAway(game, hud);
+    const INode* keep = GetMainPlayer()->FindBuilding(BuildingKind::CityCenter)->node;
+    const engine::Point left = DrawnBox(keep).center();
+    game.tap(hud, "CanvasAttack.AttackCanvs");
+    game.tap(hud, "CanvasAttack.AttackCanvasPop.AttackCanvas_1");
+    game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
+    game.run(1);
+    game.tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
+    game.waitUntil(
+        [] { return GameLogic::Instance()->GetState() == E_Game_State::Home && IsShown(GameFrame::m_pThis); });
+    game.run(2);
+    hud = GameFrame::Instance();
+    const std::vector<std::string> under = UnderTheDisplay(hud);
+    EXPECT_LE(under.size(), IsFourByThree() ? 1u : 0u) << testing::PrintToString(under);
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const engine::Point moved = DrawnBox(keep).center() - left;
+    EXPECT_LT(std::hypot(moved.x / window.width, moved.y / window.height), 0.45f) << "the view came back elsewhere";
+    game.screenshot(std::string("grown_city_back_from_a_raid_") + GetParam().name);
 }
 
 // The four arrows round a building on offer, each apart: together they frame its tile.

@@ -118,8 +118,7 @@ void SelfScene::ShowTheTown() {
 void SelfScene::SettleTheFirstView() {
     const Building* keep = m_player ? m_player->FindBuilding(BuildingKind::CityCenter) : nullptr;
     if (!m_map || !keep || !keep->node) return;
-    const GameFrame* hud = GameFrame::m_pThis;
-    if (!hud || !hud->IsShow() || hud->IsAllHidden() || StepManager::Instance()->IsStepRunning()) return;
+    if (!DisplayStandsWhole()) return;
     m_firstViewToSettle = false;
     if (m_map->IsOffsetLocked()) return;
     const Building* treasury = m_player->FindBuilding(BuildingKind::MoneyStorage);
@@ -132,6 +131,20 @@ void SelfScene::SettleTheFirstView() {
     }
     // A view that shows nothing half hidden stays as the town framed it.
     if (HalfHidden() > 0) MoveCamera(OpenView(sights, seen.center(), 1, true), 0);
+}
+
+bool SelfScene::DisplayStandsWhole() {
+    const GameFrame* hud = GameFrame::m_pThis;
+    return hud && hud->IsShow() && !hud->IsAllHidden() && !StepManager::Instance()->IsStepRunning();
+}
+
+// The least move, with no sight to keep: a view left with a building under the mail and trophy buttons came back so
+// after every raid. A camera that a guide holds, or that the city's first view still frames, stays.
+void SelfScene::SettleTheViewComeBackTo() {
+    if (!m_map || m_firstViewToSettle || !DisplayStandsWhole()) return;
+    m_viewComeBackToToSettle = false;
+    if (m_map->IsOffsetLocked() || HalfHidden() == 0) return;
+    MoveCamera(OpenView({}, {}, 0, false), 0);
 }
 
 void SelfScene::BringClearOfTheDisplay(const INode* node, float rowHeight) {
@@ -261,7 +274,10 @@ void SelfScene::OnMapEnter() {
         });
         LaoYingMoveEnd(bird);
     }
-    if (!std::exchange(m_reshown, true)) Reshow();
+    if (!std::exchange(m_reshown, true))
+        Reshow();
+    else
+        m_viewComeBackToToSettle = true;
 }
 
 void SelfScene::OnMapExit() {
@@ -286,6 +302,7 @@ void SelfScene::OnEnterFrame(float dt) {
         holds = holds.empty() ? std::vector<int16_t>{1, 3000} : std::vector<int16_t>{};
     }
     if (m_firstViewToSettle) SettleTheFirstView();
+    if (m_viewComeBackToToSettle) SettleTheViewComeBackTo();
     KeepWorldMarksClear();
     OnFrame(dt);
 }
