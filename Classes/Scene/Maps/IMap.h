@@ -140,6 +140,8 @@ public:
     virtual INode* EndTestAddNode(bool commit) { return nullptr; }
     virtual void SetAdditionalBase(INode* node, AdditionalBase* base) {}
     virtual void HideArrowTip() {}
+    // A finger holds a picked or placed node and drags it.
+    virtual bool IsDraggingNode() const { return false; }
 
 protected:
     PointHandler m_onTouchDown;

@@ -20,6 +20,7 @@ public:
     INode* EndTestAddNode(bool commit) override;
     void SetAdditionalBase(INode* node, AdditionalBase* base) override;
     void HideArrowTip() override;
+    bool IsDraggingNode() const override { return m_dragging; }
 
     void RemoveNode(INode* node) override;
     void ClearNode(bool cleanUp) override;

@@ -177,6 +177,9 @@ private:
     // Back home from a battle or another mode, the city shows where the player left it, moved only as far as takes
     // what is half under the display out from under it.
     void SettleTheViewComeBackTo();
+    // An offer the player dragged against the display, once the finger lets go, comes back into the open with its
+    // buttons, the camera moving the least way that brings it there.
+    void BringTheDraggedOfferClear();
     // The city's display stands whole over the city, which no tutorial step holds.
     static bool DisplayStandsWhole();
 
@@ -199,14 +202,16 @@ private:
     static Place PlaceOf(const INode* node);
     // The buildings, the sites and, `withOffer`, the offer.
     std::vector<Place> TappablePlaces(bool withOffer = true) const;
-    // How many of them show in part, cut by the window's edge or under the display.
-    int HalfHidden() const;
+    // How many of them show in part, cut by the window's edge (where `edges`) or under the display.
+    int HalfHidden(bool edges = true) const;
     // The view that keeps the sights in the open, the first `required` of them whatever else it costs, their middle
     // nearest the window's point `wanted`, and the fewest other places half hidden. A camera that `turnsTo` one place,
     // as a guide's step does, weighs a place under the display above one cut by the window's edge, and comes back to
-    // the city's usual zoom rather than keep the zoom of the moment.
+    // the city's usual zoom rather than keep the zoom of the moment. A camera that `holdsStill` weighs its move as
+    // much as a guide's turn does: it moves to take places out from under the display, and hardly for the window's
+    // edge.
     View OpenView(const std::vector<Place>& sights, engine::Point wanted, size_t required, bool zooms,
-                  bool turnsTo = false, bool closer = false) const;
+                  bool turnsTo = false, bool closer = false, bool holdsStill = false) const;
     std::pair<engine::Point, engine::Point> ShiftBounds(float factor) const;
     void MoveCamera(const View& view, float seconds);
 
@@ -308,6 +313,7 @@ private:
     bool m_reshown = false;
     bool m_firstViewToSettle = false;
     bool m_viewComeBackToToSettle = false;
+    bool m_offerDragged = false;  // and not yet brought clear of the display since the finger let go
     float m_birdClock = 0;
     float m_tipsZoom = 0;  // the map's zoom that the tips were last fitted to
     std::vector<SiteButton> m_siteButtons;

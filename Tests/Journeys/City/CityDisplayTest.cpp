@@ -1182,6 +1182,41 @@ TEST_P(CityOfferView, ItsButtonsStandClearOfTheTutorialsSkip) {
     PlayerGuide::Instance()->SetVisible(false, false);
 }
 
+// An offer dragged up against the display, under the columns of buttons at the window's side, goes where the finger
+// leaves it, and the camera then moves the least way that brings it and its two buttons back into the open: its check
+// stood under the gift's timer until the city was dragged back.
+TEST_P(CityOfferView, DraggedAgainstTheDisplayItsButtonsComeBackWhereTheyTakeATap) {
+    constexpr uint16_t kCrystalVault = 7;
+    Driver game(GetParam().options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) { server::setBalance(account, Currency::Money, 20'000); });
+    game.run(1);
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const float scale = D_UI::Instance()->GetScale();
+    const std::pair<const char*, engine::Point> ends[] = {
+        {"top_right", {window.width - 150 * scale, window.height - 170 * scale}},
+        {"top_left", {150 * scale, window.height - 170 * scale}},
+        {"bottom_right", {window.width - 150 * scale, 120 * scale}}};
+    for (const auto& [name, end] : ends) {
+        GetMainPlayer()->CreateBuilding(kCrystalVault);
+        game.run(0.5);
+        INode* site = HomeScene()->GetTestAddNode();
+        ASSERT_NE(site, nullptr);
+        const std::pair offered(site->cellX, site->cellY);
+        game.drag(PictureOfBuilding(site).center(), end, 1);
+        game.run(1);
+        EXPECT_NE(std::pair(site->cellX, site->cellY), offered) << name << ": the offer stayed where it was offered";
+        for (const char* button : {"btn_ok", "btn_cancel"})
+            EXPECT_THAT(WhatHides(OfferButton(site, button), GameFrame::Instance()), IsEmpty())
+                << name << " " << button;
+        EXPECT_THAT(WhatHides(site, GameFrame::Instance()), IsEmpty()) << name;
+        game.screenshot(std::string("city_offer_dragged_") + name + "_" + GetParam().name);
+        game.tap(OfferButton(site, "btn_cancel"));
+        game.run(0.5);
+        ASSERT_EQ(HomeScene()->GetTestAddNode(), nullptr) << name << ": its cancel takes a tap";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, CityOfferView, testing::ValuesIn(kEveryWindow),
                          [](const auto& window) { return window.param.name; });
 

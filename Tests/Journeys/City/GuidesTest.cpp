@@ -611,8 +611,8 @@ TEST_P(Guides, AGuildHouseFinishedWhileSelectedLeadsStraightToItsGuildButton) {
     });
 }
 
-// The finished house's card rises above the picked house's name and buttons; where the house itself stands just above
-// them, on the side of the window where the card begins, the card keeps off it.
+// The finished house's card rises above the picked house's name and buttons; where the house finishes just above them,
+// on the side of the window where the card begins, the camera turns to it in the open and the card keeps off it.
 TEST_P(Guides, AGuildHouseFinishedWhereItsCardWouldRiseKeepsTheCardOffIt) {
     const DriverOptions options = WithTutorial(GetParam());
     constexpr int kSecondsToFinish = 15;
@@ -642,7 +642,8 @@ TEST_P(Guides, AGuildHouseFinishedWhereItsCardWouldRiseKeepsTheCardOffIt) {
         // The finished house stands in a node of its own.
         ASSERT_TRUE(nodeOfTheHouse());
         const engine::Rect hall = SelfScene::PictureOf(nodeOfTheHouse());
-        ASSERT_LT(hall.center().distanceTo(spot), 80 * scale) << "the house does not stand where the card rises";
+        EXPECT_THAT(WhatHides(nodeOfTheHouse(), GameFrame::Instance()), testing::IsEmpty())
+            << "the card's view of the house";
         const D_Canvas* card = GuideFrameConsortia::Instance()->GetCurrentBox();
         ASSERT_TRUE(card && card->IsVisibleEx());
         shot("house_where_its_card_rises");

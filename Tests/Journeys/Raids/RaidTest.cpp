@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "App/GameLogic.h"
@@ -166,8 +167,9 @@ TEST_P(Raid, TheLootArrivesAndTheFallenStayBehind) {
     }
 }
 
-// Home from a raid, the city opens as the player left it: the same ground in the window's middle at the same zoom,
-// not scrolled off to a corner.
+// Home from a raid, the city opens as the player left it: the same zoom, and the same ground in the window's middle,
+// moved no further than takes what the player left under the display out from under it (here the keep, dragged under
+// the chat's tab), less than two fifths of the window; not scrolled off to a corner.
 TEST_P(Raid, TheCityOpensAsItWasLeft) {
     const engine::Size window = engine::Director::instance().getWinSize();
     const engine::Point middle(window.width / 2, window.height / 2);
@@ -186,8 +188,8 @@ TEST_P(Raid, TheCityOpensAsItWasLeft) {
     game.run(2);
     ASSERT_EQ(HomeScene()->GetMapLayer(), map);
     EXPECT_FLOAT_EQ(map->GetZoomScale(), zoom);
-    EXPECT_NEAR(looked().x, before.x, 1);
-    EXPECT_NEAR(looked().y, before.y, 1);
+    const engine::Point moved = (looked() - before) * zoom;
+    EXPECT_LT(std::hypot(moved.x / window.width, moved.y / window.height), 0.4f) << moved.x << ", " << moved.y;
     game.screenshot(Shot("raid_city_again"));
 }
 

@@ -191,7 +191,7 @@ std::vector<SelfScene::Place> SelfScene::TappablePlaces(bool withOffer) const {
     return places;
 }
 
-int SelfScene::HalfHidden() const {
+int SelfScene::HalfHidden(bool edges) const {
     const engine::Rect window({0, 0}, engine::Director::instance().getWinSize());
     const std::vector<engine::Rect> display = DisplayParts();
     int count = 0;
@@ -199,7 +199,7 @@ int SelfScene::HalfHidden() const {
         const engine::Rect box = place.seen({}, window.center());
         if (!box.intersects(window)) continue;
         const bool under = std::ranges::any_of(display, [&](const engine::Rect& part) { return part.intersects(box); });
-        if (under || !Inside(box, window)) ++count;
+        if (under || (edges && !Inside(box, window))) ++count;
     }
     return count;
 }
@@ -256,7 +256,7 @@ std::pair<engine::Point, engine::Point> SelfScene::ShiftBounds(float factor) con
 }
 
 SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Point wanted, size_t required, bool zooms,
-                                    bool turnsTo, bool closer) const {
+                                    bool turnsTo, bool closer, bool holdsStill) const {
     const engine::Size size = engine::Director::instance().getWinSize();
     const engine::Point centre(size.width / 2, size.height / 2);
     const Cover cover({{0, 0}, size}, OpenPart(), DisplayParts());
@@ -272,7 +272,7 @@ SelfScene::View SelfScene::OpenView(const std::vector<Place>& sights, engine::Po
     const float usual = UsualZoom();
     const float current = m_map->GetZoomScale();
     const float zoomFrom = turnsTo ? usual / current : 1;
-    const float offTheMiddle = turnsTo ? kGuideOffTheMiddle : 1;
+    const float offTheMiddle = turnsTo || holdsStill ? kGuideOffTheMiddle : 1;
     const float zoomCost = turnsTo ? kGuideZoomCost : kZoomCost;
     const auto allowed = [&](View view) {
         const auto [low, high] = ShiftBounds(view.zoom);

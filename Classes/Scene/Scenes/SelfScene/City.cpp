@@ -7,6 +7,7 @@
 #include "Model/Player.h"
 #include "Scene/Maps/AreaBase.h"
 #include "Scene/Maps/MapManager.h"
+#include "Scene/Maps/NodeBase.h"
 #include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/NodeManager.h"
 #include "Scene/Nodes/WorldMarks.h"
@@ -33,6 +34,23 @@ constexpr int kWayPlate = 10009;  // the line over a tip of what opens its place
 constexpr float kBirdGlideSeconds = 3;
 constexpr engine::Point kSkyCorners[] = {{1, 1}, {6800, 1}, {1, 5100}, {6800, 5100}};
 
+// The window's box of a building on offer as the player sees it: its picture, or its parts' for a tower built of parts,
+// and the arrows round its tile; not the whole of the form that holds its buttons.
+engine::Rect OfferWithItsArrows(INode* node) {
+    engine::Rect box;
+    if (const engine::Sprite* picture = node->GetTextureBase(); picture && picture->isVisible())
+        box = picture->getWorldBoundingBox();
+    for (engine::Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        if (auto* part = dynamic_cast<INode*>(child)) {
+            box = Union(box, OfferWithItsArrows(part));
+        } else if (dynamic_cast<const MoveArrowTip*>(child)) {
+            for (const engine::Node* arrow : child->getChildren()) box = Union(box, arrow->getWorldBoundingBox());
+        }
+    }
+    return box;
+}
+
 }  // namespace
 
 SelfScene* HomeScene() {
@@ -56,7 +74,10 @@ int SelfScene::Init() {
     m_map->SetMoveNodeBeginEvent(std::bind_front(&SelfScene::OnMoveBegin, this));
     m_map->SetMoveNodeEndEvent(std::bind_front(&SelfScene::OnMoveEnd, this));
     m_map->SetNodeMovingEvent(std::bind_front(&SelfScene::OnNodeMoving, this));
-    m_map->SetTestAddNodeEvent([this](INode*, bool free) { OnTestAddNodeChanged(free); });
+    m_map->SetTestAddNodeEvent([this](INode*, bool free) {
+        OnTestAddNodeChanged(free);
+        m_offerDragged = true;
+    });
     m_map->SetEnterFrameEvent(std::bind_front(&SelfScene::OnEnterFrame, this));
     m_map->SetEnterEvent([this](IMap*) { OnMapEnter(); });
     m_map->SetExitEvent([this](IMap*) { OnMapExit(); });
@@ -143,8 +164,29 @@ bool SelfScene::DisplayStandsWhole() {
 void SelfScene::SettleTheViewComeBackTo() {
     if (!m_map || m_firstViewToSettle || !DisplayStandsWhole()) return;
     m_viewComeBackToToSettle = false;
-    if (m_map->IsOffsetLocked() || HalfHidden() == 0) return;
-    MoveCamera(OpenView({}, {}, 0, false), 0);
+    if (m_map->IsOffsetLocked() || HalfHidden(false) == 0) return;
+    MoveCamera(OpenView({}, {}, 0, false, false, false, true), 0);
+}
+
+// The offer with its arrows and its two buttons is the one sight, wanted where it stands: the camera moves no further
+// than brings it into the open, and takes nothing else in under the display where it can.
+void SelfScene::BringTheDraggedOfferClear() {
+    if (!m_map || m_map->IsDraggingNode()) return;
+    m_offerDragged = false;
+    if (!m_placing || m_map->IsOffsetLocked()) return;
+    Place offer;
+    offer.picture = OfferWithItsArrows(m_placing);
+    for (const engine::Rect& button : OfferButtons()) offer.picture = Union(offer.picture, button);
+    const engine::Rect free = OpenPart();
+    const std::vector<engine::Rect> display = DisplayParts();
+    const engine::Rect& box = offer.picture;
+    const bool inTheOpen =
+        box.minX() >= free.minX() && box.maxX() <= free.maxX() && box.minY() >= free.minY() &&
+        box.maxY() <= free.maxY() &&
+        std::ranges::none_of(display, [&](const engine::Rect& part) { return part.intersects(box); });
+    if (inTheOpen) return;
+    constexpr float kBackSeconds = 0.25f;
+    MoveCamera(OpenView({offer}, box.center(), 1, false, false, false, true), kBackSeconds);
 }
 
 void SelfScene::BringClearOfTheDisplay(const INode* node, float rowHeight) {
@@ -303,6 +345,7 @@ void SelfScene::OnEnterFrame(float dt) {
     }
     if (m_firstViewToSettle) SettleTheFirstView();
     if (m_viewComeBackToToSettle) SettleTheViewComeBackTo();
+    if (m_offerDragged) BringTheDraggedOfferClear();
     KeepWorldMarksClear();
     OnFrame(dt);
 }
