@@ -180,8 +180,8 @@ TEST_F(Lookup, Dungeons) {
         <d ID='2' TextID='1' Type='7' LimitID='1,2;0,1;3;4,1,1;1,3'/></g>)",
           "Cash='77'");
     EXPECT_EQ(db.GetDungenInfo(0)->GetName(), "Cave");
-    EXPECT_EQ(db.GetDungenInfo(2)->GetName(), "(Master)Cave");
-    EXPECT_EQ(db.GetDungenGroup(1)->GetName(), "(Expert)Cave");
+    EXPECT_EQ(db.GetDungenInfo(2)->GetName(), "(Master) Cave");
+    EXPECT_EQ(db.GetDungenGroup(1)->GetName(), "(Expert) Cave");
     EXPECT_THAT(db.GetDungenInfo(2)->LimitID, ElementsAre(Pair(1, 3)));
     EXPECT_EQ(db.GetDungensSum(1), 1);
 

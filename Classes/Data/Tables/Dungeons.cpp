@@ -17,7 +17,7 @@ constexpr int kLowestPlunderDifference = -4;
 
 std::string NameAtDifficulty(TextId name, int difficulty) {
     if (difficulty != 1 && difficulty != 2) return GetTextInfo(name);
-    return Format("(%s)%s", GetTextInfo(difficulty == 1 ? kExpertDungeon : kMasterDungeon), GetTextInfo(name));
+    return Format("(%s) %s", GetTextInfo(difficulty == 1 ? kExpertDungeon : kMasterDungeon), GetTextInfo(name));
 }
 
 std::map<uint16_t, uint8_t> ReadLimits(const TableRow& row, const char* attribute) {

@@ -27,7 +27,7 @@ constexpr TextId kTitle{102512};
 constexpr TextId kAttackTab{102511};
 constexpr TextId kDefenceTab{102526};
 constexpr TextId kPlaceDefence{102527};
-constexpr TextId kHeroes{102551};  // with the space before the count
+constexpr TextId kHeroes{102551};
 constexpr TextId kNoDefenders{102529};
 constexpr TextId kTooMany{102530};
 constexpr TextId kSameKind{102531};
@@ -209,7 +209,8 @@ void RacingSetting::_refreshSelected(bool keep) {
     if (keep && list->getTag() > 0) return;
     list->setTag(1);
     ShowChosenHeroes(*list, Sorted(_chosen()));
-    page.In(kRight).SetText("NumLabel", Format("%s(%d/%d)", GetTextInfo(kHeroes), static_cast<int>(_chosen().size()), kMaxHeroes));
+    page.In(kRight).SetText("NumLabel",
+                            Format("%s (%d/%d)", GetTextInfo(kHeroes), static_cast<int>(_chosen().size()), kMaxHeroes));
 }
 
 // ---- Editing

@@ -198,7 +198,7 @@ void ShowInviteButtons(const Controls& buttons, const TeamRoom& room, bool maste
     EnableButton(buttons.Find("ConsortiaInviteCanvs"), guild);
     const bool counting = cooldown > 0 && IsButtonEnabled(buttons.Find("BeginBattleCanvs"));
     buttons.SetText("ConsortiaInviteCanvs.Label",
-                    counting ? Format("%s(%d)", GetTextInfo(guildLabel).c_str(), cooldown) : GetTextInfo(guildLabel));
+                    counting ? Format("%s (%d)", GetTextInfo(guildLabel).c_str(), cooldown) : GetTextInfo(guildLabel));
 }
 
 void ShowMembersPower(const Controls& players, const TeamRoom& room) {

@@ -403,7 +403,7 @@ void GuildMarketFrame::_updateRefreshButton() {
     SetTouchable(button.Root(), enabled);
     button.SetGray("ImgBkg", !enabled);
     button.SetText("Label",
-                   Format("%s(%d)", GetTextInfo(kRestock), std::max(0, level->refresh_times - m_refreshesUsed)));
+                   Format("%s (%d)", GetTextInfo(kRestock), std::max(0, level->refresh_times - m_refreshesUsed)));
     const T_CaravanRefreshCost* cost = StaticDB::Instance()->GetCaravanRefreshCost(m_refreshesUsed + 1);
     button.SetVisible("CostCanvas", enabled && cost);
     if (enabled && cost) ShowPrice(button.In("CostCanvas"), "NumLabel", cost->cost, Me().GetCredit() >= cost->cost);

@@ -238,8 +238,8 @@ void InternalActivityLamp::updateWishCount() {
     const Controls operate = ui().In(kOperate);
     const bool any = lamp.wishes != 0;
     if (any)
-        operate.SetText("CanvasWish.Label", IsArial() ? Format("(%d)%s", lamp.wishes, GetTextInfo(kWish))
-                                                      : Format("%s(%d)", GetTextInfo(kWish), lamp.wishes));
+        operate.SetText("CanvasWish.Label", IsArial() ? Format("(%d) %s", lamp.wishes, GetTextInfo(kWish))
+                                                      : Format("%s (%d)", GetTextInfo(kWish), lamp.wishes));
     else
         operate.SetTextId("CanvasWish.Label", kWish);
     operate.SetEnabled("CanvasWish", any);
@@ -252,8 +252,8 @@ void InternalActivityLamp::updateWishCount() {
 void InternalActivityLamp::updateWish10Status() {
     const LampWishState& lamp = GetMainPlayer()->getLampWishUserInfo();
     const Controls operate = ui().In(kOperate);
-    operate.SetText("CanvasWish10.Label", IsArial() ? Format("%dx%s", kTenWishes, GetTextInfo(kWish))
-                                                    : Format("%sx%d", GetTextInfo(kWish), kTenWishes));
+    operate.SetText("CanvasWish10.Label", IsArial() ? Format("%dx %s", kTenWishes, GetTextInfo(kWish))
+                                                    : Format("%s x%d", GetTextInfo(kWish), kTenWishes));
     operate.SetEnabled("CanvasWish10", lamp.wishes > kTenWishes - 1);
     operate.SetGray("CanvasWish10.ImgBkg", lamp.wishes < kTenWishes || !IsOpen(Way::ActivityRewards));
 }

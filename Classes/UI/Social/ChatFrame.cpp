@@ -834,9 +834,9 @@ void ChatFrame::_setNewChatNum(int count, int kind) {
             if (!label || label->getTag() == entry.count) continue;
             if (entry.text == kRoomTab && !_isRoomMode()) continue;
             label->setTag(entry.count);
-            tabs.SetText(std::string(entry.tab) + ".Label", entry.count > 0
-                                                                ? Format("%s(%d)", GetTextInfo(entry.text), entry.count)
-                                                                : GetTextInfo(entry.text));
+            tabs.SetText(
+                std::string(entry.tab) + ".Label",
+                entry.count > 0 ? Format("%s (%d)", GetTextInfo(entry.text), entry.count) : GetTextInfo(entry.text));
         }
     }
     _showUnreadBadge();

@@ -76,7 +76,7 @@ TEST_P(LampOfWishes, WishOnceAndTenTimesSeeTheLogAndTakeTheTiersReached) {
     game.tap(row);
     game.waitUntil([] { return IsShown(Lamp()); });
     game.run(0.5);
-    EXPECT_EQ(Driver::text(Lamp(), std::string(kOperate) + ".CanvasWish.Label"), arabic ? "(11)تمنَّ" : "Wish(11)");
+    EXPECT_EQ(Driver::text(Lamp(), std::string(kOperate) + ".CanvasWish.Label"), arabic ? "(11) تمنَّ" : "Wish (11)");
     EXPECT_TRUE(Driver::find(Lamp(), std::string(kOperate) + ".CanvasWish10")->IsEnabled());
     game.screenshot("lamp_" + options.shotSuffix());
 

@@ -80,7 +80,7 @@ void ChooseTheChampion(Driver& game, const std::string& shot = {}) {
                  .Find("HeroCanvs"));
     // The count is of the heroes in the line-up, which holds twenty: ten rows of two places, five in sight at once.
     EXPECT_EQ(Driver::text(RacingSetting::m_pThis, "CanvsMain.CanvasPage_1.CanvsTop.CanvasRight.NumLabel"),
-              GetTextInfo(TextId{102551}) + "(1/20)");
+              GetTextInfo(TextId{102551}) + " (1/20)");
     const D_ListBox* chosen = List(RacingSetting::m_pThis, "CanvsMain.CanvasPage_1.CanvsTop.SelectedListBox");
     EXPECT_EQ(chosen->Count() * 2, 20) << "the count is not of the line-up's places";
     // The champion's talent level reads as such: its icon beside the figure.

@@ -108,7 +108,7 @@ std::vector<SecondGame::Step> BensSteps(DriverOptions options) {
             return SendButtonTip();
         },
         [](Driver& game, const std::string& line) {
-            const std::string unread = Format("%s(%d)", GetTextInfo(kPrivateTab), 1);
+            const std::string unread = Format("%s (%d)", GetTextInfo(kPrivateTab), 1);
             game.waitUntil(
                 [&] { return Driver::text(ChatFrame::m_pThis, "CanvasMain.CanvasTab.CanvasTab_2.Label") == unread; });
             chat::OpenTab(game, ChatTabPrivate);
