@@ -33,6 +33,7 @@
 #include "UI/Guild/MyConsortiaFrame.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Image.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
@@ -190,6 +191,10 @@ D_ListBox* RankRows() {
 void WakeAndFightTheBoss(Driver& game, const std::string& shots) {
     game.waitUntil([] { return BossRow(0).Find("CanvasOpen")->isVisible(); });
     ASSERT_EQ(BossRows()->Count(), kBosses);
+    // Waking spends the guild's funds, and the price shows their picture, not the player's gold coin.
+    const auto* currency = dynamic_cast<const D_Image*>(BossRow(0).Find("CanvasOpen.ProduceImage"));
+    ASSERT_NE(currency, nullptr);
+    EXPECT_THAT(currency->GetImage().name, testing::EndsWith("Consortia/consortia_wealth.png"));
     game.run(kToastSeconds);
     game.screenshot("guild_boss_" + shots);
 
