@@ -78,8 +78,7 @@ def gift_cell(number):
 TOPUP_INFO = window("ItemInfoAlert", 560, 320, canvas("CanvasMain", column(
     row(stack(custom("CanvasItem", "ItemCanvas.xml", size=96), custom("HeroHead", "HeroHeadNorm.xml", size=96), w=96),
         column(label("NameLabel", "heading", START, sample="Patron's Chest"),
-               row(label("ShowNumLabel", "body", START, sample="Held:", w=90), label("haveNum", "body", START, sample="12", w=70),
-                   label("MaxNum", "body", START, sample="/ 999", w=90), gap=4, h=32)), gap=14, h=100),
+               held_count()), gap=14, h=100),
     paragraph("TipLabel", "small", sample="Opens into a hero and treasure."),
     paragraph("HeroTipLabel", "small", sample="Strikes the nearest foe."), gap=8)), zOrder=100)
 
@@ -250,8 +249,7 @@ form("LuckyBinggo.xml", 960, 620,
      window("PopCanvas_2", 560, 300, canvas("CanvasMain", column(
          row(custom("CanvasItem", "ItemCanvas.xml", size=96),
              column(label("NameLabel", "heading", START, sample="Settler's Pack"),
-                    row(label("ShowNumLabel", "body", START, sample="Held:", w=90), label("haveNum", "body", START, sample="1", w=70),
-                        label("MaxNum", "body", START, sample="/ 999", w=90), gap=4, h=32)), gap=14, h=100),
+                    held_count()), gap=14, h=100),
          paragraph("TipLabel", "small", sample="Open it to see what is inside."), gap=8)), zOrder=100),
      window("HelpCanvs", 640, 440, canvas("RuleCanvs", column(label("SelectNameLabel", "heading", sample="How it works", h=36),
                                                              paragraph("LabelTip", "body", tag="D_ScrollLabel", sample="Every stamp."), gap=8)),

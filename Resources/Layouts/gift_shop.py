@@ -25,8 +25,7 @@ HERO = canvas("HeroCanvs", icon("IconImg", "shield", 80, top=0), label("LvlLabel
 INFO = window("ItemInfoAlert", 560, 300, canvas("CanvasMain", column(
     row(stack(custom("CanvasItem", "ItemCanvas.xml", size=96), HERO, w=96),
         column(label("NameLabel", "heading", START, sample="Pouch of Gold"),
-               row(label("ShowNumLabel", "body", START, sample="Held:", w=90), label("haveNum", "body", START, sample="12", w=70),
-                   label("MaxNum", "body", START, sample="/ 999", w=90), gap=4, h=32)), gap=14, h=100),
+               held_count()), gap=14, h=100),
     paragraph("TipLabel", "small", sample="Gives 2000 gold."),
     paragraph("HeroTipLabel", "small", sample="Strikes the nearest foe."), gap=8)), zOrder=100)
 

@@ -59,8 +59,7 @@ WEALTH = canvas("WealthCanvas", row(price_tag("CashCanvs", amount="Label", curre
 POP = window("CanvasPop", 560, 380, canvas("CanvasMain", column(
     row(custom("CanvasItem", "ItemCanvas.xml", size=96),
         column(label("NameLabel", "heading", START, sample="Pouch of Gold"),
-               row(label("ShowNumLabel", "body", START, sample="Held:", w=90), label("haveNum", "body", START, sample="12", w=70),
-                   label("MaxNum", "body", START, sample="/ 999", w=90), gap=4, h=32)), gap=14, h=100),
+               held_count()), gap=14, h=100),
     paragraph("TipLabel", "small", sample="Gives 2000 gold.", h=70),
     price_button("ComfirmBtn", "green", label("ClaimLabel", "caption", sample="Claim", left=10, right=10, top=2, bottom=9), w=220, h=62), gap=8)),
     zOrder=100)

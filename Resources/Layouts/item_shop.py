@@ -47,8 +47,7 @@ SHOP = canvas("SubCanvas",
 POP = window("CanvasPop", 560, 360, canvas("CanvasMain", column(
     row(custom("CanvasItem", "ItemCanvas.xml", size=96),
         column(label("NameLabel", "heading", START, sample="Pouch of Gold"),
-               row(label("ShowNumLabel", "body", START, sample="Held:", w=90), label("haveNum", "body", START, sample="12", w=70),
-                   label("MaxNum", "body", START, sample="/ 999", w=90), gap=4, h=32)), gap=14, h=100),
+               held_count()), gap=14, h=100),
     paragraph("TipLabel", "small", sample="Gives 2000 gold."),
     price_button("ComfirmBtn", amount="NumLabel", currency="ProduceImage", source="laurel", w=220, h=62), gap=8)), zOrder=100)
 

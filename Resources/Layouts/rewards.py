@@ -33,8 +33,7 @@ CELLS = canvas("AllItem", grid(5, *(custom(f"CanvasItem_{number}", "GetRewardCel
 INFO = window("ItemInfoAlert", 560, 290, canvas("CanvasMain", column(
     row(custom("CanvasItem", "ItemCanvas.xml", size=96), custom("HeroHead", "HeroHeadNorm.xml", size=96),
         column(label("NameLabel", "heading", START, sample="Pouch of Gold"),
-               row(label("ShowNumLabel", "body", START, sample="Held:", w=90), label("haveNum", "body", START, sample="12", w=70),
-                   label("MaxNum", "body", START, sample="/ 999", w=90), gap=4, h=32)), gap=14, h=100),
+               held_count()), gap=14, h=100),
     paragraph("TipLabel", "small", sample="Gives 2000 gold."),
     paragraph("HeroTipLabel", "small", sample="Strikes the nearest foe."), gap=8)), zOrder=100)
 

@@ -85,8 +85,7 @@ def reward_items():
 ITEM_POP = window("CanvasPop", 560, 320, canvas("CanvasMain", column(
     row(custom("CanvasItem", "ItemCanvas.xml", size=96),
         column(label("NameLabel", "heading", START, sample="Gold Key"),
-               row(label("ShowNumLabel", "body", START, sample="Held:", w=90), label("haveNum", "heading", START, sample="12", w=70),
-                   label("MaxNum", "body", START, sample="/ 999", w=90), gap=4, h=32)), gap=14, h=100),
+               held_count(count_style="heading")), gap=14, h=100),
     paragraph("TipLabel", "small", sample="Opens a golden chest."), gap=8)), zOrder=100)
 
 CLAIM_ROW = template("", backed("card", column(

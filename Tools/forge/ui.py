@@ -250,6 +250,14 @@ def price(amount="NumLabel", currency="ProduceImage", source="gold", **place):
     return row(icon(currency, source, side), label(amount, "number", START, sample="1,250", h=side), gap=4, **place)
 
 
+def held_count(count_style="body"):
+    """The words "Held:", the count and the stack's limit that an item window shows under the item's name: from the
+    name's own edge, as the words that follow it, never centred under it."""
+    return row(label("ShowNumLabel", "body", START, sample="Held:", w=90),
+               label("haveNum", count_style, START, sample="12", w=70),
+               label("MaxNum", "body", START, sample="/ 999", w=90), gap=4, h=32, left=0)
+
+
 def price_tag(name, amount="NumLabel", currency="ProduceImage", source="gold", **place):
     """A price on a dark tag of its own."""
     return canvas(name, price(amount, currency, source, left=4, right=8), surface="glass", **{"h": 36, **place})

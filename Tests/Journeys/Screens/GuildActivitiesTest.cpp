@@ -8,6 +8,7 @@
 #include "App/Globals.h"
 #include "App/TextUtil.h"
 #include "Data/Records/Building.h"
+#include "Engine/Node.h"
 #include "Model/CItemMgr.h"
 #include "Model/DungePlayer.h"
 #include "Model/Objects/Building.h"
@@ -34,6 +35,7 @@
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Image.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
@@ -303,6 +305,17 @@ void BuyInTheMarket(Driver& game, const std::string& shots) {
                     testing::HasSubstr(std::to_string(held) + " / "));
         EXPECT_EQ(Driver::text(Market(), "CanvasPop.CanvasMain.MaxNum"), "");
     }
+    // The held line starts where the item's name starts, on the side that both are read from.
+    const auto wordsOf = [](std::string_view path) {
+        const auto* label = dynamic_cast<const D_Label*>(Driver::find(Market(), path));
+        return label && label->GetTextNode() ? label->GetTextNode()->getWorldBoundingBox() : engine::Rect();
+    };
+    const engine::Rect name = wordsOf("CanvasPop.CanvasMain.NameLabel");
+    const engine::Rect heldWords = wordsOf("CanvasPop.CanvasMain.ShowNumLabel");
+    if (g_Lang == kLangArabic)
+        EXPECT_NEAR(heldWords.maxX(), name.maxX(), 2);
+    else
+        EXPECT_NEAR(heldWords.minX(), name.minX(), 2);
     game.screenshot("guild_market_goods_" + shots);
     game.tap(Market(), "CanvasPop.CanvasMain.ComfirmBtn");
     game.waitUntil([&] { return Goods(kCommon, index).sold == 1 && Me().GetCaravanExp() > 0; });
