@@ -12,6 +12,10 @@ _GAUGE_WIDTH, _GAUGE_HEIGHT, _PURSE_WIDTH = 224, 50, 168
 _BAR_TOP = MARGIN  # as far from the window's top as from its side, so that no figure touches the border
 # Forms keep their top edges out of the crystal gauge, the second of the two.
 assert HUD_GAUGE_BAND == (_BAR_TOP + _GAUGE_HEIGHT, _BAR_TOP + 2 * _GAUGE_HEIGHT)
+_FIGURE_HEIGHT, _FIGURE_BOTTOM, _FIGURE_INSETS = 30, 2, (10, 54)
+# Nor over part of a gauge's figure, its amount.
+assert HUD_FIGURE_FEET == tuple(_BAR_TOP + gauge * _GAUGE_HEIGHT - _FIGURE_BOTTOM for gauge in (1, 2))
+assert HUD_FIGURE_SPAN == (MARGIN + _FIGURE_INSETS[1], MARGIN + _GAUGE_WIDTH - _FIGURE_INSETS[0])
 
 
 def medallion(width, height, colour="slate"):
@@ -72,7 +76,8 @@ def _gauge(name, bar_name, colour, source):
     return canvas(name,
                   label("MaxLabel", "tiny", END, font_size=14, sample="Max:5,000", left=8, right=52, top=0),
                   bar(bar_name, colour, h=30, left=0, right=22, bottom=2),
-                  label("Label", "number", END, sample="1,250", h=30, left=10, right=54, bottom=2),
+                  label("Label", "number", END, sample="1,250", h=_FIGURE_HEIGHT, left=_FIGURE_INSETS[0], right=_FIGURE_INSETS[1],
+                        bottom=_FIGURE_BOTTOM),
                   icon("Image", source, 48, right=0, bottom=-4), size=(_GAUGE_WIDTH, _GAUGE_HEIGHT))
 
 

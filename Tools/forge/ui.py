@@ -36,6 +36,13 @@ _WINDOW_PAD, _WINDOW_HEAD = 32, 56
 # it in two, leaving a sliver above the form, so a form moves to the nearer end of the band, room allowing.
 HUD_GAUGE_BAND = (62, 112)
 _FORM_MARGIN = 8
+# The feet of the gauges' figures, money and crystal, from the top of a design-size layout, and the span of their
+# labels in from either side edge. A form leaves each figure whole or hides it whole: neither its frame nor the close
+# button that hangs over its corner stands over part of one, as a stroke hidden there, such as the tail of a comma,
+# makes "1,272" read as "1.272".
+HUD_FIGURE_FEET = (60, 110)
+HUD_FIGURE_SPAN = (66, 226)
+_CLOSE_OVERHANG = 14  # how far a form's close button hangs out over its corner, up and out
 
 
 # Groups: they arrange controls without becoming one
@@ -356,12 +363,12 @@ def stars(pattern, count, size=28, first=1, **place):
 # Whole layouts
 
 
-def _window_parts(width, title, close, ground=None):
+def _window_parts(width, title, close, ground=None, close_top=-_CLOSE_OVERHANG):
     banner = min(440, width - 150)
     return [ground,
             title and canvas("TitleBkgCanvs", skinned("TitleBkg", skin.ribbon), w=banner, h=68, top=-20),
             title and label(title, "title", on_dark=True, sample="Title", w=banner - 110, h=30, top=-7),
-            close and icon(close, "close", 60, top=-14, right=-14, Touch=2)]
+            close and icon(close, "close", 60, top=close_top, right=-_CLOSE_OVERHANG, Touch=2)]
 
 
 def _window_content(children, title):
@@ -389,14 +396,26 @@ def layout(layout_file, *children, size=None, mirror=True, on_dark=True, **attri
     return layout_file
 
 
-def _form_top(height):
-    """The middle of the layout, unless a form's top edge would fall inside the crystal gauge's band."""
+def _form_top(width, height):
+    """The middle of the layout, unless a form's top edge would fall above the money figure's foot, or inside the crystal
+    gauge's band: then the nearer end of the band, or the lower end where a form from the upper end would cut through
+    the crystal figure with its side edge."""
     middle = (DESIGN_SIZE[1] - height) // 2
+    if middle < HUD_FIGURE_FEET[0]:
+        return min(HUD_FIGURE_FEET[0], DESIGN_SIZE[1] - height)
     upper, lower = HUD_GAUGE_BAND
     if not upper < middle < lower:
         return middle
     fits_lower = lower + height <= DESIGN_SIZE[1] - _FORM_MARGIN
-    return lower if fits_lower and lower - middle < middle - upper else upper
+    cuts_the_figure = HUD_FIGURE_SPAN[0] < (DESIGN_SIZE[0] - width) / 2 < HUD_FIGURE_SPAN[1]
+    return lower if fits_lower and (cuts_the_figure or lower - middle < middle - upper) else upper
+
+
+def _close_top(top):
+    """Where a form's close button stands from the form's top: over the corner, but not above the foot of a figure that
+    the form leaves in sight."""
+    feet = [foot for foot in HUD_FIGURE_FEET if foot <= top]
+    return max(-_CLOSE_OVERHANG, max(feet) - top) if feet else -_CLOSE_OVERHANG
 
 
 def form(layout_file, width, height, *children, title="TitleLabel", close="CloseImg", **options):
@@ -404,10 +423,11 @@ def form(layout_file, width, height, *children, title="TitleLabel", close="Close
 
     It inherits "FrameBkgCanvs", the title and the close button from a base layout that all forms of its size share.
     """
-    top = _form_top(height)
+    top = _form_top(width, height)
     ground = canvas("FrameBkgCanvs", surface="window")
     base = layout(f"form_{width}x{height}_{title or 'untitled'}_{close or 'fixed'}.xml",
-                  stack(_window_parts(width, title, close, ground), size=(width, height), top=top), size=DESIGN_SIZE)
+                  stack(_window_parts(width, title, close, ground, _close_top(top)), size=(width, height), top=top),
+                  size=DESIGN_SIZE)
     children = list(flatten(children))
     content = _window_content([child for child in children if not child.floating], title)
     return layout(layout_file, stack(content, size=(width, height), top=top), [child for child in children if child.floating],
