@@ -69,7 +69,8 @@ void ScrollView::removeAllChildren(bool cleanUp) {
 
 void ScrollView::visitContent(Renderer& renderer) {
     if (!m_clips) return Node::visitContent(renderer);
-    renderer.clipToRect({Point(), getViewSize()}, [&] { Node::visitContent(renderer); });
+    const Rect shown = m_shownPart.isEmpty() ? Rect(Point(), getViewSize()) : m_shownPart;
+    renderer.clipToRect(shown, [&] { Node::visitContent(renderer); });
 }
 
 Point ScrollView::minContainerOffset() const {

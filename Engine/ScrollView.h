@@ -50,6 +50,9 @@ public:
     // Both on by default. Without bouncing, every offset is held within the limits.
     void setBounceable(bool bounces) { m_bounces = bounces; }
     void setClippingToBounds(bool clips) { m_clips = clips; }
+    // Narrows what the view shows of its content to this part of the view, with nothing else changed: the content keeps
+    // its place and its offsets. An empty part shows the whole view.
+    void setShownPart(const Rect& part) { m_shownPart = part; }
     bool isClippingToBounds() const { return m_clips; }
 
     // The delegate hears of every call, and of each frame of an animation.
@@ -131,6 +134,7 @@ private:
     bool m_touchMoved = false;
     bool m_bounces = true;
     bool m_clips = true;
+    Rect m_shownPart;
 };
 
 }  // namespace engine

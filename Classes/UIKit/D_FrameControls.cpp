@@ -205,6 +205,8 @@ D_Control* loadListBox(const Blueprint& element) {
     auto* list = element.make<D_ListBox>(element.text("ScrollViewDir") == "0" ? Horizontal : Vertical);
     list->SetHFillOrder(IsArial() != (element.integer("HFillOrder") != 0));
     list->SetVFillOrder(element.integer("VFillOrder") != 0);
+    // A screen that steps the row with buttons of its own beside it.
+    if (element.has("MoreArrows") && !element.isTrue("MoreArrows")) list->SetOwnMoreHints(false);
     for (auto* child = element.xml().FirstChildElement("Template"); child;
          child = child->NextSiblingElement("Template")) {
         list->AddTemplate(static_cast<D_Canvas*>(element.frame._loadControl(*child, element.width, element.height)));

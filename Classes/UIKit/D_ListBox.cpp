@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -325,11 +324,19 @@ const D_Control* D_ListBox::GetMoreHint(bool before) const {
     return before ? m_ownBefore : m_ownAfter;
 }
 
+engine::Rect D_ListBox::GetCardsWindow() const {
+    const engine::Point from = convertToWorldSpace({m_cardsLeft, 0});
+    const engine::Point to =
+        convertToWorldSpace({static_cast<float>(Width()) - m_cardsRight, static_cast<float>(Height())});
+    return {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
+}
+
 void D_ListBox::_updateMoreHints() {
-    if (m_moreBefore) m_moreBefore->setVisible(HasMoreBefore());
-    if (m_moreAfter) m_moreAfter->setVisible(HasMoreAfter());
     const bool own = m_ownHints && !isVertical();
     if (own && !m_ownBefore && _isOutsideCell()) _makeOwnHints();
+    _fitCardsWindow();
+    if (m_moreBefore) m_moreBefore->setVisible(HasMoreBefore());
+    if (m_moreAfter) m_moreAfter->setVisible(HasMoreAfter());
     if (!m_ownBefore) return;
     _placeOwnHints();
     m_ownBefore->setVisible(own && HasMoreBefore());
@@ -373,23 +380,6 @@ namespace {
 
 constexpr float kHintGap = 4;               // design units between an arrow beside the row and the row's edge
 constexpr float kLargestNeighbour = 0.25f;  // of the window: larger controls are its pages and grounds
-constexpr float kWholeSlack = 2;  // pixels by which a card wholly in sight may pass the row's edge, in rounding
-
-// Each line of words that a card shows, its name, need and price, and each button on it, such as its "i" or a map's
-// flag, in world coordinates.
-void CollectWordLines(const engine::Node& node, const engine::Node& card, std::vector<engine::Rect>& lines) {
-    if (!node.isVisible()) return;
-    const auto* control = dynamic_cast<const D_Control*>(&node);
-    // Not the button that the whole card is.
-    const engine::Rect box = node.getWorldBoundingBox(), face = card.getWorldBoundingBox();
-    const bool button = control && &node != &card && control->IsTouchEnable() &&
-                        box.size.width * box.size.height < face.size.width * face.size.height / 2;
-    if (dynamic_cast<const D_Label*>(&node) || button) {
-        lines.push_back(box);
-        return;
-    }
-    for (const engine::Node* child : node.getChildren()) CollectWordLines(*child, card, lines);
-}
 
 // Whether anything of the window beside the row, a button, a line of words or another list, lies in `area` (world
 // coordinates); the panels that hold the row are its ground, and a control as large as a page of the window is ground
@@ -414,17 +404,14 @@ bool AnythingIn(const engine::Node& node, const engine::Node& row, const engine:
 
 }  // namespace
 
-// The arrow on the left points left, whichever of its ends the row starts at. It stands beside the row where the
-// row's frame leaves it room, else at the row's edge, at a height where the cards wholly in sight there show no words
-// or buttons: never over such a card's name, need or price.
-void D_ListBox::_placeOwnHints() {
+bool D_ListBox::_hasRoomBeside(bool atRight) const {
     const float width = static_cast<float>(m_ownBefore->Width()), height = static_cast<float>(m_ownBefore->Height());
     const float middle = (static_cast<float>(Height()) - height) / 2;
     const float gap = kHintGap * D_UI::Instance()->GetScale();
-    const bool firstAtRight = fillsFromFarEnd();
     // The window that holds the row, whose margin beside it may take the arrow.
     const engine::Node* window = this;
     for (const engine::Node* up = getParent(); dynamic_cast<const D_Control*>(up); up = up->getParent()) window = up;
+    if (window == this) return false;
     // Its framed ground where it has one, since the root of a window over the shade may fill the screen.
     const engine::Node* ground = window;
     for (const engine::Node* part : window->getChildren()) {
@@ -432,17 +419,74 @@ void D_ListBox::_placeOwnHints() {
         if (control && control->isVisible() && control->GetName() == "FrameBkgCanvs") ground = part;
     }
     const engine::Rect frame = ground->getWorldBoundingBox();
+    const float besideX = atRight ? static_cast<float>(Width()) + gap : -gap - width;
+    const engine::Point besideAt = convertToWorldSpace({besideX, middle});
+    const engine::Point besideEnd = convertToWorldSpace({besideX + width, middle + height});
+    const engine::Rect beside(besideAt.x, besideAt.y, besideEnd.x - besideAt.x, besideEnd.y - besideAt.y);
+    return frame.contains(beside.origin) && frame.contains({beside.maxX(), beside.maxY()}) &&
+           !AnythingIn(*window, *this, beside, frame.size.width * frame.size.height * kLargestNeighbour);
+}
+
+std::pair<float, float> D_ListBox::_hintsReach() const {
+    const float gap = kHintGap * D_UI::Instance()->GetScale();
+    const float width = static_cast<float>(Width());
+    float left = 0, right = 0;
+    if (m_ownHints && m_ownBefore && !isVertical()) {
+        const float reach = static_cast<float>(m_ownBefore->Width()) + gap;
+        const bool firstAtRight = fillsFromFarEnd();
+        for (const bool before : {true, false}) {
+            const bool atRight = before == firstAtRight;
+            if ((before ? HasMoreBefore() : HasMoreAfter()) && !_hasRoomBeside(atRight))
+                (atRight ? right : left) = reach;
+        }
+    }
+    for (const bool before : {true, false}) {
+        const D_Control* hint = before ? m_moreBefore : m_moreAfter;
+        if (!hint || !(before ? HasMoreBefore() : HasMoreAfter())) continue;
+        const engine::Rect place = hint->getWorldBoundingBox();
+        const engine::Point from = convertToNodeSpace(place.origin);
+        const engine::Point to = convertToNodeSpace({place.maxX(), place.maxY()});
+        const float low = std::min(from.x, to.x), high = std::max(from.x, to.x);
+        if (std::max(from.y, to.y) <= 0 || std::min(from.y, to.y) >= static_cast<float>(Height())) continue;
+        if (high <= 0 || low >= width) continue;  // beside the row
+        if (low + high < width) {
+            left = std::max(left, high + gap);
+        } else {
+            right = std::max(right, width - low + gap);
+        }
+    }
+    return {left, right};
+}
+
+// The cards keep their places: only what shows of them narrows, on the side of each arrow shown over the row, so that
+// the card beneath an arrow reads as cut there. A row of items wider than what would show, such as a map, shows its
+// whole width under arrows that its screen keeps clear of what matters.
+void D_ListBox::_fitCardsWindow() {
+    auto [left, right] = isVertical() || m_items.empty() ? std::pair<float, float>{} : _hintsReach();
+    if (!m_items.empty() && lengthOf(*m_items.front()) > static_cast<float>(Width()) - left - right) left = right = 0;
+    if (left == m_cardsLeft && right == m_cardsRight) return;
+    m_cardsLeft = left;
+    m_cardsRight = right;
+    const engine::Rect shown = left == 0 && right == 0
+                                   ? engine::Rect()
+                                   : engine::Rect(left, 0, std::max(1.0f, static_cast<float>(Width()) - left - right),
+                                                  static_cast<float>(Height()));
+    m_view->setShownPart(shown);
+    m_container->D_Control::setRectTouch(shown);
+}
+
+// The arrow on the left points left, whichever of its ends the row starts at. It stands beside the row where the
+// row's frame leaves it room, else at the row's edge, where the row shows nothing of its cards while it is shown.
+void D_ListBox::_placeOwnHints() {
+    const float width = static_cast<float>(m_ownBefore->Width()), height = static_cast<float>(m_ownBefore->Height());
+    const float middle = (static_cast<float>(Height()) - height) / 2;
+    const float gap = kHintGap * D_UI::Instance()->GetScale();
+    const bool firstAtRight = fillsFromFarEnd();
     for (D_Control* hint : {m_ownBefore, m_ownAfter}) {
         const bool atRight = (hint == m_ownBefore) == firstAtRight;
         const float besideX = atRight ? static_cast<float>(Width()) + gap : -gap - width;
-        const engine::Point besideAt = convertToWorldSpace({besideX, middle});
-        const engine::Point besideEnd = convertToWorldSpace({besideX + width, middle + height});
-        const engine::Rect beside(besideAt.x, besideAt.y, besideEnd.x - besideAt.x, besideEnd.y - besideAt.y);
         engine::Point at{besideX, middle};
-        const bool room = window != this && frame.contains(beside.origin) &&
-                          frame.contains({beside.maxX(), beside.maxY()}) &&
-                          !AnythingIn(*window, *this, beside, frame.size.width * frame.size.height * kLargestNeighbour);
-        if (!room) at = {atRight ? static_cast<float>(Width()) - width : 0.0f, _heightClearOfWords(atRight, middle)};
+        if (!_hasRoomBeside(atRight)) at = {atRight ? static_cast<float>(Width()) - width : 0.0f, middle};
         hint->setPosition(at);
         D_Image* arrow = nullptr;
         for (engine::Node* child : hint->getChildren()) {
@@ -452,45 +496,6 @@ void D_ListBox::_placeOwnHints() {
         const char* look = atRight ? kHintRightward : kHintLeftward;
         if (arrow && arrow->GetImage().name != look) arrow->SetImage(look);
     }
-}
-
-float D_ListBox::_heightClearOfWords(bool atRight, float middle) const {
-    const float width = static_cast<float>(m_ownBefore->Width()), height = static_cast<float>(m_ownBefore->Height());
-    const float left = atRight ? static_cast<float>(Width()) - width : 0.0f;
-    // The heights, in the row, of the words of the cards that reach under the arrow's place.
-    std::vector<std::pair<float, float>> taken;
-    std::vector<engine::Rect> lines;
-    for (const D_Canvas* item : m_items) {
-        // Of the cards wholly in sight: one cut by the row's edge is the one the arrow tells of.
-        const engine::Rect face = item->getWorldBoundingBox();
-        const float faceLeft = convertToNodeSpace(face.origin).x, faceRight = convertToNodeSpace({face.maxX(), 0}).x;
-        if (faceLeft < -kWholeSlack || faceRight > static_cast<float>(Width()) + kWholeSlack) continue;
-        lines.clear();
-        CollectWordLines(*item, *item, lines);
-        for (const engine::Rect& line : lines) {
-            const engine::Point from = convertToNodeSpace(line.origin);
-            const engine::Point to = convertToNodeSpace({line.maxX(), line.maxY()});
-            if (to.x <= left || from.x >= left + width) continue;
-            taken.emplace_back(from.y, to.y);
-        }
-    }
-    const auto clear = [&](float y) {
-        return std::ranges::none_of(taken,
-                                    [&](const auto& span) { return span.first < y + height && span.second > y; });
-    };
-    if (clear(middle)) return middle;
-    // Else the clear height nearest the middle: just above or below a line of words.
-    std::vector<float> heights;
-    for (const auto& [from, to] : taken) {
-        heights.push_back(to);
-        heights.push_back(from - height);
-    }
-    std::optional<float> best;
-    for (const float y : heights) {
-        if (y < 0 || y + height > static_cast<float>(Height()) || !clear(y)) continue;
-        if (!best || std::abs(y - middle) < std::abs(*best - middle)) best = y;
-    }
-    return best.value_or(middle);
 }
 
 void D_ListBox::_stepFromHint(D_Control* hint) {
@@ -590,6 +595,7 @@ void D_ListBox::ResetSize(int width, int height) {
     D_Control::ResetSize(width, height);
     m_container->ResetSize(width, height);
     m_view->setViewSize({width, height});
+    m_cardsLeft = m_cardsRight = -1;  // what shows of the cards is fitted to the new width
     _updateContainerSize();
     _updateItemPos();
     scrollViewDidScroll(m_view);

@@ -90,11 +90,15 @@ public:
     // Controls that the list shows while items lie past its edge on the side of its first item, and of its last.
     // Without them a row (a horizontal list) shows arrows of its own at its edges, which step one item a tap, so that
     // a card cut by the row's edge reads as more; a screen with arrows of its own next to the row turns them off.
+    // Where a shown arrow stands over the row's edge, the row shows nothing of its cards beneath it: the arrow stands
+    // beside what shows of the cards, never over a whole card.
     void SetMoreHints(D_Control* before, D_Control* after);
     void SetOwnMoreHints(bool shown);
     // What tells of items past the edge on the side of the first item, or of the last: the screen's control, else
     // the list's own arrow once made; null when nothing does.
     const D_Control* GetMoreHint(bool before) const;
+    // Where the row shows its cards, in world coordinates: the whole list, or the part of it between its arrows.
+    engine::Rect GetCardsWindow() const;
     void GotoFirstItem(bool animated = false);
     void GotoLastItem(bool animated = false);
 
@@ -153,10 +157,13 @@ private:
     void _updateEmptyLine();
     void _updateMoreHints();
     void _makeOwnHints();
+    // Whether an arrow can stand beside the row, clear of the window's other controls, instead of over its edge.
+    bool _hasRoomBeside(bool atRight) const;
     void _placeOwnHints();
-    // Where, in the row, an arrow at that edge covers no words or buttons of the cards wholly in sight there,
-    // nearest `middle`.
-    float _heightClearOfWords(bool atRight, float middle) const;
+    // How far the arrows shown, the screen's or the list's own at its edges, reach over the row from its left and
+    // right edges.
+    std::pair<float, float> _hintsReach() const;
+    void _fitCardsWindow();
     void _stepFromHint(D_Control* hint);
     bool _isOutsideCell() const;
     std::pair<int, int> window() const;
@@ -179,6 +186,7 @@ private:
     bool m_ownHints = true;
     D_Control* m_ownBefore = nullptr;  // children of the list
     D_Control* m_ownAfter = nullptr;
+    float m_cardsLeft = 0, m_cardsRight = 0;  // what shows of the cards, short of the row's edges by these lengths
     bool m_clicked = false;
     bool m_fillsUpward = false;
     bool m_fillsLeftward = false;

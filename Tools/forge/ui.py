@@ -178,8 +178,10 @@ def _set_ground(group, on_dark):
         _set_ground(child, on_dark)
 
 
-def listbox(name, *templates, horizontal=False, **place):
-    return Control("ListBox", name, *templates, ScrollViewDir=not horizontal, **place)
+def listbox(name, *templates, horizontal=False, arrows=True, **place):
+    """A list; a row whose screen steps it with buttons of its own beside it takes `arrows=False`, and shows none of
+    the arrows that a row filled past its width shows at its edges."""
+    return Control("ListBox", name, *templates, ScrollViewDir=not horizontal, MoreArrows=None if arrows else 0, **place)
 
 
 def template(name, *children, **place):

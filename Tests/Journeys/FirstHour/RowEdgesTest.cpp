@@ -2,8 +2,8 @@
 // edge, which steps the row, in both directions of writing. Each form of the catalogue is opened with its rows filled
 // past their width, at the first cards and at the last; and the spell workshop's spells and what the keep's next
 // level opens and the barracks' kinds are reached by taps, at the windows where their rows were found cut. No arrow
-// lies over the words of a card wholly in sight, and no card is cut at the row's top or foot; the spells' arrows stand
-// beside their row, clear of every whole card.
+// lies over a card wholly in sight, and no card is cut at the row's top or foot: an arrow stands beside the cards, or
+// over the cut edge of the card it tells of, in either direction of writing and in a wide and a square window.
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -65,7 +65,7 @@ bool Shown(const D_Control* hint) {
 // Each arrow that the row shows, where it lies, with each card wholly in sight between the row's edges.
 void ForEachArrowAndWholeCard(const D_ListBox& row,
                               const std::function<void(const engine::Rect& arrow, const D_Canvas& card)>& look) {
-    const engine::Rect box = row.getWorldBoundingBox();
+    const engine::Rect box = row.GetCardsWindow();
     for (const bool before : {true, false}) {
         const D_Control* hint = row.GetMoreHint(before);
         if (!Shown(hint)) continue;
@@ -78,10 +78,21 @@ void ForEachArrowAndWholeCard(const D_ListBox& row,
     }
 }
 
+// A row's arrows stand beside its cards, or over the cut edge of a card that they tell of: neither lies over a card
+// wholly in sight, even at its edge.
+void ExpectArrowsBesideTheCards(const D_ListBox& row, const std::string& where) {
+    ForEachArrowAndWholeCard(row, [&](const engine::Rect& place, const D_Canvas& card) {
+        const engine::Rect face = card.getWorldBoundingBox();
+        const engine::Rect over = place.intersection(face);
+        EXPECT_FALSE(place.intersects(face) && over.size.width > kRounding && over.size.height > kRounding)
+            << where << ": the row's arrow lies " << over.size.width << " pixels over a whole card";
+    });
+}
+
 // Each card that the row's edge cuts has the arrow on that side shown; `where` names the form and the row's scroll.
 // Counts the cut cards.
 int CheckRow(const D_ListBox& row, const std::string& where) {
-    const engine::Rect box = row.getWorldBoundingBox();
+    const engine::Rect box = row.GetCardsWindow();
     const float middle = box.minX() + box.size.width / 2;
     const auto hintAt = [&](bool left) {
         for (const bool before : {true, false}) {
@@ -108,6 +119,8 @@ int CheckRow(const D_ListBox& row, const std::string& where) {
         };
         look(card);
     });
+    // Nor over a whole card at all: it stands beside the cards, or over the cut edge of the card it tells of.
+    ExpectArrowsBesideTheCards(row, where);
     // A card stands whole between the row's top and foot: a card taller than its row is cut at its head or foot,
     // where nothing scrolls.
     for (const D_Canvas* card : row.GetItems()) {
@@ -134,17 +147,6 @@ int CheckRow(const D_ListBox& row, const std::string& where) {
         }
     }
     return cut;
-}
-
-// A row whose window leaves room beside it shows its arrows there: neither lies over a card wholly in sight, even at
-// its edge.
-void ExpectArrowsBesideTheCards(const D_ListBox& row, const std::string& where) {
-    ForEachArrowAndWholeCard(row, [&](const engine::Rect& place, const D_Canvas& card) {
-        const engine::Rect face = card.getWorldBoundingBox();
-        const engine::Rect over = place.intersection(face);
-        EXPECT_FALSE(place.intersects(face) && over.size.width > kRounding && over.size.height > kRounding)
-            << where << ": the row's arrow lies " << over.size.width << " pixels over a whole card";
-    });
 }
 
 class RowEdges : public testing::TestWithParam<Window> {
@@ -212,9 +214,7 @@ TEST_P(RowsReached, TheSpellsAndWhatTheKeepOpensShowThatTheyScroll) {
     auto* spells = room->ui().Find<D_ListBox>("CanvasMain.CanvasMagic.ListBoxMagicInfo");
     ASSERT_TRUE(spells);
     const int bought = GetMainPlayer()->GetMagicKindsHeld();
-    ExpectArrowsBesideTheCards(*spells, "rows_spells");
     lookAlong(*spells, "rows_spells");
-    ExpectArrowsBesideTheCards(*spells, "rows_spells a step on");
     EXPECT_EQ(GetMainPlayer()->GetMagicKindsHeld(), bought) << "the arrow's tap buys nothing beneath it";
     game->tap(PropRoomFrame::Instance(), "CloseImg");
     game->run(0.5);
@@ -254,6 +254,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, RowsReached,
                                          DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
                          [](const auto& info) { return info.param.shotSuffix(); });
 
-INSTANTIATE_TEST_SUITE_P(Windows, RowEdges, testing::Values(Window{1280, 720, "en"}, Window{1024, 768, "ar"}), Name);
+INSTANTIATE_TEST_SUITE_P(Windows, RowEdges,
+                         testing::Values(Window{1280, 720, "en"}, Window{1280, 720, "ar"}, Window{1024, 768, "en"},
+                                         Window{1024, 768, "ar"}),
+                         Name);
 
 }  // namespace
