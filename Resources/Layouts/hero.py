@@ -232,19 +232,22 @@ def draw_button(name, *children, **place):
                   *children, touch=True, **{"size": (DRAW_BUTTON_W, 100), **place})
 
 
+RECRUIT_CARD = (180, 230)
+
 RECRUIT = canvas("HeroRecruiCanvs",
                  label("TipName", "heading", h=30, left=10, right=10, top=0),
                  label("HeroTipLabel", "body", h=26, top=32, left=10, right=10),
                  canvas("HonorCanvs", row(icon(None, "honour", 30), label("Label", "heading", START, sample="1200"), gap=6, w=160), h=36, top=60, right=10, w=170),
-                 image("LightImg", "ui/res/hero/recruit_light.png", size=160, top=290),
+                 image("LightImg", "ui/res/hero/recruit_light.png", size=160, top=310),
+                 # The drawn heroes on cards of a hero's usual size, their names in the type of every big card.
                  canvas("InfoCanvs",
-                        row(custom("RecruitInfo_1", "HeroHeadBig.xml", size=(150, 192)), custom("RecruitInfo_2", "HeroHeadBig.xml", size=(150, 192)),
-                            custom("RecruitInfo_3", "HeroHeadBig.xml", size=(150, 192)), gap=40, w=530, h=192),
+                        row(*(custom(f"RecruitInfo_{slot}", "HeroHeadBig.xml", size=RECRUIT_CARD) for slot in (1, 2, 3)),
+                            gap=40, w=3 * RECRUIT_CARD[0] + 2 * 40, h=RECRUIT_CARD[1]),
                         custom("PosyItem", "ItemCanvas.xml", size=120),
                         image("HeroImgPlay_1", size=90, left=30, top=40), image("HeroImgPlay_2", size=90, top=40), image("HeroImgPlay_3", size=90, right=30, top=40),
-                        h=200, top=80, left=0, right=0),
+                        h=RECRUIT_CARD[1], top=78, left=0, right=0),
                  canvas("BuildingCanvs", icon("Img", "icon/shop/2_2.png", 76, touch=True, top=0), label("Label", "tiny", h=22, bottom=0),
-                        size=(110, 96), top=296, right=0),
+                        size=(110, 96), top=310, right=0),
                  canvas("RecruitCanvs",
                         canvas("CashCanvs", row(
                             draw_button("OnceCanvs",

@@ -132,10 +132,11 @@ void HeroCase::start() {
 void ExpectTheNameReadable(const D_Control* card, const std::string& where) {
     constexpr float kCardNameType = 16;      // design units of a big card's name
     constexpr float kLongNameShrink = 0.7f;  // of its type, that the longest names keep inside the name's band
+    constexpr float kRounding = 0.01f;       // pixels: a name shrunk to just that share measures a hair under it
     ASSERT_TRUE(card) << where;
     const auto* name = Controls(const_cast<D_Control*>(card)).FindOptional<D_Label>("HeroCanvas.NameLabel");
     ASSERT_TRUE(name) << where;
     if (!name->IsVisibleEx() || name->GetText().empty()) return;
-    EXPECT_GE(DrawnTypeSize(*name), kCardNameType * kLongNameShrink * D_UI::Instance()->GetScale())
+    EXPECT_GE(DrawnTypeSize(*name) + kRounding, kCardNameType * kLongNameShrink * D_UI::Instance()->GetScale())
         << where << ": \"" << name->GetText() << "\" drawn in type of " << DrawnTypeSize(*name) << " pixels";
 }

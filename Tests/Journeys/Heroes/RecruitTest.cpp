@@ -323,6 +323,14 @@ TEST_F(Recruit, ThreeForGemsFillAllSlotsAndCostThreePrices) {
         types.insert(static_cast<int>(std::lround(DrawnTypeSize(*name) * 2)));
     }
     EXPECT_EQ(types.size(), 1u) << "the names in " << types.size() << " types";
+    // On cards of a hero's usual size, clear of the building they fly to and of the buttons under them.
+    for (const char* slot : {"RecruitInfo_1", "RecruitInfo_2", "RecruitInfo_3"}) {
+        const D_Control* card = Driver::find(Screen(), std::string("HeroRecruiCanvs.InfoCanvs.") + slot);
+        ExpectTheNameReadable(card, slot);
+        for (const char* beside : {"HeroRecruiCanvs.BuildingCanvs", "HeroRecruiCanvs.RecruitCanvs.CashCanvs"})
+            EXPECT_FALSE(card->getWorldBoundingBox().intersects(Driver::find(Screen(), beside)->getWorldBoundingBox()))
+                << slot << " over " << beside;
+    }
     game->screenshot("heroes_recruit_three");
 }
 
