@@ -12,6 +12,7 @@
 #include "App/Random.h"
 #include "App/ScreenUtil.h"
 #include "App/TextUtil.h"
+#include "App/TimeUtil.h"
 #include "Battle/Presentation/ActionPlayer.h"
 #include "Battle/Presentation/ArmyPictures.h"
 #include "Battle/SceneBattleInterface.h"
@@ -805,8 +806,8 @@ void BattleFrame::_coolDownEnded(D_Control* timer) {
     Controls(found->second).SetVisible(kCoolDownSeconds, false);
 }
 
-// The seconds left of each card's cool-down, whole and rounded up, over its sweep: a card that takes no touch says
-// when it will.
+// The seconds left of each card's cool-down, whole and rounded up, over its sweep, named as seconds as every other
+// count of them is: a card that takes no touch says when it will.
 void BattleFrame::_showCoolDowns() {
     for (const auto& [id, seconds] : m_coolDowns) {
         const auto cell = m_spellCells.find(id);
@@ -815,7 +816,7 @@ void BattleFrame::_showCoolDowns() {
         const auto* timer = view.FindOptional<D_TimerImage>("CDTimer");
         if (!timer) continue;
         const int left = static_cast<int>(std::ceil(timer->getPercentage() / 100 * seconds - kCoolDownRounding));
-        view.SetText(kCoolDownSeconds, Format("%d", std::max(left, 1)));
+        view.SetText(kCoolDownSeconds, FormateSeconds(std::max(left, 1)));
     }
 }
 

@@ -458,6 +458,7 @@ TEST_P(RivalRaid, EverySpellTheWorkshopBottlesIsCastAndTheOtherCoolsDownMeanwhil
         ASSERT_TRUE(kind);
         // The card says when it will take a touch again: the seconds left, counting down.
         const int soon = SecondsLeft(cell);
+        EXPECT_EQ(Controls(cell).GetText("LabelCD"), FormateSeconds(soon)) << "a bare figure says not what it counts";
         EXPECT_GE(soon, kind->CoexistCD - 2);
         EXPECT_LE(soon, kind->CoexistCD);
         game->run(5);
