@@ -109,7 +109,13 @@ public:
 
     // ---- Entries
 
-    void ShowAttack();
+    // The two ways into a battle in the attack choice: a raid on a rival, or the campaign.
+    enum class AttackChoice { Raid, Campaign };
+    // Opens the attack choice with the way that the player is led to lit, as a raid's task or the campaign's guide
+    // leads; the Battle button lights the campaign.
+    void ShowAttack(AttackChoice lit);
+    // The card of the attack choice that is lit while it is open; null while it is shut.
+    const D_Control* GetLitAttackChoice() const;
     void ShowEditButton(bool enable);
     void UnLockMagic(uint32_t magicId);
 
@@ -186,7 +192,8 @@ private:
     void _beginMenuClick();
     // The name form has no way out but a name: while it is up, the HUD opens nothing and points at the form.
     static bool _waitsForName();
-    void _showAttack(bool show);
+    void _showAttack(bool show, AttackChoice lit = AttackChoice::Campaign);
+    void _openAttack(AttackChoice lit);
     void _showHiddenBtn(bool show);
     static bool _canEditLayout();
 
@@ -262,4 +269,5 @@ private:
     bool m_giftBagGlowOwed = false;  // shown and not yet glowed
     EffectPair m_nobilityAwardEffects;
     std::array<EffectSlot, 3> m_attackEffects;
+    std::optional<AttackChoice> m_litAttackChoice;  // while the attack choice is open
 };

@@ -208,7 +208,7 @@ void HelpFrame::_go(int tab, int tag) {
     }
     switch (tag) {
         case 1: return VipFrame::Instance()->Show();
-        case 6: return closeAnd([] { GameFrame::Instance()->ShowAttack(); });
+        case 6: return closeAnd([] { GameFrame::Instance()->ShowAttack(GameFrame::AttackChoice::Raid); });
         case 7: return DungenMainFrame::Instance()->Show();
         case 8:
             if (!g_bMonsterAtk) return showTipInfo(g_strMonsterTime);

@@ -68,7 +68,7 @@ void GuideFrameDungenSub::_doStep() {
             break;
         case kAttackHand: _setHand(_hud("CanvasAttack.AttackCanvs"), true); break;
         case kDungeonHand:
-            GameFrame::Instance()->ShowAttack();
+            GameFrame::Instance()->ShowAttack(GameFrame::AttackChoice::Campaign);
             _setHand(_hud("CanvasAttack.AttackCanvasPop.AttackCanvas_2"), true);
             break;
         case kChapterHand:

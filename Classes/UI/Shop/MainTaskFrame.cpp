@@ -345,7 +345,7 @@ void MainTaskFrame::_route() {
     if (task.TaskID == kNameTask) return CreateRoleFrame::Instance()->Show();
     if (InTheCampaign(task)) return DungenMainFrame::Instance()->Show();
     switch (task.TaskID) {
-        case kAttackTask: return GameFrame::Instance()->ShowAttack();
+        case kAttackTask: return GameFrame::Instance()->ShowAttack(GameFrame::AttackChoice::Raid);
         case kDefenceTask:
             RequesCompleteActiveTask(kDefenceTask);
             if (SelfScene* home = HomeScene(); home && home->GetMapLayer())

@@ -677,7 +677,7 @@ void RewardTaskFrame::_goTo(const T_RewardTaskInfo& task) {
         case kDungeonTwo: return DungenMainFrame::Instance()->ShowDungeon(E_DungenGroupTab::Normal);
         case kRaidFirst:
         case kRaidFirst + 1:
-        case kRaidLast: return closeAnd(true, [] { GameFrame::Instance()->ShowAttack(); });
+        case kRaidLast: return closeAnd(true, [] { GameFrame::Instance()->ShowAttack(GameFrame::AttackChoice::Raid); });
         case kRecruit: return HeroFrame::Instance()->Show();
         case kSpells: return PropRoomFrame::Instance()->Show(player.GetBuildingByBaseId(kSpellRoom));
         case kDefence:

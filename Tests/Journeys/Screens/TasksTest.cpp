@@ -385,6 +385,10 @@ void FollowEachTasksGo(const DriverOptions& options) {
         } else if (task->Feat == static_cast<uint8_t>(server::Feat::RaidsWon)) {
             EXPECT_TRUE(Driver::find(GameFrame::Instance(), "CanvasAttack.AttackCanvasPop")->IsVisibleEx())
                 << what << ": the attack choice";
+            // Lit on the raid that the task asks for, not on the campaign.
+            EXPECT_EQ(GameFrame::Instance()->GetLitAttackChoice(),
+                      Driver::find(GameFrame::Instance(), "CanvasAttack.AttackCanvasPop.AttackCanvas_1"))
+                << what << ": the raid lit";
         } else if (task->Feat == static_cast<uint8_t>(server::Feat::BattlePower)) {
             EXPECT_TRUE(PointsAtTheBattlePower()) << what << ": the battle power pointed at";
         } else {

@@ -52,6 +52,8 @@ constexpr int kProtectionTab = 5;
 constexpr int kPlayerTarget = 1;  // of the alert that warns of losing the shield
 constexpr int kChoiceFrameEffect = 24;
 constexpr int kChoiceSparkleEffect = 25;
+constexpr const char* kRaidChoice = "AttackCanvas_1";
+constexpr const char* kCampaignChoice = "AttackCanvas_2";
 constexpr float kDrawerRise = 28;
 constexpr float kDrawerSeconds = 0.2f;
 
@@ -204,16 +206,25 @@ void GameFrame::_beginMenuClick() {
     _hideTipBtn(false);
 }
 
-void GameFrame::ShowAttack() {
-    if (m_pFrame) _attackClick();
+void GameFrame::ShowAttack(AttackChoice lit) {
+    if (m_pFrame) _openAttack(lit);
+}
+
+const D_Control* GameFrame::GetLitAttackChoice() const {
+    if (!m_litAttackChoice || !_isVisible(kAttackPop)) return nullptr;
+    return ui().In(kAttackPop).FindOptional(*m_litAttackChoice == AttackChoice::Raid ? kRaidChoice : kCampaignChoice);
 }
 
 void GameFrame::_attackClick() {
+    _openAttack(AttackChoice::Campaign);
+}
+
+void GameFrame::_openAttack(AttackChoice lit) {
     if (_waitsForName()) return;
     // Read first: dropping the selection closes the choice.
     const bool wasOpen = _isVisible(kAttackPop);
     _beginMenuClick();
-    _showAttack(!wasOpen);
+    _showAttack(!wasOpen, lit);
     StepManager::Instance()->checkStep();
 }
 
@@ -238,10 +249,11 @@ void GameFrame::_dungeonClick() {
     StepManager::Instance()->checkStep();
 }
 
-void GameFrame::_showAttack(bool show) {
+void GameFrame::_showAttack(bool show, AttackChoice lit) {
     D_Control* pop = ui().Find(kAttackPop);
     if (!pop) return;
     for (EffectSlot& effect : m_attackEffects) effect.Stop();
+    m_litAttackChoice.reset();
     pop->stopAllActions();
     pop->setScale(1);
     pop->setPosition({static_cast<float>(pop->getTag()), pop->getPosition().y});
@@ -249,9 +261,14 @@ void GameFrame::_showAttack(bool show) {
     if (!show) return;
 
     const Controls choices(pop);
-    m_attackEffects[0].Start(kChoiceFrameEffect, choices.Find("AttackCanvas_2"));
-    m_attackEffects[1].Start(kChoiceSparkleEffect, choices.Find("AttackCanvas_2"));
-    m_attackEffects[2].Start(kChoiceSparkleEffect, choices.Find("AttackCanvas_1"));
+    // The frame and a sparkle on the way that the player is led to, a sparkle on the other: a raid's task that lit the
+    // campaign pointed away from the raid that it asks for.
+    m_litAttackChoice = lit;
+    const char* litCard = lit == AttackChoice::Raid ? kRaidChoice : kCampaignChoice;
+    const char* otherCard = lit == AttackChoice::Raid ? kCampaignChoice : kRaidChoice;
+    m_attackEffects[0].Start(kChoiceFrameEffect, choices.Find(litCard));
+    m_attackEffects[1].Start(kChoiceSparkleEffect, choices.Find(litCard));
+    m_attackEffects[2].Start(kChoiceSparkleEffect, choices.Find(otherCard));
     const Player& player = *GetMainPlayer();
     const int price = player.GetFindBattleMoney();
     ShowPrice(choices, "AttackCanvas_1.MoneyCanvas.Label", price, player.GetMoney() >= price);
