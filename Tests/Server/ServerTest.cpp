@@ -1,7 +1,9 @@
 #include "Server/Server.h"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +29,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -387,6 +390,38 @@ TEST(ServerStart, SaysWhatIsInUseAndLeavesAnUnreadableDatabaseAlone) {
     const auto file = WriteFile(ScratchDir() / "damaged/accounts.db", rubbish);
     failsWith({.data = file.parent_path()}, "cannot use the database");
     EXPECT_EQ(ReadFile(file), rubbish);
+}
+
+// A server stopped with players on both ports comes back on the same ports at once, though the connections it
+// closed still wait out their time on them.
+TEST(ServerStart, ComesBackOnTheSamePortsAtOnceAfterItStops) {
+    const auto connectTo = [](uint16_t port) {
+        const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        return descriptor;
+    };
+    Options options = LocalServerOptions();
+    uint16_t webPort = 0;
+    std::vector<int> heldOpen;
+    {
+        Server first(options);
+        webPort = static_cast<uint16_t>(std::stoi(first.webUrl().substr(first.webUrl().rfind(':') + 1)));
+        options.port = first.port();
+        options.webPort = webPort;
+        WireClient player(first);
+        player.logInAsGuest();
+        WireClient other(first);
+        other.logInAsGuest("another device");
+        heldOpen = {connectTo(options.port), connectTo(webPort)};
+        first.poll();
+    }
+    Server again(options);
+    EXPECT_EQ(again.port(), options.port);
+    EXPECT_THAT(again.webUrl(), EndsWith(":" + std::to_string(webPort)));
+    WireClient player(again);
+    EXPECT_NO_THROW(player.logInAsGuest());
+    for (const int descriptor : heldOpen) close(descriptor);
 }
 
 TEST(ServerProgram, KeepsWhatItAnsweredWhenItIsKilled) {
