@@ -60,7 +60,7 @@ def gift_bag_count_down():
     type, and no wider than the button's column, so that it keeps clear of its neighbours' captions. Its dark ground,
     which the code fits to the lines shown, keeps it readable over the city."""
     place = dict(left=-12, right=-12, bottom=-64, h=62, zOrder=OVER_GLINTS)
-    return [canvas("TimeBk", surface="glass", **place),
+    return [canvas("TimeBk", surface="night", **place),
             paragraph("TimeLabel", "tiny", align=CENTRE, sample="3d00h00m", keeps_type=True, **place)]
 
 
@@ -138,7 +138,7 @@ def context_button(name, source, *children, colour="slate"):
 def gate_tag(size, **place):
     """What opens a shut button, in short and over two lines at most, on a tag of the price's kind that the code shows
     while the button is shut."""
-    return canvas("GateCanvas", skinned("GateBkg", plaque),
+    return canvas("GateCanvas", skinned("GateBkg", solid_plaque),
                   paragraph("GateLabel", "tiny", CENTRE, CENTRE, font_size=12, colour="#FFD873", sample="Needs battle power 5000",
                             left=4, right=4, top=3, bottom=3),
                   size=size, zOrder=2, **place)
@@ -150,7 +150,7 @@ ROW_GATE = gate_tag((FACE + 6, 46), top=-38)
 
 def cost(source, currency="ProduceImage", width=FACE + 6):
     """A price on a tag over a button's top edge."""
-    return stack(skinned("PriceBkg", plaque), icon(currency, drawn_small(source), 22, left=4),
+    return stack(skinned("PriceBkg", solid_plaque), icon(currency, drawn_small(source), 22, left=4),
                  label("NumLabel", "tiny", font_size=16, left=26, right=7), size=(width, 28), top=-24)
 
 

@@ -69,6 +69,8 @@ SURFACES = {
     "card": (Svg(48, 48, raised("#46566B", _NIGHT)), True),
     "well": (Svg(48, 48, sunken("#28313D", _NIGHT)), True),
     "glass": (Svg(30, 30, flat(box(0, 0, 30, 30, 10), _NIGHT, 0.72)), True),
+    # The same ground, whole: for words over the city, where a villager walking under a see-through ground shows.
+    "night": (Svg(30, 30, flat(box(0, 0, 30, 30, 10), _NIGHT)), True),
     # The dark, gold-edged ground of a figure over the map, for a panel whose height follows the rows it shows.
     "plaque": (Svg(48, 48, flat(box(1.5, 1.5, 45, 45, 14), _NIGHT, 0.78) + stroke(box(1.5, 1.5, 45, 45, 14), INK, 3)
                    + stroke(box(1.5, 1.5, 45, 45, 14), GOLD, 1.2, 0.75)), True),
