@@ -351,9 +351,15 @@ TEST_F(ArabicCounts, TheNounsThatTextsCount) {
         std::string said;
     };
     const Case cases[] = {
-        {5, 1, "شكرًا لك! أُضيفت جوهرة واحدة إلى رصيدك، وما اشتريته من عناصر ينتظرك في حقيبتك في دار التجارة."},
-        {5, 2, "شكرًا لك! أُضيفت جوهرتان إلى رصيدك، وما اشتريته من عناصر ينتظرك في حقيبتك في دار التجارة."},
-        {5, 230, "شكرًا لك! أُضيفت 230 جوهرة إلى رصيدك، وما اشتريته من عناصر ينتظرك في حقيبتك في دار التجارة."},
+        {5, 1,
+         "شكرًا لك! أُضيفت جوهرة واحدة إلى رصيدك، وما اشتريته من عناصر ينتظرك في حقيبتك، وهي تُفتح في دار التجارة: "
+         "ابنِها أولًا إن لم تكن لديك."},
+        {5, 2,
+         "شكرًا لك! أُضيفت جوهرتان إلى رصيدك، وما اشتريته من عناصر ينتظرك في حقيبتك، وهي تُفتح في دار التجارة: "
+         "ابنِها أولًا إن لم تكن لديك."},
+        {5, 230,
+         "شكرًا لك! أُضيفت 230 جوهرة إلى رصيدك، وما اشتريته من عناصر ينتظرك في حقيبتك، وهي تُفتح في دار التجارة: "
+         "ابنِها أولًا إن لم تكن لديك."},
         {707, 2, "خانتان"},
         {707, 5, "5 خانات"},
         {1674, 2, "هل تنفق جوهرتين على هذا؟"},
@@ -421,8 +427,8 @@ TEST_F(ArabicCounts, AResourceTakesTheFormOfItsCount) {
          "Your Crystal Vault has room for only 40 more crystals: the rest would be left behind."},
         {kLangEnglish, 814, 1, "This costs 1 gem."},
         {kLangEnglish, 5, 1,
-         "Thank you! 1 gem was added to your purse, and any items you bought wait in your bag at the "
-         "Trading Post."},
+         "Thank you! 1 gem was added to your purse, and any items you bought wait in your bag, which opens at the "
+         "Trading Post: build one first if you have none."},
         {kLangEnglish, 42032, 1, "You got 1 hero shard."},
         {kLangEnglish, 42082, 5, "You got 5 crystals."},
         {kLangArabic, 42082, 5, "حصلت على 5 من البلّور."},

@@ -153,8 +153,9 @@ TEST(OneName, AButtonNamesTheScreenItOpensAndAScreensControlsAreToldApart) {
         {42912, 34093, "the settings' notices tab and its push switch"},
     };
     // The bag opens from the Trading Post, which has no button in the city's display: a text that sends goods to the
-    // bag says where it is.
+    // bag says where it is, and that a player who has none builds one first.
     const std::map<std::string, std::string> tradingPost{{"en", "Trading Post"}, {"ar", "دار التجارة"}};
+    const std::map<std::string, std::string> build{{"en", "build"}, {"ar", "ابنِ"}};
     // The activity's reward page labels its steps with text 190, "Level %d"; its progress and rules say the same.
     const struct {
         const char* language;
@@ -164,8 +165,10 @@ TEST(OneName, AButtonNamesTheScreenItOpensAndAScreensControlsAreToldApart) {
     for (const auto& [language, words] : texts) {
         for (const auto& open : opens)
             EXPECT_EQ(words.at(open.button), words.at(open.title)) << language << ": " << open.where;
-        for (const int id : {715, 882, 887})
+        for (const int id : {5, 715, 882, 887}) {
             EXPECT_THAT(words.at(id), testing::HasSubstr(tradingPost.at(language))) << language << ": " << id;
+            EXPECT_THAT(words.at(id), testing::HasSubstr(build.at(language))) << language << ": " << id;
+        }
         for (const auto& pair : apart)
             EXPECT_NE(words.at(pair.one), words.at(pair.other)) << language << ": " << pair.where;
         for (const auto& step : steps) {
