@@ -204,6 +204,9 @@ private:
     std::vector<Place> TappablePlaces(bool withOffer = true) const;
     // How many of them show in part, cut by the window's edge (where `edges`) or under the display.
     int HalfHidden(bool edges = true) const;
+    // Which buildings and sites, their trees and rocks aside, lie in part under the display with the map moved by
+    // `shift` on the window: one mark for each of the tappable places, in their order.
+    std::vector<bool> UnderTheDisplayAt(engine::Point shift) const;
     // The view that keeps the sights in the open, the first `required` of them whatever else it costs, their middle
     // nearest the window's point `wanted`, and the fewest other places half hidden. A camera that `turnsTo` one place,
     // as a guide's step does, weighs a place under the display above one cut by the window's edge, and comes back to

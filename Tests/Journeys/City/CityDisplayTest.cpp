@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "App/Format.h"
@@ -816,6 +817,65 @@ TEST_P(GrownCityGuideView, ComingBackFromARaidLeavesNothingUnderTheDisplay) {
     const engine::Point moved = DrawnBox(keep).center() - left;
     EXPECT_LT(std::hypot(moved.x / window.width, moved.y / window.height), 0.45f) << "the view came back elsewhere";
     game.screenshot(std::string("grown_city_back_from_a_raid_") + GetParam().name);
+}
+
+// Of the places under the display, those under its bars, columns and buttons, the picked building's own row aside: how
+// many of each name, whatever part of the display stands over them.
+std::map<std::string, int> UnderTheBarsAndColumns(const GameFrame* hud, const engine::Node* apart) {
+    std::map<std::string, int> found;
+    for (const std::string& under : UnderTheDisplay(hud, apart))
+        if (under.find(" under .ButtomCanvas") == std::string::npos) ++found[under.substr(0, under.find(" under "))];
+    return found;
+}
+
+// In a grown town, a building picked where its row of buttons comes up over it comes out from under the row, and the
+// move puts no other building or site under the bars or the columns that was not under them before: the hero post
+// brought above its row put the second vault under the medals' bar.
+TEST_P(GrownCityGuideView, APickedBuildingsMovePutsNoOtherUnderTheDisplay) {
+    Driver& game = enterTheGrownCity();
+    GameFrame* hud = GameFrame::Instance();
+    Player* player = GetMainPlayer();
+    IMap* map = HomeScene()->GetMapLayer();
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const float scale = D_UI::Instance()->GetScale();
+    const std::pair<const char*, uint16_t> picks[] = {
+        {"hero_post", kHeroSiteBase}, {"barracks", kBarracksBase}, {"gold_mine", kGoldMine}, {"keep", kCityCentre}};
+    for (const auto& [name, kind] : picks) {
+        Building* building = player->GetBuildingByBaseId(kind);
+        ASSERT_TRUE(building && building->node) << name;
+        player->PickUpGameObject(nullptr, false);
+        game.run(0.5);
+        const engine::Point place(window.width / 2, 120 * scale);
+        engine::Point middle(window.width / 2, window.height / 2);
+        map->ScenePointToMapPoint(middle);
+        const engine::Point camera = middle + (DrawnBox(building->node).center() - place) * (1 / map->GetZoomScale());
+        map->CameraMoveTo(static_cast<int>(camera.x), static_cast<int>(camera.y), 0);
+        game.run(0.5);
+        const std::map<std::string, int> before = UnderTheBarsAndColumns(hud, building->node);
+        // A building or a tree drawn in front of the picture's middle takes that tap: its ground is tapped then.
+        game.tapAt(DrawnBox(building->node).center());
+        game.run(1);
+        const int width = building->GetBuildInfo()->Lattice1;
+        for (const auto& [dx, dy] : {std::pair{width / 2, width / 2}, {1, 1}, {width - 1, width - 1}}) {
+            if (player->GetPickedBuilding() == building) break;
+            player->PickUpGameObject(nullptr, false);
+            map->CameraMoveTo(static_cast<int>(camera.x), static_cast<int>(camera.y), 0);
+            game.run(0.5);
+            game.tapAt(map->GetScenePoint(building->GetPosX() + dx, building->GetPosY() + dy));
+            game.run(1);
+        }
+        ASSERT_EQ(player->GetPickedBuilding(), building) << name;
+        EXPECT_THAT(WhatHides(building->node, hud), IsEmpty()) << name;
+        // In a 4:3 window the caravan lies right below the hero post, and every move that lifts the post clear of its
+        // row brings the caravan up under the bottom buttons: there one place may come under, no more.
+        const bool narrow = window.width < window.height * 1.5f;
+        int put = 0;
+        for (const auto& [under, count] : UnderTheBarsAndColumns(hud, building->node))
+            put += std::max(0, count - (before.contains(under) ? before.at(under) : 0));
+        EXPECT_LE(put, narrow && kind == kHeroSiteBase ? 1 : 0) << name << ": the move put places under the display";
+        game.screenshot(std::string("grown_city_picked_") + name + "_" + GetParam().name);
+    }
+    player->PickUpGameObject(nullptr, false);
 }
 
 // The four arrows round a building on offer, each apart: together they frame its tile.

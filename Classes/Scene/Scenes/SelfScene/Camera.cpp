@@ -240,6 +240,15 @@ private:
     std::vector<engine::Rect> m_reachingIn;
 };
 
+std::vector<bool> SelfScene::UnderTheDisplayAt(engine::Point shift) const {
+    const engine::Size size = engine::Director::instance().getWinSize();
+    const Cover cover({{0, 0}, size}, OpenPart(), DisplayParts());
+    std::vector<bool> under;
+    for (const Place& place : TappablePlaces(false))
+        under.push_back(place.weight >= 1 && cover.under(place.seen({1, shift}, {size.width / 2, size.height / 2})));
+    return under;
+}
+
 // The map stops at its edges: the camera's shift at a zoom `factor` of the map's is kept between these.
 std::pair<engine::Point, engine::Point> SelfScene::ShiftBounds(float factor) const {
     const engine::Size size = engine::Director::instance().getWinSize();

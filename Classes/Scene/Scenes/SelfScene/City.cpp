@@ -204,9 +204,46 @@ void SelfScene::BringClearOfTheDisplay(const INode* node, float rowHeight) {
         if (high > freeHigh) return freeHigh - high;
         return 0.0f;
     };
-    const engine::Point shift(along(drawn.minX(), drawn.maxX(), free.minX(), free.maxX()),
+    const engine::Point least(along(drawn.minX(), drawn.maxX(), free.minX(), free.maxX()),
                               along(drawn.minY(), drawn.maxY(), free.minY(), free.maxY()));
-    if (shift.x == 0 && shift.y == 0) return;
+    if (least.x == 0 && least.y == 0) return;
+    // Of the moves round the least one that bring the building as clear, the nearest to it that puts the fewest other
+    // buildings and sites under the display that were not under it already, then leaves the fewest there: the hero
+    // post brought above its row put a vault under the medals' bar.
+    const auto [low, high] = ShiftBounds(1);
+    const std::vector<bool> already = UnderTheDisplayAt({0, 0});
+    const auto weigh = [&](engine::Point tried) {
+        const std::vector<bool> under = UnderTheDisplayAt(tried);
+        std::pair<int, int> weight{0, 0};
+        for (size_t index = 0; index < under.size(); ++index) {
+            if (!under[index]) continue;
+            ++weight.second;
+            if (index >= already.size() || !already[index]) ++weight.first;
+        }
+        return weight;
+    };
+    const auto fits = [&](engine::Point step) {
+        return drawn.size.width > free.size.width || drawn.size.height > free.size.height ||
+               (drawn.minX() + step.x >= free.minX() && drawn.maxX() + step.x <= free.maxX() &&
+                drawn.minY() + step.y >= free.minY() && drawn.maxY() + step.y <= free.maxY());
+    };
+    engine::Point shift = least;
+    std::pair<int, int> fewest = weigh(least);
+    float nearest = 0;
+    constexpr int kPickSteps = 16;
+    constexpr float kPickStepShare = 1.0f / 40;
+    for (int row = -kPickSteps; row <= kPickSteps && fewest.second > 0; ++row) {
+        for (int column = -kPickSteps; column <= kPickSteps; ++column) {
+            const engine::Point step(static_cast<float>(column) * window.width * kPickStepShare,
+                                     static_cast<float>(row) * window.height * kPickStepShare);
+            const engine::Point tried(std::clamp(least.x + step.x, low.x, high.x),
+                                      std::clamp(least.y + step.y, low.y, high.y));
+            if (!fits(tried)) continue;
+            const std::pair<int, int> under = weigh(tried);
+            const float away = std::hypot(step.x / window.width, step.y / window.height);
+            if (under < fewest || (under == fewest && away < nearest)) shift = tried, fewest = under, nearest = away;
+        }
+    }
     engine::Point middle(window.width / 2, window.height / 2);
     m_map->ScenePointToMapPoint(middle);
     const engine::Point camera = middle - shift * (1 / m_map->GetZoomScale());
