@@ -170,6 +170,15 @@ void keepTime(World& world) {
 
 // ---- What a member hears
 
+// Every member who plays, as the ranking lists them: those who fought by their damage, then the others with none, in
+// the guild's order, so that the list counts the guild's members as its other pages do.
+std::vector<Fighter> rankingOf(World& world, int guildId, const GuildBoss& boss) {
+    std::vector<Fighter> ranked = boss.fighters;
+    for (const UserId member : guildPlayers(world, guildId))
+        if (std::ranges::find(ranked, member, &Fighter::userId) == ranked.end()) ranked.push_back({.userId = member});
+    return ranked;
+}
+
 MSG_RESP_CONSORTIABOSSINFO infoOf(Account& account, const GuildBoss& boss) {
     World& world = account.world();
     MSG_RESP_CONSORTIABOSSINFO info{.bossHp = boss.hp,
@@ -181,7 +190,7 @@ MSG_RESP_CONSORTIABOSSINFO infoOf(Account& account, const GuildBoss& boss) {
                                     .startSlot = static_cast<uint8_t>(std::max(0, boss.startSlot))};
     if (boss.openBossId == 0) info.fightSeconds = 0;
     std::vector<ConsortiaBossRankEntry> entries;
-    for (const Fighter& fighter : boss.fighters) {
+    for (const Fighter& fighter : rankingOf(world, guildIdOf(account), boss)) {
         Account* who = world.find(fighter.userId);
         entries.push_back({.name = FixedText<32>(who ? nameOf(*who) : ""), .damage = fighter.damage});
     }
@@ -189,15 +198,17 @@ MSG_RESP_CONSORTIABOSSINFO infoOf(Account& account, const GuildBoss& boss) {
     return info;
 }
 
+// A place wins its prize only where someone dealt damage, so that a member who has not fought is shown none.
 MSG_RESP_CONSORTIABOSSINFO_SELF ownRankOf(Account& account, const GuildBoss& boss) {
     MSG_RESP_CONSORTIABOSSINFO_SELF own{};
+    const std::vector<Fighter> ranked = rankingOf(account.world(), guildIdOf(account), boss);
+    own.rank = static_cast<uint16_t>(std::ranges::find(ranked, account.id(), &Fighter::userId) - ranked.begin());
     const auto found = std::ranges::find(boss.fighters, account.id(), &Fighter::userId);
     const auto rank = static_cast<size_t>(found - boss.fighters.begin());
-    own.rank = static_cast<uint16_t>(rank);
     const Row* record = bossRow(account.world(), boss.lastBossId ? boss.lastBossId : boss.chosenBossId);
     if (found != boss.fighters.end()) own.damage = found->damage;
     if (!record) return own;
-    const size_t rewarded = std::min(record->numbers("RankHonor").size(), kBossRanks);
+    const size_t rewarded = std::min({record->numbers("RankHonor").size(), kBossRanks, boss.fighters.size()});
     own.rewardedRanks = static_cast<uint8_t>(rewarded);
     for (size_t place = 0; place < rewarded; ++place) own.rankRewards[place] = prizeOf(*record, place).first;
     if (found != boss.fighters.end()) {

@@ -5,6 +5,7 @@
 #include "Net/Messages/BuildingBases.h"
 #include "Net/Messages/Guild.h"
 #include "Server/Features/Guild.h"
+#include "Server/Features/Role.h"
 #include "Support/AccountTest.h"
 
 namespace server {
@@ -304,6 +305,45 @@ TEST_F(ServerGuildActivities, TheWokenBossIsFoughtInTurnsUntilItFallsAndRewardsT
     EXPECT_EQ(wake(kFirstBoss).openBossId, 0) << "not again today";
     pass(kRest);
     EXPECT_EQ(refusalOf(), MSG_RESP_ENTERCONSORTIABOSS::kGoneForToday);
+}
+
+// The ranking counts every member who plays, those who fought first, and a place shows its prize only where someone
+// won it: the leader and a member who has not fought are both listed before anyone fights, the member after.
+TEST_F(ServerGuildActivities, TheRankingListsEveryMemberAndTheFightersFirst) {
+    with([](Account& account) { EXPECT_EQ(giveName(account, "Wren"), NameResult::Accepted); });
+    found(kWakePrice);
+    WireClient member{server};
+    member.logInAsGuest("member");
+    ASSERT_TRUE(server.withWorld(
+        [&](World& world) { EXPECT_EQ(giveName(*world.find(member.userId), "Rimal"), NameResult::Accepted); }));
+    const int guildId = with([](Account& account) { return guildIdOf(account); });
+    EXPECT_EQ(member.ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = guildId}).result, 0u);
+    player.send(MSG_REQUEST_DEALCONSORTIAAUTHUSER{.applicantId = member.userId, .accept = 1});
+    player.settle();
+    member.settle();
+    const auto names = [](const MSG_RESP_CONSORTIABOSSINFO& info) {
+        std::vector<std::pair<std::string, int>> listed;
+        for (const ConsortiaBossRankEntry& entry : Received(info, info.entries, info.count))
+            listed.emplace_back(entry.name.str(), entry.damage);
+        return listed;
+    };
+    using Listed = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(names(boss()), (Listed{{"Wren", 0}, {"Rimal", 0}})) << "asleep, nobody has fought";
+    EXPECT_EQ(ownRank().rewardedRanks, 0) << "no prize is shown beside a member who has not fought";
+
+    ASSERT_EQ(wake(kFirstBoss).openBossId, kFirstBoss);
+    member.settle();
+    member.inbox.clear();
+    ASSERT_GT(member.ask<MSG_RESP_ENTERCONSORTIABOSS>(MSG_REQUEST_ENTERCONSORTIABOSS{}).bossHp, 0);
+    member.send(MSG_REQUEST_ATTACKCONSORTIABOSSHP{.damage = 700, .bossId = kFirstBoss});
+    member.ask<MSG_RESP_FINISHBATTLE>(MSG_REQUEST_FINISHBATTLE{});
+    EXPECT_EQ(names(boss()), (Listed{{"Rimal", 700}, {"Wren", 0}}));
+    const auto own = ownRank();
+    EXPECT_EQ(own.rank, 1) << "the leader stands second, after the one who fought";
+    EXPECT_EQ(own.damage, 0);
+    EXPECT_EQ(own.reward, 0);
+    EXPECT_EQ(own.rewardedRanks, 1);
+    EXPECT_EQ(own.rankRewards[0], kFirstPrize);
 }
 
 TEST_F(ServerGuildActivities, TheChosenHourWakesTheBossAndItsTimeRunsOut) {

@@ -21,6 +21,7 @@
 #include "UIKit/D_ListBox.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -222,6 +223,8 @@ void ConsortiaBossFrame::_drawAnswer() {
             row.SetVisible("CanvasOpen.TipLabel", tooLow);
             row.SetVisible("CanvasOpen.ProduceImage", !tooLow);
             row.SetVisible("CanvasOpen.NumLabel", !tooLow);
+            // Red as every price the player's side cannot pay: here the guild's funds, which the leader spends.
+            ShowPrice(row, "CanvasOpen.NumLabel", boss->CostMoney, Me().GetConsortia().funds >= boss->CostMoney);
             const T_ConsortiaLevelInfo* needed = StaticDB::Instance()->GetConsortiaLvlInfo(boss->FrontID);
             if (tooLow && needed) row.SetTextId("CanvasOpen.TipLabel", needed->NameID);
             row.SetVisible("BattleTime", true);

@@ -37,6 +37,7 @@
 #include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/Prices.h"
 
 namespace {
 
@@ -103,9 +104,17 @@ void Prepare(const DriverOptions& options) {
     });
 }
 
-// A guild of the player's own, and guild wealth and guild points from a donation of hero clips.
+// A guild of the player's own, with no funds yet.
 void FoundAGuild(Driver& game) {
     FoundAGuildByTaps(game, "Hollow Oaks");
+    game.tap(g_pMyConsortiaFrame, "CloseImg");
+    game.waitUntil([] { return !IsShown(g_pMyConsortiaFrame); });
+}
+
+// Guild wealth and guild points from a donation of hero clips.
+void Donate(Driver& game) {
+    TapTheGuildHouse(game, "ConsortiaBtn");
+    game.waitUntil([] { return IsShown(g_pMyConsortiaFrame); });
     MyConsortiaFrame* guild = g_pMyConsortiaFrame;
     DonateByTaps(game, kDonation);
     game.waitUntil([] {
@@ -189,10 +198,37 @@ D_ListBox* RankRows() {
     return dynamic_cast<D_ListBox*>(Driver::find(Boss(), "CanvasInfo.CanvasButtom_Right.RankListBox"));
 }
 
+// A guild without the funds to wake its first boss shows the price in red, and a tap says why, as every price that
+// cannot be paid; the ranking lists the guild's members before anyone has fought.
+void ThePoorGuildCannotWakeItsBoss(Driver& game, const std::string& shots) {
+    game.waitUntil([] { return BossRow(0).Find("CanvasOpen")->isVisible() && RankRows()->Count() == 2; });
+    const auto* price = dynamic_cast<const D_Label*>(BossRow(0).Find("CanvasOpen.NumLabel"));
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->GetText(), FormatCount(kFirstBossPrice));
+    EXPECT_EQ(price->GetColor(), PriceColor(false)) << "the guild holds " << Me().GetConsortia().funds;
+    EXPECT_EQ(Controls(RankRows()->Data(1)).GetText("NameLabel"), "Wren") << "the leader, who has not fought";
+    game.tap(BossRow(0).Find("CanvasOpen"));
+    EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{36123}));
+    EXPECT_FALSE(IsShown(BossTimingFrame::m_pThis));
+    game.screenshot("guild_boss_poor_" + shots);
+    game.tap(Boss(), "CloseImg");
+    game.waitUntil([] { return !IsShown(Boss()); });
+}
+
+void OpenTheBoss(Driver& game) {
+    TapTheGuildHouse(game, "ConsortiaBossBtn");
+    game.waitUntil([] { return IsShown(Hub()); });
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Hub(), "CanvasMain.ListBoxActivity"));
+    game.tap(Controls(list->Data(0)).Find("CanvasItem"));
+    game.tap(Controls(list->Data(0)).Find("CanvasItem"));
+    game.waitUntil([] { return IsShown(Boss()); });
+}
+
 // The leader picks the half hour after the next and cancels it, then wakes the first boss at once and fights it.
 void WakeAndFightTheBoss(Driver& game, const std::string& shots) {
     game.waitUntil([] { return BossRow(0).Find("CanvasOpen")->isVisible(); });
     ASSERT_EQ(BossRows()->Count(), kBosses);
+    EXPECT_EQ(dynamic_cast<const D_Label*>(BossRow(0).Find("CanvasOpen.NumLabel"))->GetColor(), PriceColor(true));
     // Waking spends the guild's funds, and the price shows their picture, not the player's gold coin.
     const auto* currency = dynamic_cast<const D_Image*>(BossRow(0).Find("CanvasOpen.ProduceImage"));
     ASSERT_NE(currency, nullptr);
@@ -375,6 +411,9 @@ TEST_P(GuildActivitiesJourney, VisitsTheHubAndBuysInTheMarket) {
         game.enterCity();
         FoundAGuild(game);
         VisitTheHub(game, options.shotSuffix());
+        ThePoorGuildCannotWakeItsBoss(game, options.shotSuffix());
+        Donate(game);
+        OpenTheBoss(game);
         WakeAndFightTheBoss(game, options.shotSuffix());
         BuyInTheMarket(game, options.shotSuffix());
         game.run(1);
