@@ -720,6 +720,10 @@ void ChatFrame::_layoutRow(D_Control* itemControl, bool own, int tab, bool voice
     D_Control* block = item.Find("ImgMsg");
     if (!bubble || !arrow || !content || !name || !icon || !time || !translate || !voiceButton) return;
     const auto wide = [](const D_Control* control) { return static_cast<float>(control->Width()); };
+    // The face and the time stand beside the name's words, not beside the end of its box, which a short name such as
+    // "Me" leaves mostly empty.
+    auto* nameLabel = dynamic_cast<D_Label*>(name);
+    const float named = nameLabel ? std::min(wide(name), nameLabel->getFontContentSize().width) : wide(name);
     // `x` is where the piece starts from the left in a left-to-right row.
     const auto place = [&](D_Control* control, float x) { control->setPositionX(rtl ? width - x - wide(control) : x); };
     const float voiceRoom = voice ? wide(voiceButton) + kVoiceToText * s : 0;
@@ -742,8 +746,8 @@ void ChatFrame::_layoutRow(D_Control* itemControl, bool own, int tab, bool voice
         }
         content->SetHorizontalAlignment(fromRight ? D_TextAlignmentH::Right : D_TextAlignmentH::Left);
         place(name, kNameInset * s);
-        place(icon, kNameInset * s + wide(name) + kBesideName * s);
-        place(time, kNameInset * s + wide(name) + wide(icon) + 2 * kBesideName * s);
+        place(icon, kNameInset * s + named + kBesideName * s);
+        place(time, kNameInset * s + named + wide(icon) + 2 * kBesideName * s);
         place(translate, width - kTranslateEnd * s - wide(translate) / 2);
         place(voiceButton, kVoiceX * s);
         if (block) place(block, kBlockX * s);
@@ -760,14 +764,14 @@ void ChatFrame::_layoutRow(D_Control* itemControl, bool own, int tab, bool voice
         content->setPositionX(rtl ? ownTextX : ownTextX - voiceRoom);
         content->SetHorizontalAlignment(D_TextAlignmentH::Right);
         const float nameX = width - kOwnNameInset * s - wide(name);
+        const float wordsX = width - kOwnNameInset * s - named;
         place(name, nameX);
-        place(icon, nameX - kBesideName * s - wide(icon));
-        place(time, nameX - 2 * kBesideName * s - wide(icon) - wide(time));
+        place(icon, wordsX - kBesideName * s - wide(icon));
+        place(time, wordsX - 2 * kBesideName * s - wide(icon) - wide(time));
         place(translate, kOwnTranslateX * s);
         place(voiceButton, width - wide(voiceButton) - kOwnVoiceInset * s);
     }
-    if (auto* nameLabel = dynamic_cast<D_Label*>(name))
-        nameLabel->SetHorizontalAlignment(own != rtl ? D_TextAlignmentH::Right : D_TextAlignmentH::Left);
+    if (nameLabel) nameLabel->SetHorizontalAlignment(own != rtl ? D_TextAlignmentH::Right : D_TextAlignmentH::Left);
     (void)tab;
 }
 

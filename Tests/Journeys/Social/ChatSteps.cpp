@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "App/Format.h"
 #include "App/Globals.h"
 #include "Engine/Utf8.h"
@@ -42,6 +44,7 @@ constexpr float kRim = 30;         // units at each end of a bubble that its bru
 constexpr float kTextInset = 35;   // units from the bubble's edge to where its line stands
 constexpr float kEdge = 6;         // units at the bubble's top and bottom that its outline takes
 constexpr float kMiddleSlack = 3;  // pixels between the middle of a bubble's words and its own
+constexpr float kBesideName = 4;   // units between a name's words and the sender's face
 constexpr const char* kOwnBubble = "ui/res/chat/chat_content_bkg_1.png";
 
 // Whether a line's first letter is Arabic.
@@ -92,6 +95,17 @@ void ExpectLinesInsideTheirBubbles(int tab) {
                 << line << ": words " << words.minY() << ".." << words.maxY() << ", bubble " << bubble.minY() << ".."
                 << bubble.maxY();
             EXPECT_NEAR(words.center().y, bubble.center().y, kMiddleSlack) << line;
+            // The sender's face stands beside the words of the name, clear of them, whatever the name's length.
+            const auto* name = cells.Find<D_Label>("CanvasItem.LabelName");
+            const engine::Node* named = name->GetTextNode();
+            ASSERT_TRUE(named) << line;
+            const engine::Rect letters = named->getWorldBoundingBox();
+            const engine::Rect face = cells.Find("CanvasItem.Img")->getWorldBoundingBox();
+            const float apart = std::max(face.minX() - letters.maxX(), letters.minX() - face.maxX());
+            EXPECT_GE(apart, 0) << name->GetText() << ": the face over the name";
+            EXPECT_LE(apart, kBesideName * D_UI::Instance()->GetScale() + 2)
+                << name->GetText() << ": words " << letters.minX() << ".." << letters.maxX() << ", face " << face.minX()
+                << ".." << face.maxX();
         }
         for (const char* kind : {"CanvasChatBro", "CanvasInvite"}) {
             const D_Control* line = cells.Find(kind);
