@@ -137,6 +137,7 @@ void HeroFrame::_devourEnter() {
         ui().SetVisible(tab, true);
         ui().SetTextId(tab + ".Label", labels[index]);
         ui().SetVisible(tab + ".Label_1", false);
+        ui().SetGray(tab, false);  // the hero page greys its runes' tab in this place while they are shut
     }
     ui().SetVisible("CanvasTab_4", false);
     _markTab(kFeedingTab);
