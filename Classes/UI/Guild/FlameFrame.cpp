@@ -36,6 +36,7 @@ constexpr TextId kNotOpen{44022};
 constexpr TextId kNoPart{44015};
 constexpr TextId kChooseTip{44024};
 constexpr TextId kNoHeroTip{44046};
+constexpr TextId kNoneRunningTip{175480};
 constexpr TextId kGrab{44031};
 constexpr TextId kIntercept{44032};
 constexpr TextId kAttack{1207};
@@ -78,6 +79,7 @@ constexpr const char* kInfo = "InfoCanvas";
 constexpr const char* kLeft = "InfoCanvas.CanvasLeft";
 constexpr const char* kBegin = "InfoCanvas.CanvasLeft.CanvasBegin";
 constexpr const char* kGrabHeroes = "InfoCanvas.GrabCanvas.GrabHeroListBox";
+constexpr const char* kNoneRunning = "InfoCanvas.GrabCanvas.LabelEmpty";
 constexpr const char* kDefendCanvas = "InfoCanvas.DefendCanvas";
 constexpr const char* kOwnSlot = "InfoCanvas.DefendCanvas.HeroCanvsLeft";
 constexpr const char* kRunnerSlot = "InfoCanvas.DefendCanvas.HeroCanvsRight";
@@ -207,6 +209,7 @@ void FlameFrame::_setText() {
     for (size_t i = 0; i < std::size(kTabs); ++i) view.SetTextId(Format("%s.Label", kTabs[i]), kTabNames[i]);
     view.SetTextId(Format("%s.LabelTip", kInfo), kChooseTip);
     view.SetTextId(Format("%s.ListBoxCanvs.LabelTip", kInfo), kNoHeroTip);
+    view.SetTextId(kNoneRunning, kNoneRunningTip);
     const Controls right = view.In(Format("%s.CanvasRight", kBase));
     for (size_t i = 0; i < std::size(kHowTo); ++i) {
         right.SetTextId(Format("CanvsItem_%d.LabelContent", i + 1), kHowTo[i]);
@@ -297,6 +300,7 @@ void FlameFrame::_setFrameTab(E_FlameFrameTab tab) {
                 m_grab = Stamped<MSG_RESP_FLAME_GRAB_HERO>();
                 m_running.clear();
                 view.FillList(kGrabHeroes, 0, [](Controls, int) {});
+                view.SetVisible(kNoneRunning, false);
                 ReflashSelGrabHero();
             } else {
                 const Controls runner = view.In(kRunnerSlot);
@@ -496,6 +500,8 @@ void FlameFrame::RespFlameGrabHero(const MSG_RESP_FLAME_GRAB_HERO* msg) {
         item.SetImage("HeroImage", HeroPicture(hero->GetBaseID()));
         item.SetProgress("TimePro", 0, std::max(1, BarMaximum(hero->GetBaseID())));
     });
+    // The panel says what it is for while none of the player's heroes runs home from this guild.
+    ui().SetVisible(kNoneRunning, m_running.empty());
     _updateGrabPro(0);
 }
 
@@ -631,8 +637,8 @@ void FlameFrame::_resetChoice() {
     _setAction(false);
 }
 
+// A grey button still takes its tap, to say what it waits for.
 void FlameFrame::_setAction(bool enabled) {
-    ui().SetEnabled(kBegin, enabled);
     ui().SetGray(Format("%s.ImgBkg", kBegin), !enabled);
 }
 
@@ -730,7 +736,10 @@ void FlameFrame::_searchClick() {
 
 void FlameFrame::_beginClick() {
     PlayClick();
-    if (m_selectedHero == 0) return;
+    if (m_selectedHero == 0) {
+        const auto* heroes = ui().FindOptional<D_ListBox>(kHeroList);
+        return Toast(heroes && heroes->Count() > 0 ? kChooseTip : kNoHeroTip);
+    }
     if (m_tab == E_FlameFrameTab::Grab) return Me().DoRequestFlameGrab(m_selectedHero, m_grabGuild);
     if (m_tab == E_FlameFrameTab::Defend && m_runner)
         Me().DoFlameDefend(m_selectedHero, m_runner->ownerId, static_cast<int>(m_runner->runId));

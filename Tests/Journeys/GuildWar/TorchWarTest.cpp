@@ -41,6 +41,7 @@ constexpr double kBattleSeconds = 3 + 180;
 constexpr int kHugeHp = 1'000'000'000;
 
 constexpr const char* kHeroList = "InfoCanvas.ListBoxCanvs.HeroListBox";
+constexpr const char* kNoneRunning = "InfoCanvas.GrabCanvas.LabelEmpty";
 constexpr const char* kBegin = "InfoCanvas.CanvasLeft.CanvasBegin";
 
 Player& Me() {
@@ -142,11 +143,19 @@ void GrabAndWatchTheRunEnd(Driver& game, const std::string& shots) {
     ASSERT_TRUE(crimson);
     game.tap(crimson);
     game.waitUntil([] { return Torch()->GetTab() == E_FlameFrameTab::Grab; });
+    // Before any hero runs, the panel of runners says what it is for, and the grey button says what it waits for.
+    game.waitUntil([] { return List(Torch(), kHeroList)->Count() == 2 && Shown(Torch(), kNoneRunning); });
+    EXPECT_EQ(Driver::text(Torch(), kNoneRunning), GetTextInfo(TextId{175480}));
+    game.screenshot("torch_grab_none_running_" + shots);
+    game.tap(Torch(), kBegin);
+    EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{44024}));
+    EXPECT_EQ(Me().GetFlameState().grabsLeft, 10) << "nothing sent";
     SendHero(game, kRunner);
     game.run(0.3);
     game.screenshot("torch_grab_choose_" + shots);
     game.tap(Torch(), kBegin);
     game.waitUntil([] { return List(Torch(), "InfoCanvas.GrabCanvas.GrabHeroListBox")->Count() == 1; });
+    EXPECT_FALSE(Shown(Torch(), kNoneRunning));
     EXPECT_EQ(Me().GetFlameState().grabsLeft, 9);
     // An answer that counts more runs than it holds, or than it brought, shows only those that arrived whole.
     MSG_RESP_FLAME_GRAB_HERO forged = Stamped<MSG_RESP_FLAME_GRAB_HERO>();
