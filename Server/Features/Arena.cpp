@@ -564,11 +564,14 @@ Ranking rankingOf(Account& account, int32_t kind) {
     }
 }
 
-// A player whose shield keeps attackers away, or a member of the asker's own guild, as an attack on them would be
-// refused; the rival cities and the ladder's challengers are no accounts.
-bool barredToAttack(Account& asking, int64_t id) {
+// Why an attack on a player would be refused: a shield that keeps attackers away, or the asker's own guild; nothing
+// for the rival cities and the ladder's challengers, which are no accounts.
+std::optional<RankEntry::BarredFor> barredToAttack(Account& asking, int64_t id) {
     Account* other = id == asking.id() ? nullptr : asking.world().find(id);
-    return other && (isProtected(*other) || sameGuild(asking, *other));
+    if (!other) return std::nullopt;
+    if (sameGuild(asking, *other)) return RankEntry::kGuildMate;
+    if (isProtected(*other)) return RankEntry::kShielded;
+    return std::nullopt;
 }
 
 // A page of ten; page -1 asks for the page that holds the player, or the first when the player is not ranked.
@@ -580,12 +583,14 @@ void tellRanking(Account& account, const MSG_REQUEST_PLAYERRANK& request) {
     answer.page = std::clamp(wanted, 0, pages - 1);
     for (int at = answer.page * kRankPageSize; at < answer.total && answer.count < kRankPageSize; ++at) {
         const Ranked entry = ranking.at(at);
+        const std::optional<RankEntry::BarredFor> barredFor = barredToAttack(account, entry.id);
         RankEntry& row = answer.entries[answer.count++];
         row = {.name = entry.name,
                .userId = entry.id,
                .power = entry.power,
                .points = entry.points,
-               .attackBarred = static_cast<uint8_t>(entry.barred || barredToAttack(account, entry.id) ? 1 : 0)};
+               .attackBarred = static_cast<uint8_t>(entry.barred || barredFor ? 1 : 0),
+               .barredFor = barredFor.value_or(RankEntry::kNoCity)};
         // The player's guild, which tells a guild-mate on the board.
         Account* ranked = entry.id == account.id() ? &account : account.world().find(entry.id);
         if (const std::optional<GuildView> guild =

@@ -200,6 +200,7 @@ TEST_F(ServerArena, ThePowerBoardRanksPlayersAmongTheRivalsAndFindsTheOwnPage) {
     EXPECT_EQ(first.entries[6].name.view(), "Ada");
     EXPECT_EQ(first.entries[6].power, 5000);
     EXPECT_EQ(first.entries[7].attackBarred, 1) << "a challenger keeps no city to raid";
+    EXPECT_EQ(first.entries[7].barredFor, RankEntry::kNoCity);
     const auto top = rank(0);
     EXPECT_EQ(top.entries[0].name.view(), "Warlord Kest");
     EXPECT_EQ(top.entries[0].power, 18000);
@@ -243,6 +244,7 @@ TEST_F(ServerArena, TheBoardsFollowOtherPlayersChanges) {
     EXPECT_EQ(tied.entries[7].attackBarred, 0);
     change([](Account& bo) { bo.state<city::City>().protectedUntil = bo.now() + 3600; });
     EXPECT_EQ(rank(0).entries[7].attackBarred, 1) << "shielded";
+    EXPECT_EQ(rank(0).entries[7].barredFor, RankEntry::kShielded) << "and the board says why";
     change([](Account& bo) { endProtection(bo); });
     EXPECT_EQ(rank(0).entries[7].attackBarred, 0);
 
@@ -299,6 +301,7 @@ TEST_F(ServerArena, AGuildMateIsBarredOnThePowerBoardAndCannotBeAttacked) {
 
     const RankEntry mate = boEntry();
     EXPECT_EQ(mate.attackBarred, 1) << "a guild-mate";
+    EXPECT_EQ(mate.barredFor, RankEntry::kGuildMate);
     EXPECT_EQ(mate.guildName.view(), "Ember Wardens");
     EXPECT_THAT(answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = other.userId}), testing::ElementsAre(1018));
     EXPECT_EQ(player.inbox.front().as<MSG_RESP_BATTLEPLAYER>().result, MSG_RESP_BATTLEPLAYER::kNobody);

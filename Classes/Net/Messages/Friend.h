@@ -88,9 +88,13 @@ struct [[gnu::packed]] RankEntry {
     int32_t points;  // league points in the league's ranking, the dungeon stars on the power board
     uint8_t attackBarred;  // 1: may not be attacked
     uint8_t bannerId;  // of the guild
-    uint8_t reserved86[2];
+    uint8_t barredFor;  // why an attack is barred, when it is
+    uint8_t reserved87;
+
+    enum BarredFor : uint8_t { kNoCity = 0, kShielded = 1, kGuildMate = 2 };
 };
-static_assert(offsetof(RankEntry, power) == 76 && offsetof(RankEntry, bannerId) == 85 && sizeof(RankEntry) == 88);
+static_assert(offsetof(RankEntry, power) == 76 && offsetof(RankEntry, bannerId) == 85 &&
+              offsetof(RankEntry, barredFor) == 86 && sizeof(RankEntry) == 88);
 
 // The players' rankings (MSG_REQUEST_PLAYERRANK kind).
 enum class RankKind : int32_t { Power = 0, Ladder = 1, Nobility = 2, League = 3 };

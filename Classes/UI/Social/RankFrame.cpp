@@ -60,6 +60,7 @@ constexpr TextId kVisit{1206};
 constexpr TextId kAttack{1207};
 constexpr TextId kNoCityToAttack{170000};
 constexpr TextId kGuildMate{175321};
+constexpr TextId kShielded{175481};
 constexpr TextId kInAGuild{36032};
 constexpr TextId kFull{36037};
 constexpr TextId kTooWeak{36034};
@@ -256,6 +257,7 @@ void RankFrame::_initData() {
     m_rows.clear();
     m_noCity.clear();
     m_guildMates.clear();
+    m_shielded.clear();
     m_guilds.clear();
     m_lowestPage = m_highestPage = 0;
     m_ownRank = m_ownNobilityRank = 0;
@@ -502,12 +504,18 @@ void RankFrame::_fillPlayers(E_RankFrameTab board, const MSG_RESP_RANKINFO& msg)
         if (D_Control* attack = OverRow(item.OnClick("AtkCanvs", this, &RankFrame::_attackBtnClick))) {
             attack->SetTouchEnable(true);
             m_rows[attack] = entry.userId;
-            m_noCity.erase(attack);
-            m_guildMates.erase(attack);
-            if (barred) (IsGuildMate(entry) ? m_guildMates : m_noCity).insert(attack);
+            for (auto* reasons : {&m_noCity, &m_guildMates, &m_shielded}) reasons->erase(attack);
+            if (barred) _reasonsFor(entry).insert(attack);
         }
         item.SetGray("AtkCanvs.ImgBkg", barred);
     });
+}
+
+// The buttons barred for the reason the server gives; a server that gives none for a guild-mate is read by the guild.
+std::set<const D_Control*>& RankFrame::_reasonsFor(const RankEntry& entry) {
+    if (entry.barredFor == RankEntry::kShielded) return m_shielded;
+    if (entry.barredFor == RankEntry::kGuildMate || IsGuildMate(entry)) return m_guildMates;
+    return m_noCity;
 }
 
 // ---- Guild boards
@@ -635,6 +643,7 @@ void RankFrame::_attackBtnClick(D_Control* button) {
     PlayClick();
     if (m_noCity.contains(button)) return Toast(kNoCityToAttack);
     if (m_guildMates.contains(button)) return Toast(kGuildMate);
+    if (m_shielded.contains(button)) return Toast(kShielded);
     Player& player = Me();
     if (!player.CheckBattle()) return RefuseForWantOfTroops();
     const int64_t target = found->second;

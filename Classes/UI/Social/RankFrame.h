@@ -65,6 +65,7 @@ private:
     void _addFriendClick();
     void _visitBtnClick(D_Control* button);
     void _attackBtnClick(D_Control* button);
+    std::set<const D_Control*>& _reasonsFor(const RankEntry& entry);
     void _consortiaItemClick(D_Control* row);
     void _pageChangeClick(D_Control* button);
     void _jionClick(D_Control* button);
@@ -84,6 +85,7 @@ private:
     std::map<D_Control*, int64_t> m_rows;  // rows and buttons -> the user they stand for
     std::set<const D_Control*> m_noCity;   // the attack buttons of lords who keep no city to raid
     std::set<const D_Control*> m_guildMates;  // and of the members of the player's own guild
+    std::set<const D_Control*> m_shielded;    // and of the players whose shield keeps raiders away
     std::map<int, MSG_RESP_RANKCONSORTIA_TEMP> m_guilds;
     int m_joinAsking = -1;  // the guild of the request sent last from a card, until it is answered
     EffectSlot m_wealthBanner[2];

@@ -10,6 +10,7 @@
 #include "Model/Player.h"
 #include "Net/Messages/Friend.h"
 #include "Net/Messages/Guild.h"
+#include "Server/Features/City/CityState.h"
 #include "Server/Features/Role.h"
 #include "Server/World.h"
 #include "Support/Driver.h"
@@ -17,6 +18,7 @@
 #include "Support/WireClient.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/GameFrame/Paths.h"
+#include "UI/Shop/PayAlertFrame.h"
 #include "UI/Social/RankFrame.h"
 #include "UI/Social/VisitFrame.h"
 #include "UIKit/Controls.h"
@@ -212,33 +214,58 @@ TEST(LeaderboardsJourney, ReadsRightToLeft) {
     Tour({.width = 1024, .height = 768, .language = "ar"});
 }
 
-// A member of the player's own guild stands on the power board with a grey Attack that says why it is grey.
-TEST(LeaderboardsJourney, AGuildMatesAttackIsGreyAndSaysWhy) {
-    Driver game({.width = 1280, .height = 720});
-    game.enterCity();
-    WireClient mate{game.server()};
-    mate.logInAsGuest("mate-device");
-    mate.settle();
-    // A city as new as the player's, so that the two stand side by side on the board.
-    ASSERT_TRUE(
-        game.server().withWorld([&](server::World& world) { server::giveName(*world.find(mate.userId), "Bo"); }));
-    const int wardens = JoinTheWardens(game);
-    mate.inbox.clear();
-    ASSERT_EQ(mate.ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens}).result, 0u);
+namespace {
 
+// Another player's grey Attack on the power board takes its tap to say why it is grey, and opens nothing.
+void ExpectTheGreyAttackOf(Driver& game, const std::string& name, TextId why) {
     game.tap(GameFrame::Instance(), city_hud::kRankings);
     game.giveName("Ada");
     game.tap(GameFrame::Instance(), city_hud::kRankings);
     game.waitUntil(Loaded);
     int at = -1;
     for (int index = 0; index + 1 < List(kPowerList)->Count() && at < 0; ++index)
-        if (Row(kPowerList, index).GetText("Name") == "Bo") at = index;
-    ASSERT_GE(at, 0) << "the guild-mate shares the player's page";
+        if (Row(kPowerList, index).GetText("Name") == name) at = index;
+    ASSERT_GE(at, 0) << name << " shares the player's page";
     const auto* grey = Row(kPowerList, at).Find<D_Image>("AtkCanvs.ImgBkg");
     EXPECT_TRUE(grey && grey->IsGray());
     game.tapAt(Row(kPowerList, at).Find("AtkCanvs")->getWorldBoundingBox().center());
     game.run(0.5);
-    EXPECT_EQ(MsgInfoFrame::Instance()->GetNewestMsg(), GetTextInfo(TextId{175321}));
+    EXPECT_EQ(MsgInfoFrame::Instance()->GetNewestMsg(), GetTextInfo(why));
+    EXPECT_FALSE(IsShown(PayAlertFrame::m_pThis)) << "no attack is offered";
     EXPECT_EQ(GameLogic::Instance()->GetState(), E_Game_State::Home);
+}
+
+// A city as new as the player's, so that the two stand side by side on the board.
+void ArriveBeside(Driver& game, WireClient& other, const std::string& name) {
+    game.enterCity();
+    other.logInAsGuest(name + "-device");
+    other.settle();
+    ASSERT_TRUE(
+        game.server().withWorld([&](server::World& world) { server::giveName(*world.find(other.userId), name); }));
+}
+
+}  // namespace
+
+TEST(LeaderboardsJourney, AGuildMatesAttackIsGreyAndSaysWhy) {
+    Driver game({.width = 1280, .height = 720});
+    WireClient mate{game.server()};
+    ArriveBeside(game, mate, "Bo");
+    const int wardens = JoinTheWardens(game);
+    mate.inbox.clear();
+    ASSERT_EQ(mate.ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = wardens}).result, 0u);
+    ExpectTheGreyAttackOf(game, "Bo", TextId{175321});
     game.screenshot("ranks_guild_mate_en_1280");
+}
+
+// A lord whose shield keeps raiders away is barred for that, not for keeping no city.
+TEST(LeaderboardsJourney, AShieldedLordsAttackIsGreyAndSaysWhy) {
+    Driver game({.width = 1024, .height = 768, .language = "ar"});
+    WireClient shielded{game.server()};
+    ArriveBeside(game, shielded, "Bo");
+    ASSERT_TRUE(game.server().withWorld([&](server::World& world) {
+        server::Account& bo = *world.find(shielded.userId);
+        bo.state<server::city::City>().protectedUntil = bo.now() + 3600;
+    }));
+    ExpectTheGreyAttackOf(game, "Bo", TextId{175481});
+    game.screenshot("ranks_shielded_ar_1024");
 }
