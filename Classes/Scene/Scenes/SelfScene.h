@@ -177,6 +177,11 @@ private:
     // Back home from a battle or another mode, the city shows where the player left it, moved only as far as takes
     // what is half under the display out from under it.
     void SettleTheViewComeBackTo();
+    // Whether a building of the player's, its trees and rocks aside, stands with its middle in the open part of the
+    // window: a corner of one cut by the window's edge is not the town.
+    bool ShowsTheTown() const;
+    // The keep, and the treasury and the caravan where they stand: what a view of the town shows.
+    std::vector<const INode*> TownSights() const;
     // An offer the player dragged against the display, once the finger lets go, comes back into the open with its
     // buttons, the camera moving the least way that brings it there.
     void BringTheDraggedOfferClear();
@@ -200,6 +205,7 @@ private:
         engine::Rect seen(const View& view, engine::Point centre) const;
     };
     static Place PlaceOf(const INode* node);
+    static std::vector<Place> PlacesOf(const std::vector<const INode*>& nodes);
     // The buildings, the sites and, `withOffer`, the offer.
     std::vector<Place> TappablePlaces(bool withOffer = true) const;
     // How many of them show in part, cut by the window's edge (where `edges`) or under the display.

@@ -22,12 +22,16 @@
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City/CityState.h"
+#include "Server/Features/Power.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/InSight.h"
 #include "UI/Battle/BattleFrame.h"
+#include "UI/Battle/BattleReportFrame.h"
+#include "UI/Battle/DefendsiveBattleWatchFrame.h"
+#include "UI/Battle/DefensiveBattleFrame.h"
 #include "UI/Battle/InterludeFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Flow/ExitFrame.h"
@@ -817,6 +821,59 @@ TEST_P(GrownCityGuideView, ComingBackFromARaidLeavesNothingUnderTheDisplay) {
     const engine::Point moved = DrawnBox(keep).center() - left;
     EXPECT_LT(std::hypot(moved.x / window.width, moved.y / window.height), 0.45f) << "the view came back elsewhere";
     game.screenshot(std::string("grown_city_back_from_a_raid_") + GetParam().name);
+}
+
+// Home again with the view left on the monster camp in the forest, where none of the town shows: from the camp's
+// siege, ended as its first wave comes, and from a raid left at its scouting time after the camp's buttons were looked
+// at. The city shows the town, its keep in the open and nothing under the display, where it came back on the camp with
+// the whole town off screen.
+TEST_P(GrownCityGuideView, ComingBackToTheCampShowsTheTown) {
+    constexpr int kSiegePower = 1500;
+    Driver& game = enterTheGrownCity();
+    game.withAccount(
+        [](server::Account& account) { server::setPower(account, server::PowerSource::Buildings, kSiegePower); });
+    game.waitUntil([] { return GetMainPlayer()->GetBattlePower() >= static_cast<uint32_t>(kSiegePower); }, 60);
+    game.run(1);
+    // The city's nodes are made again for a siege of it.
+    const auto keep = [] { return GetMainPlayer()->FindBuilding(BuildingKind::CityCenter)->node; };
+    for (const bool siege : {true, false}) {
+        const std::string path = siege ? "the siege" : "the raid";
+        TapTheLandmark(game, HomeLandmark::MonsterCamp);
+        game.run(1);
+        ASSERT_FALSE(DrawnBox(keep()).intersects(SelfScene::OpenPart())) << "the camp's view shows the keep";
+        GameFrame* hud = GameFrame::Instance();
+        if (siege) {
+            TapSiteButton(game, 1);
+            game.waitUntil([] { return IsShown(DefensiveBattleFrame::s_pThis); });
+            game.waitUntil([] {
+                return !Driver::find(DefensiveBattleFrame::s_pThis, "CanvsMain.CanvasPage_1.LabelLoading")->isVisible();
+            });
+            game.tap(DefensiveBattleFrame::s_pThis, "CanvsMain.CanvasPage_1.ButtonStart");
+            game.waitUntil([] {
+                return IsShown(g_pDefensiveBattleWatchFrame) &&
+                       Driver::find(g_pDefensiveBattleWatchFrame, "LabelBattleBegin")->isVisible();
+            });
+            game.tap(g_pDefensiveBattleWatchFrame, "CanvasCenter.BtnEndBattle");
+            game.waitUntil([] { return IsShown(BattleReportFrame::Instance()); });
+            game.run(1);
+            game.tap(BattleReportFrame::Instance(), "ExitBtn");
+        } else {
+            game.tap(hud, "CanvasAttack.AttackCanvs");
+            game.tap(hud, "CanvasAttack.AttackCanvasPop.AttackCanvas_1");
+            game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
+            game.run(1);
+            game.tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
+        }
+        game.waitUntil(
+            [] { return GameLogic::Instance()->GetState() == E_Game_State::Home && IsShown(GameFrame::m_pThis); });
+        game.run(2);
+        hud = GameFrame::Instance();
+        EXPECT_THAT(WhatHides(keep(), hud), IsEmpty()) << "back from " << path;
+        const std::vector<std::string> under = UnderTheDisplay(hud);
+        EXPECT_LE(under.size(), IsFourByThree() ? 1u : 0u)
+            << "back from " << path << ": " << testing::PrintToString(under);
+        game.screenshot(std::string("grown_city_back_to_the_camp_") + (siege ? "siege_" : "raid_") + GetParam().name);
+    }
 }
 
 // Of the places under the display, those under its bars, columns and buttons, the picked building's own row aside: how

@@ -142,16 +142,26 @@ void SelfScene::SettleTheFirstView() {
     if (!DisplayStandsWhole()) return;
     m_firstViewToSettle = false;
     if (m_map->IsOffsetLocked()) return;
-    const Building* treasury = m_player->FindBuilding(BuildingKind::MoneyStorage);
-    std::vector<Place> sights;
     engine::Rect seen;
-    for (const INode* node : {keep->node, treasury ? treasury->node : nullptr, GetLandmark(HomeLandmark::Caravan)}) {
-        if (!node) continue;
-        sights.push_back(PlaceOf(node));
-        seen = Union(seen, DrawnBox(node));
-    }
+    for (const INode* node : TownSights()) seen = Union(seen, DrawnBox(node));
     // A view that shows nothing half hidden stays as the town framed it.
-    if (HalfHidden() > 0) MoveCamera(OpenView(sights, seen.center(), 1, true), 0);
+    if (HalfHidden() > 0) MoveCamera(OpenView(PlacesOf(TownSights()), seen.center(), 1, true), 0);
+}
+
+std::vector<const INode*> SelfScene::TownSights() const {
+    std::vector<const INode*> sights;
+    const Building* keep = m_player ? m_player->FindBuilding(BuildingKind::CityCenter) : nullptr;
+    if (!keep || !keep->node) return sights;
+    const Building* treasury = m_player->FindBuilding(BuildingKind::MoneyStorage);
+    for (const INode* node : {keep->node, treasury ? treasury->node : nullptr, GetLandmark(HomeLandmark::Caravan)})
+        if (node) sights.push_back(node);
+    return sights;
+}
+
+std::vector<SelfScene::Place> SelfScene::PlacesOf(const std::vector<const INode*>& nodes) {
+    std::vector<Place> places;
+    for (const INode* node : nodes) places.push_back(PlaceOf(node));
+    return places;
 }
 
 bool SelfScene::DisplayStandsWhole() {
@@ -160,12 +170,30 @@ bool SelfScene::DisplayStandsWhole() {
 }
 
 // The least move, with no sight to keep: a view left with a building under the mail and trophy buttons came back so
-// after every raid. A camera that a guide holds, or that the city's first view still frames, stays.
+// after every raid. A view that shows none of the town, as one left on the monster camp in the forest for its siege,
+// comes back to the town. A camera that a guide holds, or that the city's first view still
+// frames, stays.
 void SelfScene::SettleTheViewComeBackTo() {
     if (!m_map || m_firstViewToSettle || !DisplayStandsWhole()) return;
     m_viewComeBackToToSettle = false;
-    if (m_map->IsOffsetLocked() || HalfHidden(false) == 0) return;
+    if (m_map->IsOffsetLocked()) return;
+    // As a guide turns to its building: the keep in the open, and the treasury and the caravan where they can be.
+    if (!ShowsTheTown()) {
+        MoveCamera(OpenView(PlacesOf(TownSights()), OpenPart().center(), 1, true, true), 0);
+        return;
+    }
+    if (HalfHidden(false) == 0) return;
     MoveCamera(OpenView({}, {}, 0, false, false, false, true), 0);
+}
+
+bool SelfScene::ShowsTheTown() const {
+    if (!m_player) return true;
+    const engine::Rect free = OpenPart();
+    return std::ranges::any_of(m_player->GetBuildingList(), [&](const auto& entry) {
+        const Building* building = entry.second;
+        return building->GetClass() != BuildingClass::Obstacle && building->node &&
+               free.contains(DrawnBox(building->node).center());
+    });
 }
 
 // The offer with its arrows and its two buttons is the one sight, wanted where it stands: the camera moves no further
