@@ -1,4 +1,5 @@
-"""The timed gift bag: what it holds, two to a row, each turning over to say what it is; its prices and time left."""
+"""The timed gift bag: what it holds, two to a row, each named under its picture with its count in the picture's corner
+and turning over to say what it is; its prices and time left."""
 
 from forge import picture, skin
 from forge.ui import *
@@ -10,7 +11,8 @@ picture("ui/res/giftbag/node_bk_1.png", skin.button(120, 120, "gold"))
 def gift_cell(name):
     face = canvas("ItemCanvas", image("ImageBkg", "ui/res/giftbag/node_bk.png", stretch=True, left=40, right=40, top=6, bottom=40),
                   image("ItemImage", size=96, top=14),
-                  canvas("ButtomCanvs", label("Label", "number", sample="x5"), h=34, bottom=2), touch=True)
+                  canvas("ButtomCanvs", label("Label", "number", END, sample="x300"), h=30, left=140, right=50, bottom=42),
+                  label("NameLabel", "body", sample="Champion's Pack", h=34, left=8, right=8, bottom=2), touch=True)
     back = canvas("InfoCanvas", label("NameLabel", "heading", sample="Settler's Pack", h=32, top=4),
                   paragraph("ContentLabel", "small", align=CENTRE, sample="Open it to see what is inside.", left=8, right=8, top=40),
                   surface="slate", touch=True)

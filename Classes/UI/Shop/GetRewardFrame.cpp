@@ -382,19 +382,25 @@ void GetRewardFrame::_initBox() {
 
     if (std::ssize(m_cells) != kCells) return;
     const auto at = [&](int slot) { return m_cells[slot - 1].position; };
+    // `count` cells side by side a slot apart, about `middle`: a row shorter than the grid's stands in its middle.
+    const auto row = [&](engine::Point middle, int count, std::vector<engine::Point>& into) {
+        const engine::Point step = at(2) - at(1);
+        for (int place = 0; place < count; ++place) into.push_back(middle + step * (place - (count - 1) / 2.0f));
+    };
     std::vector<engine::Point> targets;
     switch (m_set.layoutCount) {
         case 1: targets = {Mid(at(1), at(10))}; break;
         case 2: targets = {Mid(at(2), at(7)), Mid(at(4), at(9))}; break;
         case 3: targets = {Mid(at(1), at(7)), Mid(at(3), at(8)), Mid(at(4), at(10))}; break;
         case 4:
-        case 5:
+        case 5: row(Mid(at(3), at(8)), m_set.layoutCount, targets); break;  // one row, as they fit in one
         case 6:
             targets = {Mid(at(1), at(2)), at(3), Mid(at(4), at(5)), Mid(at(6), at(7)), at(8), Mid(at(9), at(10))};
-            targets.resize(m_set.layoutCount);
             break;
-        default:
-            for (int slot = 1; slot <= std::min(m_set.layoutCount, kCells); ++slot) targets.push_back(at(slot));
+        default:  // none, or a full first row and the rest under it
+            if (m_set.layoutCount <= 0) break;
+            for (int slot = 1; slot <= kCells / 2; ++slot) targets.push_back(at(slot));
+            row(at(8), std::min(m_set.layoutCount, kCells) - kCells / 2, targets);
     }
     for (int number = 0; number < std::ssize(targets); ++number)
         m_flying.push_back({number, targets[number], m_cells[number].cell});

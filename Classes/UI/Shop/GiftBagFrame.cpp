@@ -25,6 +25,7 @@ using namespace engine::actions;
 namespace {
 
 constexpr TextId kAbout{47005};
+constexpr uint16_t kGemsItem = 3001;  // named as the reveal names the gems it brings
 constexpr float kFlipSeconds = 0.15f;
 constexpr float kLineOverText = 1.1f;
 constexpr size_t kLongestDescription = 511;
@@ -96,6 +97,8 @@ void GiftBagFrame::_fillCell(Controls cell, int place) {
     back.SetTag("NameLabel", -1);
     if (place == 0) {
         face.SetTag("", kGemsCell);
+        const T_ItemInfo* gems = CItemMgr::GetItemDBInfo(kGemsItem);
+        face.SetText("NameLabel", gems ? GetTextInfo(gems->NameId) : std::string());
         face.SetText("ButtomCanvs.Label", Format("x%d", m_shown->Product.Points));
         face.SetImage("ItemImage", "ui/res/giftbag/gift_cash.png");
         face.SetImage("ImageBkg", "ui/res/giftbag/node_bk_1.png");
@@ -104,6 +107,7 @@ void GiftBagFrame::_fillCell(Controls cell, int place) {
     const T_GiftBagItem& entry = m_shown->Items[place - 1];
     face.SetImage("ImageBkg", "ui/res/giftbag/node_bk.png");
     face.SetText("ButtomCanvs.Label", Format("x%d", entry.Count));
+    face.SetText("NameLabel", "");
     if (entry.Kind != T_GiftBagItem::kItem) {
         face.SetTag("", kGemsCell);
         face.SetImage("ItemImage", entry.Kind == kOneTimeKind ? "icon/bag/item0070.png"
@@ -113,8 +117,12 @@ void GiftBagFrame::_fillCell(Controls cell, int place) {
     OverShade(face.OnClick("", this, &GiftBagFrame::_itemClick, entry.Id));
     const T_ItemInfo* item = CItemMgr::GetItemDBInfo(static_cast<uint16_t>(entry.Id));
     face.SetVisible("ItemImage", item != nullptr);
-    if (item) face.SetImage("ItemImage", item->GetIcon());
-    else face.SetText("ButtomCanvs.Label", "");
+    if (item) {
+        face.SetImage("ItemImage", item->GetIcon());
+        face.SetText("NameLabel", GetTextInfo(item->NameId));  // what it is, before the player turns it over
+    } else {
+        face.SetText("ButtomCanvs.Label", "");
+    }
     OverShade(back.OnClick("", this, &GiftBagFrame::_itemClick, entry.Id));
 }
 

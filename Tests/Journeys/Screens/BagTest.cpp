@@ -212,6 +212,11 @@ TEST_P(Bought, GemsAndAGiftBagComeFromTheLocalStore) {
     EXPECT_EQ(Driver::text(bag, "MainCanvas.ButtomCanvas.BtnCanvas.Label_2"), window.giftBagPrice);
     auto* goods = bag->ui().Find<D_ListBox>("MainCanvas.Goods.ListBox");
     ASSERT_EQ(goods->Count(), 2);  // the gems and three packs
+    // Each is named on its face, before the player turns it over.
+    const std::vector<std::string> faces = ShownTexts(bag->GetFrame()->GetRoot());
+    for (const uint16_t item : {uint16_t{3001}, uint16_t{kSettlersPack}, uint16_t{kBuildersPack}})
+        EXPECT_THAT(faces, testing::Contains(GetTextInfo(CItemMgr::GetItemDBInfo(item)->NameId))) << item;
+    game->screenshot(shot("gift_bag_faces"));
     tap(bag, "MainCanvas.Goods.ListBox");
     game->tap(Controls(goods->Data(0)).Find("ItemCanvas_2.ItemCanvas"));
     game->run(0.5);

@@ -1,6 +1,10 @@
 // The reveal of rewards that arrive in a message of their own.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
+#include "App/Format.h"
 #include "Net/Messages/SandTable.h"
 #include "Support/Driver.h"
 #include "UI/Shop/FriendInvitationFrame.h"
@@ -55,6 +59,45 @@ TEST(RewardReveal, AnInvitationsRewardsReturnToTheReferralScreen) {
     game.tap(reward, "ExitBtn");
     game.waitUntil([&] { return !reward->IsShow(); });
     game.waitUntil([] { return IsShown(FriendInvitationFrame::m_pThis); });
+}
+
+// However many arrive, the cells stand in rows about the middle of the grid, a short last row too, and four or five
+// stand in one row, at the height where one to three stand.
+TEST(RewardReveal, EveryCountOfRewardsStandsInRowsAboutTheMiddle) {
+    Driver game;
+    game.enterCity();
+    GetRewardFrame* reward = GetRewardFrame::Instance();
+    const uint16_t items[] = {1, 2, 3, 4, 5, 6, 49, 50, 51, 52};
+    float singleRow = 0;
+    for (int count = 1; count <= GetRewardFrame::kCells; ++count) {
+        std::vector<ItemInfo> set;
+        for (int index = 0; index < count; ++index) set.push_back({.itemId = items[index], .count = 1});
+        reward->GoShowItems(set, GetRewardShowType::Plain, nullptr);
+        game.waitUntil([&] { return reward->IsShow() && reward->GetState() == GetRewardFrame::State::AllShown; });
+        game.run(0.5);
+        if (count == 4) game.screenshot("reward_four_in_a_row");
+        const engine::Rect grid = Driver::find(reward, "AllItem")->getWorldBoundingBox();
+        std::map<int, std::vector<engine::Rect>> rows;  // by the height of their middle
+        for (int number = 1; number <= GetRewardFrame::kCells; ++number) {
+            const D_Control* cell = Driver::find(reward, Format("AllItem.CanvasItem_%d.ItemCanvs", number));
+            if (!cell->IsVisibleEx()) continue;
+            const engine::Rect box = cell->getWorldBoundingBox();
+            rows[static_cast<int>(std::lround(box.center().y))].push_back(box);
+        }
+        ASSERT_EQ(std::ssize(rows), count <= 5 ? 1 : 2) << count << " rewards";
+        for (const auto& [height, cells] : rows) {
+            const float middle = (cells.front().center().x + cells.back().center().x) / 2;
+            EXPECT_NEAR(middle, grid.center().x, 2) << count << " rewards, the row at " << height;
+            for (size_t index = 1; index < cells.size(); ++index)
+                EXPECT_FALSE(cells[index].intersects(cells[index - 1])) << count << " rewards";
+        }
+        if (count == 1) singleRow = rows.begin()->second.front().center().y;
+        if (count <= 5) {
+            EXPECT_NEAR(rows.begin()->second.front().center().y, singleRow, 2) << count << " rewards";
+        }
+        reward->Close(false);
+        game.run(0.5);
+    }
 }
 
 }  // namespace
