@@ -1,5 +1,5 @@
-"""The guild market: three tabs of goods in rows of five, the caravan's level, the refresh and buy-all buttons, a help
-page, and the pop-up of one of the goods."""
+"""The guild market: three tabs of goods in rows of five, each named under its picture, the caravan's level, the
+refresh and buy-all buttons, a help page, and the pop-up of one of the goods."""
 
 from forge.ui import *
 
@@ -7,10 +7,11 @@ from forge.ui import *
 def goods_cell(number):
     return canvas(f"CanvasItem_{number}",
                   image("Bk", "ui/res/bag/noitem.png", stretch=True),
-                  custom("ImgItem", "ItemCanvas.xml", size=104, top=4),
-                  image("FGBk", "ui/res/daily/lv.png", size=104, top=4),
-                  label("NumLabel", "number", END, sample="x2", w=70, h=26, top=80, right=14),
-                  icon("ImgOK", "tick", 56, top=30),
+                  custom("ImgItem", "ItemCanvas.xml", size=84, top=4),
+                  image("FGBk", "ui/res/daily/lv.png", size=84, top=4),
+                  label("NumLabel", "number", END, sample="x2", w=70, h=26, top=60, right=24),
+                  icon("ImgOK", "tick", 56, top=20),
+                  label("NameLabel", "tiny", sample="Bottled Spark Wisp", h=22, left=6, right=6, top=88),
                   label("LvLabel", "tiny", sample="", h=20, top=110),
                   paragraph("TipLabel", "tiny", CENTRE, CENTRE, sample="Opens at caravan level 3", left=8, right=8, top=20, h=80),
                   canvas("CostCanvas", row(icon("Img", "gold", 28), label("Label", "number", START, sample="1,500", w=80), gap=4, w=114),

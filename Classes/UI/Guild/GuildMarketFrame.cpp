@@ -328,7 +328,8 @@ void GuildMarketFrame::_loadItemList() {
 void GuildMarketFrame::_initItemData(Controls cell, const WoodInfo* goods, int index, int unlockLevel) {
     D_Control* root = cell.Root();
     if (!root || !root->isVisible()) return;
-    for (const char* part : {"FGBk", "ImgOK", "TipLabel", "CostCanvas", "Tip2Canvas", "ImgItem", "NumLabel"})
+    for (const char* part :
+         {"FGBk", "ImgOK", "TipLabel", "CostCanvas", "Tip2Canvas", "ImgItem", "NumLabel", "NameLabel"})
         cell.SetVisible(part, false);
     if (!goods) {
         SetTouchable(root, false);
@@ -358,6 +359,8 @@ void GuildMarketFrame::_initItemData(Controls cell, const WoodInfo* goods, int i
     if (const T_ItemInfo* record = CItemMgr::GetItemDBInfo(ItemOf(*goods))) {
         cell.SetVisible("FGBk", true);
         cell.SetImage("FGBk", QualityFrame(record->Quality));
+        cell.SetVisible("NameLabel", true);  // what it is, before the player taps it
+        cell.SetText("NameLabel", GetTextInfo(record->NameId));
     }
     const bool pointsShort = goods->pointsNeeded > 0 && Me().GetConsortiaPoint() < goods->pointsNeeded;
     cell.SetVisible("LvLabel", false);

@@ -8,6 +8,7 @@
 #include "App/Globals.h"
 #include "App/TextUtil.h"
 #include "Data/Records/Building.h"
+#include "Data/Records/Item.h"
 #include "Engine/Node.h"
 #include "Model/CItemMgr.h"
 #include "Model/DungePlayer.h"
@@ -326,6 +327,22 @@ int FirstPricedInMoney() {
 void BuyInTheMarket(Driver& game, const std::string& shots) {
     OpenTheMarket(game);
     game.screenshot("guild_market_" + shots);
+    // Each of the goods is named under its picture before it is tapped, clear of its price.
+    int named = 0;
+    for (int goodsIndex = 0; goodsIndex < static_cast<int>(kMarketGoods); ++goodsIndex) {
+        const auto itemId = static_cast<uint16_t>(Goods(kCommon, goodsIndex).itemId);
+        const T_ItemInfo* record = itemId != 0 ? CItemMgr::GetItemDBInfo(itemId) : nullptr;
+        if (!record || !GoodsCell(goodsIndex)) continue;
+        const Controls cell(GoodsCell(goodsIndex));
+        const auto* name = cell.Find<D_Label>("NameLabel");
+        ASSERT_TRUE(name->IsVisibleEx()) << itemId;
+        EXPECT_EQ(name->GetText(), GetTextInfo(record->NameId));
+        const engine::Rect words = name->GetTextNode()->getWorldBoundingBox();
+        EXPECT_FALSE(words.intersects(cell.Find("CostCanvas")->getWorldBoundingBox())) << name->GetText();
+        EXPECT_FALSE(words.intersects(cell.Find("ImgItem")->getWorldBoundingBox())) << name->GetText();
+        ++named;
+    }
+    EXPECT_GT(named, 2);
     const int index = FirstPricedInMoney();
     ASSERT_GE(index, 0);
     const WoodInfo goods = Goods(kCommon, index);
