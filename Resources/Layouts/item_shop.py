@@ -7,18 +7,26 @@ def shop_tab(number):
     return tab(f"CanvasTab_{number}", w=200, h=58)
 
 
+# Where each of a row's two offers starts, and where its words start beside its picture, across the list's width.
+GOODS_LEFTS = (10, 446)
+WORDS_FROM, WORDS_WIDTH = 192, 228
+
+
 def score(number, left):
     return canvas(f"CanvasItem_{number}", column(
-        label("LabelCurrent", "heading", sample="Score 50"),
-        row(label("LabelOld", "small", END, sample="50"), icon("Img", "next", 26, flips=True), label("LabelNew", "good", START, sample="60"), gap=6),
-        label("LabelTip", "small", sample="More at Ember Keep level 4"), gap=0), w=150, h=120, left=left)
+        label("LabelCurrent", "body", START, sample="Score 50"),
+        row(label("LabelOld", "small", START, sample="50", w=60), icon("Img", "next", 26, flips=True), label("LabelNew", "good", START, sample="60"), gap=6),
+        label("LabelTip", "small", START, sample="More at Ember Keep level 4"), gap=0), w=WORDS_WIDTH, h=100, left=left, top=50)
 
 
 def goods_row():
-    """Two offers a row, side by side in the middle of the list so that the shops without a score leave no empty
-    band between them; on the crystal tab each offer's score stands on its outer side."""
-    cells = [custom(f"ItemCanvas_{number}", "ShopItemCanvas.xml", size=(180, 150), left=left) for number, left in ((1, 228), (2, 468))]
-    return template("", stack(*cells, canvas("CanvasCrystal", score(1, 68), score(2, 658))), h=160)
+    """Two offers a row across the list, each with its name beside its picture; on the crystal tab each offer's score
+    stands under its name."""
+    cells = [custom(f"ItemCanvas_{number}", "ShopItemCanvas.xml", size=(180, 150), left=left) for number, left in enumerate(GOODS_LEFTS, 1)]
+    names = [label(f"NameLabel_{number}", "heading", START, sample="Chest of Crystal", w=WORDS_WIDTH, h=40, left=left + WORDS_FROM, top=8)
+             for number, left in enumerate(GOODS_LEFTS, 1)]
+    scores = [score(number, left + WORDS_FROM) for number, left in enumerate(GOODS_LEFTS, 1)]
+    return template("", stack(*cells, *names, canvas("CanvasCrystal", *scores)), h=160)
 
 
 LOTTERY = canvas("LotteryCanvas", row(

@@ -264,8 +264,13 @@ void ItemShopFrame::_addMatterList() {
             auto* cell = row.Find<D_ShopItemCanvas>(kRowGoods[column]);
             if (!cell) continue;
             const ShopItem* entry = place < count ? &(*entries)[place] : nullptr;
-            const bool shown = entry && CItemMgr::GetItemDBInfo(entry->itemId);
+            const T_ItemInfo* item = entry ? CItemMgr::GetItemDBInfo(entry->itemId) : nullptr;
+            const bool shown = item != nullptr;
             cell->setVisible(shown);
+            // What each offer is, beside its picture, before the player taps it.
+            const std::string name = Format("NameLabel_%d", column + 1);
+            row.SetVisible(name, shown);
+            row.SetText(name, shown ? GetTextInfo(item->NameId) : std::string());
             if (shown) {
                 cell->SetItemIndex(static_cast<int>(shop), place, kGoodsCellFlags);
                 OverShade(Controls(cell).OnClick("", this, &ItemShopFrame::_doBuyUp, entry->slot));

@@ -686,18 +686,31 @@ TEST_F(Bag, TheItemShopsAndTheGiftBagInArabic) {
     EXPECT_EQ(shop->GetTab(), E_ItemShopFrameTab::Merit);
     game->screenshot(shot("merit_shop"));
     {
-        // A row's two offers stand side by side about the list's middle, with no empty band between them.
+        // A row's two offers fill the list's width about its middle, each named beside its picture on the side its
+        // words are read from, with no empty band between them nor at the list's ends.
         auto* goods = shop->ui().Find<D_ListBox>("SubCanvas.Goods.SubListBox_1");
         ASSERT_TRUE(goods && goods->Count() > 0);
         const Controls row(goods->Data(0));
         const D_Control* first = row.Find("ItemCanvas_1");
         const D_Control* second = row.Find("ItemCanvas_2");
         ASSERT_TRUE(first && second && first->IsVisibleEx() && second->IsVisibleEx());
-        const float middle = Driver::centerOf(goods).x;
-        const float left = Driver::centerOf(first).x - middle, right = Driver::centerOf(second).x - middle;
-        EXPECT_NEAR(left, -right, 4.0f);
-        const float apart = std::abs(second->getPositionX() - first->getPositionX());
-        EXPECT_LT(apart, 1.5f * first->getContentSize().width) << "the offers stand " << apart << " apart";
+        const engine::Rect list = goods->getWorldBoundingBox();
+        const std::vector<ShopItem>& entries = *CItemMgr::Instance()->GetShopItems(PROPS_SHOP_TYPE::Item);
+        float least = list.maxX(), most = list.minX();
+        for (int column = 1; column <= 2; ++column) {
+            const D_Control* cell = row.Find(Format("ItemCanvas_%d", column));
+            const auto* name = row.Find<D_Label>(Format("NameLabel_%d", column));
+            ASSERT_TRUE(name->IsVisibleEx()) << column;
+            const uint16_t itemId = entries[column - 1].itemId;
+            EXPECT_EQ(name->GetText(), GetTextInfo(CItemMgr::GetItemDBInfo(itemId)->NameId));
+            const engine::Rect picture = cell->getWorldBoundingBox(), words = name->getWorldBoundingBox();
+            EXPECT_FALSE(words.intersects(picture)) << column;
+            EXPECT_LT(words.maxX(), picture.minX() + 1) << "the name follows the picture from the right in Arabic";
+            least = std::min({least, picture.minX(), words.minX()});
+            most = std::max({most, picture.maxX(), words.maxX()});
+        }
+        EXPECT_LT(least - list.minX(), 0.05f * list.size.width);
+        EXPECT_NEAR(least - list.minX(), list.maxX() - most, 4.0f);
     }
     tap(shop, "CanvasTab_3");
     EXPECT_EQ(shop->GetTab(), E_ItemShopFrameTab::Crystal);
