@@ -6,6 +6,10 @@ from forge.ui import *
 PRICE = dict(amount="ProduceLabel", left=22, right=22, bottom=20)
 CARD_GROUND, GOOD_GROUND = "ui/res/shop/SubNode_bk_2.png", "ui/res/shop/SubNode_bk_3.png"
 TAG = dict(w=88, h=35, left=4, top=166)  # between the picture and the price
+# The rows of cards leave room for their arrows at either side, out over the window's edge; four cards a step apart
+# fill what is left of the window's 916 points.
+ARROW, ROOM_BESIDE = 52, 32
+CARD_STEP = (916 - 2 * ROOM_BESIDE) // 4
 
 
 def card(name, colour, *children, ground=None, **place):
@@ -75,13 +79,15 @@ form("shop.xml", 980, 690,
      canvas("MainCanvas", column(row(tab_card(1, "green"), tab_card(2, "red"), tab_card(3, "gold"), gap=16),
                                  row(tab_card(4, "purple"), tab_card(5, "blue"), gap=16), gap=16), bottom=68),
      canvas("SubCanvas",
-            # Four whole cards fill the list's 916 points, so that a list moved by whole cards cuts none at its edges.
-            listbox("SubListBox", template("", building_card(), w=229), horizontal=True),
+            # Four whole cards fill the lists' width between the arrows, so that a list moved by whole cards shows
+            # them whole, the first and the last too, and no arrow stands over a card.
+            listbox("SubListBox", template("", building_card(), w=CARD_STEP), horizontal=True, left=ROOM_BESIDE, right=ROOM_BESIDE),
             listbox("SubListBox_1", template("", column(treasure_cell("ItemCanvas_1"), treasure_cell("ItemCanvas_2"),
-                                                        gap=8, left=4, right=4), w=212), horizontal=True),
-            # Shown while more cards lie past an edge, on the empty band of the cards' faces; a tap moves one card.
-            icon_button("MoreBeforeImg", "previous", size=52, left=-6, bottom=118),
-            icon_button("MoreAfterImg", "following", size=52, right=-6, bottom=118), bottom=68),
+                                                        gap=8, left=4, right=4), w=CARD_STEP), horizontal=True,
+                    left=ROOM_BESIDE, right=ROOM_BESIDE),
+            # Shown while more cards lie past an edge, beside the row over the window's edge; a tap moves one card.
+            icon_button("MoreBeforeImg", "previous", size=ARROW, left=ROOM_BESIDE - ARROW, bottom=118),
+            icon_button("MoreAfterImg", "following", size=ARROW, right=ROOM_BESIDE - ARROW, bottom=118), bottom=68),
      canvas("ButtomCanvas", row(balance("MoneyCanvas", "gold"), balance("CrystalCanvas", "crystal"),
                                 balance("CashCanvas", "gem"), stack(WEB_SHOP, icon_button("ChatCanvas", "scroll", size=56),
                                                                     icon_button("MvpCanvas", "gem_pile", size=56), w=170),

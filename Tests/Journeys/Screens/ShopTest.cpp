@@ -183,10 +183,16 @@ std::string FirstTag(ShopFrame* shop, const char* cellName, const char* tagName)
 }
 
 // A list of buildings brought to one, or dragged, moves by whole cards: each card lies whole in view or wholly out of
-// it, and the one brought (unless 0) stands whole in view.
+// it, where the row shows its cards between its arrows, and the one brought (unless 0) stands whole in view. No arrow
+// shown stands over a card.
 void ExpectNoCardCutByTheListsEdges(ShopFrame* shop, int baseId) {
     auto* list = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox");
-    const engine::Rect view = list->getWorldBoundingBox();
+    const engine::Rect view = list->GetCardsWindow();
+    for (const char* arrow : {"SubCanvas.MoreBeforeImg", "SubCanvas.MoreAfterImg"}) {
+        const D_Control* hint = shop->ui().Find(arrow);
+        EXPECT_FALSE(hint->IsVisibleEx() && hint->getWorldBoundingBox().intersection(view).size.width > 1)
+            << arrow << " stands over the cards";
+    }
     const std::string name =
         baseId ? GetTextInfo(StaticDB::Instance()->GetBuildInfo(static_cast<uint16_t>(baseId))->NameId) : "";
     bool broughtInView = false;
@@ -259,6 +265,15 @@ TEST_P(ShopLooks, EveryTabFitsAndItsTagsSpeakTheLanguage) {
             game.run(0.5);
             shot("shop_spell_workshop");
             ExpectNoCardCutByTheListsEdges(shop, kSpellRoom);
+            // As a guide brings a card to the row's edge to point at it: it stands whole, and so do those beside it.
+            auto* cards = shop->ui().Find<D_ListBox>("SubCanvas.SubListBox");
+            for (int index = 0; index < cards->Count(); ++index) {
+                SCOPED_TRACE(index);
+                cards->AdjustViewAtPos(index);
+                game.run(0.5);
+                ExpectNoCardCutByTheListsEdges(
+                    shop, Controls(cards->Data(index)).Find("ItemCanvas_1.ItemCreateCanvas")->getTag());
+            }
         }
         game.pressBack();
         game.run(0.5);
