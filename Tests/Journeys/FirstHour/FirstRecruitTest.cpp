@@ -11,6 +11,7 @@
 #include "Guide/StepManager.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
+#include "Net/Messages/BuildingBases.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Wallet.h"
 #include "Support/Driver.h"
@@ -18,7 +19,10 @@
 #include "UI/City/GameFrame.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Hero/HeroFrame.h"
+#include "UI/Shop/ShopFrame.h"
+#include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
+#include "UIKit/D_ListBox.h"
 
 namespace {
 
@@ -43,7 +47,26 @@ TEST_P(FirstRecruit, RaisesTheTopBarsPowerWhenTheHallsGuideShowsTheHero) {
     WalkFirstTimeSteps(game);
     StepManager& steps = *StepManager::Instance();
     game.waitUntil([&] { return steps.GetCurGuideFrame() == GuideFrameMagic::m_pThis; });
-    FollowGuide(game);
+    // The shop's row, brought to the workshop's card for the hand, shows that card whole between its arrows.
+    bool cardShown = false;
+    FollowGuide(game, [&](const std::string& step) {
+        const auto* cards = ShopFrame::m_pThis && IsShown(ShopFrame::m_pThis)
+                                ? ShopFrame::m_pThis->ui().FindOptional<D_ListBox>("SubCanvas.SubListBox")
+                                : nullptr;
+        if (!cards || !cards->IsVisibleEx()) return;
+        const engine::Rect shown = cards->GetCardsWindow();
+        for (int index = 0; index < cards->Count(); ++index) {
+            const D_Control* card = Controls(cards->Data(index)).Find("ItemCanvas_1.ItemCreateCanvas");
+            if (card->getTag() != kSpellRoom) continue;
+            const engine::Rect box = card->getWorldBoundingBox();
+            EXPECT_TRUE(box.minX() >= shown.minX() - 1 && box.maxX() <= shown.maxX() + 1)
+                << step << ": the card at " << box.minX() << " to " << box.maxX() << ", the row shows " << shown.minX()
+                << " to " << shown.maxX();
+            cardShown = true;
+            game.screenshot("firstrecruit_workshop_card_" + window.shotSuffix());
+        }
+    });
+    EXPECT_TRUE(cardShown);
     game.waitUntil([&] { return steps.GetCurGuideFrame() == GuideFrameHeroAltar::m_pThis; });
     int heroPower = 0;
     game.withAccount([&](server::Account& account) {
