@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "App/Format.h"
 #include "App/Globals.h"
@@ -41,6 +42,7 @@ constexpr TextId kFoundTab{36002};
 constexpr TextId kJoin{36006};
 constexpr TextId kAsked{175322};
 constexpr TextId kAskedAlready{175323};
+constexpr TextId kNoLongerAsked{175482};
 constexpr TextId kSearchTip{36014};
 constexpr TextId kMineTab{36015};
 constexpr TextId kPresentTab{36016};
@@ -470,18 +472,29 @@ void MyConsortiaFrame::_fillGuildRows(const char* list, const MSG_RESP_RANKCONSO
 }
 
 void MyConsortiaFrame::AppendItems_Rank(const MSG_RESP_RANKCONSORTIA& msg) {
-    if (msg.count <= 0) return;
+    if (msg.count <= 0) return _tellTheMarkAsked();
+    // The guild whose page is open keeps its entry should it have left this page of the ranking.
+    const auto open = m_guilds.find(m_askedAgain);
+    const std::optional<MSG_RESP_RANKCONSORTIA_TEMP> kept =
+        open == m_guilds.end() ? std::nullopt : std::optional{open->second};
     m_guilds.clear();
+    if (kept) m_guilds[kept->guildId] = *kept;
+    m_rankPage = std::max(0, msg.page);
     ui().SetVisible("CanvsRank.LabelLoading", false);
     ui().SetVisible("CanvsRank.PageCanvs", true);
     _drawPager(ui().In("CanvsRank.PageCanvs"), msg.page, msg.total);
     _fillGuildRows(kRankListBox, msg, false);
+    _tellTheMarkAsked();
 }
 
 void MyConsortiaFrame::AppendItems_Search(const MSG_RESP_RANKCONSORTIA& msg) {
     ui().FillList(kSearchListBox, 0, [](Controls, int) {});
-    if (msg.count <= 0) return ui().SetTextId("CanvsSearch.LabelTip", kNoneFound);
+    if (msg.count <= 0) {
+        ui().SetTextId("CanvsSearch.LabelTip", kNoneFound);
+        return _tellTheMarkAsked();
+    }
     _fillGuildRows(kSearchListBox, msg, true);
+    _tellTheMarkAsked();
 }
 
 void MyConsortiaFrame::_searchBtnClick() {
@@ -489,6 +502,7 @@ void MyConsortiaFrame::_searchBtnClick() {
     ui().FillList(kSearchListBox, 0, [](Controls, int) {});
     const std::string wanted = EditText(ui(), "CanvsSearch.NameEdit");
     if (wanted.empty()) return;
+    m_lastSearch = wanted;
     RequestRankConsortia(0, MSG_REQUEST_RANKCONSORTIA::kSearch, wanted);
     SetEditText(ui(), "CanvsSearch.NameEdit", "");
 }
@@ -527,10 +541,28 @@ void MyConsortiaFrame::_jionClick(D_Control* button) {
     if (stored == m_guilds.end()) return;
     const MSG_RESP_RANKCONSORTIA_TEMP& guild = stored->second;
     if (guild.members >= guild.maxMembers) return Toast(kFull);
-    if (guild.asked) return Toast(kAskedAlready);
+    if (guild.asked) return _askTheMarkAgain(guild.guildId);
     if (Me().GetBattlePower() < static_cast<int64_t>(guild.minPower)) return Toast(kTooWeak);
     m_joinAsking = guild.guildId;
     RequestJoinConsortia(guild.guildId);
+}
+
+// The server tells an applicant nothing when a leader refuses him, so a tap on Requested asks the list that the row
+// came from again, whose answer brings the server's mark: the request waits still, or the button offers Join again.
+void MyConsortiaFrame::_askTheMarkAgain(int guildId) {
+    m_askedAgain = guildId;
+    if (m_tab == CONSORTIA_TAB_SEARCH && !m_lastSearch.empty())
+        return RequestRankConsortia(0, MSG_REQUEST_RANKCONSORTIA::kSearch, m_lastSearch);
+    RequestRankConsortia(m_rankPage, MSG_REQUEST_RANKCONSORTIA::kRanking);
+}
+
+void MyConsortiaFrame::_tellTheMarkAsked() {
+    const int guildId = std::exchange(m_askedAgain, kNoGuild);
+    const auto stored = m_guilds.find(guildId);
+    if (guildId == kNoGuild || stored == m_guilds.end()) return;
+    const Controls info = ui().In("CanvsMember.InfoCanvs");
+    if (ui().Find("CanvsMember")->isVisible() && info.Find("JionCanvs")->getTag() == guildId) _showJoin(info, guildId);
+    Toast(stored->second.asked ? kAskedAlready : kNoLongerAsked);
 }
 
 // A guild asked already says so on its button, greyed: a second request would change nothing. The mark is the

@@ -72,6 +72,8 @@ private:
     void _consortiaItemClick(D_Control* row);
     void _jionClick(D_Control* button);
     void _showJoin(const Controls& holder, int guildId) const;
+    void _askTheMarkAgain(int guildId);
+    void _tellTheMarkAsked();
     void _searchBtnClick();
     void _hideMenus();
     bool _inGuild() const;
@@ -123,6 +125,9 @@ private:
     int m_ownJob = CONSORTIA_MEMBER;             // from the own row of the last member page
     std::map<int, MSG_RESP_RANKCONSORTIA_TEMP> m_guilds;  // by guild id
     int m_joinAsking = -1;                                // the guild of the request sent last, until it is answered
+    int m_askedAgain = -1;  // the guild whose Requested was tapped, until a list brings the server's mark again
+    int m_rankPage = 0;     // of the guild ranking shown
+    std::string m_lastSearch;
     std::map<const D_Control*, int64_t> m_rows;  // the user behind each member, request and vote row and button
     std::string m_lastRename;
     float m_voteSeconds = 0;

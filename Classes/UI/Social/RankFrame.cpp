@@ -56,6 +56,7 @@ constexpr TextId kAddFriend{34108};
 constexpr TextId kJoin{36006};
 constexpr TextId kAsked{175322};
 constexpr TextId kAskedAlready{175323};
+constexpr TextId kNoLongerAsked{175482};
 constexpr TextId kVisit{1206};
 constexpr TextId kAttack{1207};
 constexpr TextId kNoCityToAttack{170000};
@@ -548,6 +549,7 @@ void RankFrame::AppendItemConsortia(const MSG_RESP_RANKCONSORTIA& msg) {
         item.SetTextId("ViewCanvs.TxtLabel", kVisit);
     });
     if (board == m_tab) _showOwnGuild(board);
+    _tellTheMarkAsked();
 }
 
 // ---- Paging
@@ -745,10 +747,28 @@ void RankFrame::_jionClick(D_Control* button) {
     if (stored == m_guilds.end()) return;
     const MSG_RESP_RANKCONSORTIA_TEMP& guild = stored->second;
     if (guild.members >= guild.maxMembers) return Toast(kFull);
-    if (guild.asked) return Toast(kAskedAlready);
+    if (guild.asked) return _askTheMarkAgain(guild.guildId);
     if (Me().GetBattlePower() < guild.minPower) return Toast(kTooWeak);
     m_joinAsking = guild.guildId;
     RequestJoinConsortia(guild.guildId);
+}
+
+// As on the guild screen: the server tells an applicant nothing of a refusal, so a tap on Requested asks the card's
+// board again for the server's mark.
+void RankFrame::_askTheMarkAgain(int guildId) {
+    if (!IsGuildBoard(m_tab)) return Toast(kAskedAlready);
+    m_askedAgain = guildId;
+    RequestRankConsortia(std::max(0, m_page[m_tab]), m_tab == RANK_TAB_CONSORTIA_POWER
+                                                         ? MSG_REQUEST_RANKCONSORTIA::kPower
+                                                         : MSG_REQUEST_RANKCONSORTIA::kWealth);
+}
+
+void RankFrame::_tellTheMarkAsked() {
+    const int guildId = std::exchange(m_askedAgain, kNoGuild);
+    const auto stored = m_guilds.find(guildId);
+    if (guildId == kNoGuild || stored == m_guilds.end()) return;
+    if (ui().In(kCardInfo).Find("JionCanvs")->getTag() == guildId) _showJoin(stored->second);
+    Toast(stored->second.asked ? kAskedAlready : kNoLongerAsked);
 }
 
 // The card's Join says, as the guild screen's does, that the server holds the player's request to this guild.

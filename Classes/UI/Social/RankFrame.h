@@ -70,6 +70,8 @@ private:
     void _pageChangeClick(D_Control* button);
     void _jionClick(D_Control* button);
     void _showJoin(const MSG_RESP_RANKCONSORTIA_TEMP& guild);
+    void _askTheMarkAgain(int guildId);
+    void _tellTheMarkAsked();
     void _backBtnClick();
 
     int m_page[kBoards + 1]{};  // -1 before the board's first page
@@ -88,6 +90,7 @@ private:
     std::set<const D_Control*> m_shielded;    // and of the players whose shield keeps raiders away
     std::map<int, MSG_RESP_RANKCONSORTIA_TEMP> m_guilds;
     int m_joinAsking = -1;  // the guild of the request sent last from a card, until it is answered
+    int m_askedAgain = -1;  // the guild whose Requested was tapped, until its board brings the server's mark again
     EffectSlot m_wealthBanner[2];
     EffectSlot m_powerBanner[2];
     EffectSlot m_cardBanner[2];

@@ -267,6 +267,14 @@ void FindItKept(Driver& game, const std::string& shots) {
     game.screenshot("guild_requests_" + shots);
 }
 
+// The Join on the ranking's row of the guild that the leader of the journeys below founds.
+D_Control* HollowOaksJoin() {
+    for (int index = 0; index < List(kRankList)->Count(); ++index)
+        if (const Controls item(Row(kRankList, index)); item.GetText("NameLabel") == "Hollow Oaks")
+            return item.Find("JionCanvs");
+    return nullptr;
+}
+
 // The ranking's row of the guild that the leader of the journeys below founds, its Join reading `label`.
 void ExpectHollowOaksJoin(Driver& game, TextId label, bool grey) {
     game.waitUntil([] { return !Driver::find(Screen(), "CanvsRank.LabelLoading")->isVisible(); });
@@ -341,8 +349,13 @@ TEST_P(GuildJourney, AGuildAskedMarksItsJoinAsRequested) {
         EXPECT_TRUE(dynamic_cast<D_Image*>(join.Find("ImgBkg"))->IsGray());
         game.screenshot("guild_requested_" + options.shotSuffix());
         game.run(3);
-        EXPECT_TRUE(game.requestsOf([&] { game.tap(join.Root()); }).empty());
-        EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{175323}));
+        // A second tap sends no second request: it asks the list again for the server's mark, which still waits.
+        const auto asked = game.requestsOf([&] { game.tap(join.Root()); });
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].id(), MSG_REQUEST_RANKCONSORTIA::kId);
+        game.tap(join.Root());
+        game.waitUntil([] { return Driver::toast() == GetTextInfo(TextId{175323}); });
+        ASSERT_NO_FATAL_FAILURE(ExpectHollowOaksJoin(game, TextId{175322}, true));
 
         game.tap(Row(kRankList, row));
         game.waitUntil([] { return !Driver::find(Screen(), "CanvsMember.LabelLoading")->isVisible(); });
@@ -376,11 +389,15 @@ TEST_P(GuildJourney, AGuildAskedMarksItsJoinAsRequested) {
             dynamic_cast<D_Image*>(Driver::find(g_pRankFrame, "CanvsMember.InfoCanvs.JionCanvs.ImgBkg"))->IsGray());
         game.screenshot("guild_requested_ranks_" + options.shotSuffix());
         game.tap(g_pRankFrame, "CanvsMember.InfoCanvs.JionCanvs");
-        EXPECT_EQ(Driver::toast(), GetTextInfo(TextId{175323}));
+        game.waitUntil([] { return Driver::toast() == GetTextInfo(TextId{175323}); });
         game.pressBack();
         game.pressBack();
         game.waitUntil([] { return !IsShown(g_pRankFrame); });
 
+        // The server tells the applicant nothing of the leader's refusal: the open list reads Requested still, and a
+        // tap on it brings the server's mark, which offers Join again and says why.
+        OpenTheGuildScreen(game);
+        ASSERT_NO_FATAL_FAILURE(ExpectHollowOaksJoin(game, TextId{175322}, true));
         WireClient leader{game.server()};
         leader.logInAsGuest("leader-device");
         leader.settle();
@@ -391,6 +408,12 @@ TEST_P(GuildJourney, AGuildAskedMarksItsJoinAsRequested) {
                           MSG_REQUEST_DEALCONSORTIAAUTHUSER{.applicantId = GetMainPlayer()->GetUserId(), .accept = 0})
                       .result,
                   MSG_RESP_DEALCONSORTIAAUTHUSER::kDealt);
+        game.run(1);
+        ASSERT_NO_FATAL_FAILURE(ExpectHollowOaksJoin(game, TextId{175322}, true));
+        game.tap(HollowOaksJoin());
+        game.waitUntil([] { return Driver::toast() == GetTextInfo(TextId{175482}); });
+        ASSERT_NO_FATAL_FAILURE(ExpectHollowOaksJoin(game, TextId{36006}, false));
+        game.screenshot("guild_request_refused_" + options.shotSuffix());
         game.pressBack();
         game.waitUntil([] { return !IsShown(Screen()); });
         OpenTheGuildScreen(game);
