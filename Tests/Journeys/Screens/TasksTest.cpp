@@ -11,6 +11,7 @@
 #include "Data/Records/Task.h"
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
+#include "Engine/Label.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Net/Messages/Task.h"
@@ -444,11 +445,57 @@ void FindTheDayTaken(const DriverOptions& options) {
     EXPECT_EQ(GetMainPlayer()->GetHonorPoint(), kFirstDayHonour);
 }
 
+void RaiseTheKeep(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    game.withAccount([](server::Account& account) {
+        server::giveName(account, "Tester");
+        for (auto& [id, building] : account.state<server::city::City>().buildings)
+            if (building.baseId == 1) building.level = 3;
+    });
+    game.run(1);
+}
+
+// The claimed row's words and bar both tell its next level while the reveal plays over the list.
+void ClaimTheKeepsAchievement(const DriverOptions& options) {
+    Driver game(options);
+    game.enterCity();
+    constexpr int kSeatOfPower = 1;
+    game.waitUntil([] {
+        const AchievementTask* t = GetMainPlayer()->GetAchievementTask(kSeatOfPower);
+        return t && t->finished == 1;
+    });
+    game.tap(GameFrame::Instance(), kAchievementsButton);
+    game.waitUntil([] { return IsShown(g_pAchievementFrame); });
+    game.run(0.5);
+    game.tap(RowOf(kSeatOfPower).Find("ItemCanvas.RightCanvs.RewardCanvs"));
+    const TaskLevelInfo* next = StaticDB::Instance()->GetTaskLevelInfo(kSeatOfPower, 2);
+    ASSERT_TRUE(next);
+    const auto expectTheNextLevel = [&](const char* when) {
+        const auto* words = RowOf(kSeatOfPower).Find<D_Label>("ItemCanvas.MidCanvs.LabelComment");
+        EXPECT_EQ(words->GetText(), GetTextInfo(next->TextId)) << when;
+        const auto* drawn = dynamic_cast<const engine::Label*>(words->GetTextNode());
+        ASSERT_TRUE(drawn) << when;
+        EXPECT_EQ(drawn->getString(), GetTextInfo(next->TextId)) << "the words drawn " << when;
+        EXPECT_EQ(RowOf(kSeatOfPower).GetText("ItemCanvas.MidCanvs.CompletedLabel"), "3/5") << when;
+    };
+    game.waitUntil([] { return IsShown(GetRewardFrame::m_pThis); });
+    expectTheNextLevel("as the reveal opens");
+    game.waitUntil([] { return GetRewardFrame::m_pThis->GetState() == GetRewardFrame::State::AllShown; });
+    expectTheNextLevel("once it has shown all");
+    game.screenshot("achievement_keep_reveal_" + SizeOf(options));
+}
+
 class Tasks : public testing::TestWithParam<DriverOptions> {};
 
 TEST_P(Tasks, TheMainTaskAndAnAchievementAreClaimedAndKept) {
     InNewProcess([] { ClaimTheFirstGoals(GetParam()); });
     InNewProcess([] { FindThemKept(GetParam()); });
+}
+
+TEST_P(Tasks, TheKeepsAchievementTellsItsNextLevelUnderTheReveal) {
+    InNewProcess([] { RaiseTheKeep(GetParam()); });
+    InNewProcess([] { ClaimTheKeepsAchievement(GetParam()); });
 }
 
 TEST_P(Tasks, AMainTasksGoldPastTheTreasuryIsNamedBeforeItIsClaimed) {
