@@ -556,34 +556,6 @@ TEST_P(Guides, TheGuildHouseLeadsToTheGuildsAndTheOwnGuildIsShownOnce) {
 
 // A guild house that finishes while the player has it selected, its buttons up, as after its free finish: the guide's
 // hand goes from its first card straight to the Guild button, and one tap there opens the guilds.
-// A page of guilds full to its foot leaves the card no free room under the rows: it keeps the pager's count in sight
-// and covers as little of the rest as it can.
-TEST_P(Guides, TheGuildListsCardOverAFullPageKeepsThePagersCountInSight) {
-    const DriverOptions options = WithTutorial(GetParam());
-    PastTheFirstGuides(
-        options, [](server::Account& account) { PlaceBesideTheKeep(account, {.baseId = kGuildHouse, .level = 1}); });
-    InNewProcess([&] { AnotherPlayerFoundsAGuild(options); });
-    InNewProcess([&] {
-        game.emplace(options);
-        game->enterCity();
-        bool fullPage = false;
-        follow(GuideFrameConsortia::Instance(), "guild_list_full", [&] {
-            const auto* list =
-                IsShown(g_pMyConsortiaFrame)
-                    ? dynamic_cast<const D_ListBox*>(Driver::find(g_pMyConsortiaFrame, "CanvsRank.ConsortiaListBox"))
-                    : nullptr;
-            if (!list || !list->IsVisibleEx() || list->GetItems().size() < 6) return;
-            fullPage = true;
-            const D_Canvas* card = GuideFrameConsortia::Instance()->GetCurrentBox();
-            const D_Control* count = Driver::find(g_pMyConsortiaFrame, "CanvsRank.PageCanvs.PageLabel");
-            ASSERT_TRUE(card && count);
-            EXPECT_FALSE(card->getWorldBoundingBox().intersects(count->getWorldBoundingBox()))
-                << "the card covers the pager's count";
-        });
-        EXPECT_TRUE(fullPage) << "the guide explains a full page of guilds";
-    });
-}
-
 TEST_P(Guides, AGuildHouseFinishedWhileSelectedLeadsStraightToItsGuildButton) {
     const DriverOptions options = WithTutorial(GetParam());
     constexpr int kSecondsToFinish = 15;
@@ -924,8 +896,8 @@ TEST_P(GuideCards, TheSiegesCardsKeepOffTheCampAndStandByDefend) {
     });
 }
 
-// Over a full page of guilds the list's card may stand over the pager's arrows, never over a guild's Join, nor over the
-// pager's count.
+// A page of guilds full to its foot leaves the list's card no free room under the rows: it may stand over the pager's
+// arrows, never over a guild's Join, nor over the pager's count.
 TEST_P(GuideCards, TheGuildListsCardLeavesEveryJoinInSight) {
     const DriverOptions options = WithTutorial(GetParam());
     PastTheFirstGuides(
