@@ -8,6 +8,7 @@
 #include "Engine/Actions.h"
 #include "Model/Player.h"
 #include "UIKit/Controls.h"
+#include "UIKit/DrawnTouches.h"
 #include "UIKit/Ticks.h"
 
 using namespace engine::actions;
@@ -80,6 +81,8 @@ void PlayerInfoFrame::_initUI() {
             label->SetBorderWidth(kBorderWidth);
         }
     }
+    // A display over the world: a tap on its bars, plates and figures is never a tap on what lies beneath them.
+    KeepTouchesOnWhatIsDrawn(*ui().Root());
 }
 
 void PlayerInfoFrame::_initData() {

@@ -9,6 +9,7 @@
 #include "Data/Records/Building.h"
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
+#include "Engine/Director.h"
 #include "Model/Player.h"
 #include "Net/NetCenter/Building.h"
 #include "Scene/Maps/IMap.h"
@@ -28,8 +29,10 @@
 #include "UIKit/Controls.h"
 #include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_Canvas.h"
+#include "UIKit/D_Frame.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/DrawnTouches.h"
 
 namespace {
 
@@ -129,9 +132,19 @@ protected:
         game.run(0.5);
     }
 
+    // Open ground in sight: the display keeps the taps on what it draws.
     void tapEmptyGround() {
-        game.tapAt(OnScreen({28, 28}));
-        game.run(0.5);
+        const engine::Rect window({0, 0}, engine::Director::instance().getWinSize());
+        for (const Cell cell : {Cell{28, 28}, Cell{24, 36}, Cell{36, 24}, Cell{20, 48}, Cell{48, 20}, Cell{56, 56}}) {
+            const engine::Point at = OnScreen(cell);
+            if (Map().GetNodeByCell(0, cell.x, cell.y) || !window.contains(at) ||
+                DrawsAt(*GameFrame::Instance()->GetFrame()->GetRoot(), at))
+                continue;
+            game.tapAt(at);
+            game.run(0.5);
+            return;
+        }
+        ADD_FAILURE() << "no open ground in sight";
     }
 
     void expectServerAgrees() {
@@ -284,6 +297,12 @@ TEST_F(Town, WallsJoinAndARowIsTurnedAndMoved) {
     HomeScene()->SelectAllWall();
     game.run(0.5);
     HomeScene()->RotateSelected();
+    // The turned row's middle may lie under the display's top bar, which keeps the touches on it: the view is brought
+    // round it first.
+    engine::Point middle = MiddleOf(pivot);
+    Map().ScenePointToMapPoint(middle);
+    Map().CameraMoveTo(static_cast<int>(middle.x), static_cast<int>(middle.y), 0);
+    game.run(0.2);
     dragBy(pivot, {0, -22});
     game.screenshot("city_wall_moved");
     for (const Building* wall : row) EXPECT_EQ(wall->GetPosY(), inRow.y - 22);

@@ -19,6 +19,8 @@
 #include "UI/Social/ChatFrame.h"
 #include "UI/Social/SocialFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Frame.h"
+#include "UIKit/DrawnTouches.h"
 #include "UIKit/FrameManager.h"
 #include "UIKit/LabelUtils.h"
 #include "UIKit/MsgInfoFrame.h"
@@ -118,6 +120,8 @@ void GameFrame::_initUI() {
         }
     }
     YieldToShade(ui().Root());
+    // A celebration flies across the city for a moment: what it passes over still takes its taps.
+    KeepTouchesOnWhatIsDrawn(*ui().Root(), {kAchievementFlyer, kAchievementCaption, kNobilityFlyer});
 }
 
 void GameFrame::_setText() {
@@ -252,7 +256,11 @@ void ForEachSidePanel(bool make, Visit visit) {
 }  // namespace
 
 void GameFrame::_showSidePanels() {
-    ForEachSidePanel(true, [](BaseFrame* panel) { panel->Show(); });
+    ForEachSidePanel(true, [](BaseFrame* panel) {
+        panel->Show();
+        // A side panel stands over the city as the display does, and keeps the touches on what it draws too.
+        if (panel->GetFrame()) KeepTouchesOnWhatIsDrawn(*panel->GetFrame()->GetRoot());
+    });
 }
 
 void GameFrame::_closeSidePanels() {

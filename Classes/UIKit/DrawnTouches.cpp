@@ -1,0 +1,61 @@
+#include "UIKit/DrawnTouches.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Engine/Node.h"
+#include "Engine/Touch.h"
+#include "UIKit/D_Canvas.h"
+#include "UIKit/D_Control.h"
+#include "UIKit/D_Label.h"
+#include "UIKit/D_Types.h"
+
+namespace {
+
+constexpr int kTakerTag = 0x7A4E;  // one taker to a screen, however often its layout is made
+
+bool Hidden(const engine::Node& node, const std::vector<std::string>& passing) {
+    if (!node.isVisible() || node.getOpacity() == 0) return true;
+    if (const auto* label = dynamic_cast<const D_Label*>(&node); label && label->GetText().empty()) return true;
+    const auto* control = dynamic_cast<const D_Control*>(&node);
+    return control && std::ranges::find(passing, control->GetName()) != passing.end();
+}
+
+// Asked after the display's own controls and before the map: it claims, and so ends, a touch on a drawn part.
+class DrawnPartsTaker final : public engine::Node, public engine::TouchDelegate {
+public:
+    void onEnter() override {
+        Node::onEnter();
+        engine::TouchDispatcher::instance().addDelegate(this, TouchPriority::kBlockingBackground, true);
+    }
+    void onExit() override {
+        engine::TouchDispatcher::instance().removeDelegate(this);
+        Node::onExit();
+    }
+    bool onTouchBegan(const engine::Touch& touch) override {
+        return getParent() && getParent()->isVisibleInTree() && DrawsAt(*getParent(), touch.location, passing);
+    }
+
+    std::vector<std::string> passing;
+};
+
+}  // namespace
+
+bool DrawsAt(const engine::Node& root, engine::Point world, const std::vector<std::string>& passing) {
+    return std::ranges::any_of(root.getChildren(), [&](const engine::Node* child) {
+        if (Hidden(*child, passing)) return false;
+        if (!child->getChildren().empty()) return DrawsAt(*child, world, passing);
+        if (dynamic_cast<const D_Canvas*>(child)) return false;
+        return child->getWorldBoundingBox().contains(world);
+    });
+}
+
+void KeepTouchesOnWhatIsDrawn(engine::Node& root, std::vector<std::string> passing) {
+    auto* taker = dynamic_cast<DrawnPartsTaker*>(root.getChildByTag(kTakerTag));
+    if (!taker) {
+        taker = engine::make<DrawnPartsTaker>();
+        // Drawn first, so that the rule of what lies on top counts it as part of the screen and never over its parts.
+        root.addChild(taker, std::numeric_limits<int>::min(), kTakerTag);
+    }
+    taker->passing = std::move(passing);
+}
