@@ -144,7 +144,7 @@ TEST(OneName, AButtonNamesTheScreenItOpensAndAScreensControlsAreToldApart) {
         {37210, 34013, "the battle corner's second choice opens the campaign"},
         {98103, 808, "the city's crate button opens the crate offer"},
         {34476, 132000, "the camp's first button opens the monster siege"},
-        {36188, 58, "the drill yard's tip names its only button, Research"},
+        {36188, 58, "the drill yard's tip names its only button, Drill"},
     };
     const struct {
         int one, other;
@@ -203,4 +203,59 @@ TEST(HeroSpeeds, ReadAsBlowsASecondAndAStrideAgainstTheStandard) {
     // A soldier kind walks on the heroes' scale, and its card says so in the same words.
     for (const auto& [moveSpeed, stride] : {std::pair{150, "-17%"}, std::pair{240, "+33%"}, std::pair{180, "0%"}})
         EXPECT_EQ(StrideText(moveSpeed), stride) << moveSpeed;
+}
+
+// The words that the city writes over a building and on its button in the display say what the building does, never
+// what reads as the name of another building or of another place: the drill yard's "Research" sent a player looking
+// for a research building, and stood for the guild's research beside it. Every building kind with a tip or a button
+// word is a row, with its own name in both languages.
+TEST(OneName, ABuildingsTipAndButtonNameItsOwnJob) {
+    const std::map<std::string, std::map<int, std::string>> texts{{"en", Texts("en")}, {"ar", Texts("ar")}};
+    const struct {
+        const char* english;
+        const char* arabic;
+        std::vector<int> words;  // its tips over the map, then its button's word
+    } buildings[] = {
+        {"Ember Keep", "حصن الجمر", {165000}},
+        {"Hall of Heroes", "قاعة الأبطال", {1805, 59}},
+        {"Barracks", "الثكنة", {60022, 53}},
+        {"Gold Mine", "منجم الذهب", {54}},
+        {"Crystal Spring", "نبع البلّور", {54}},
+        {"Arena", "الحلبة", {60024, 59}},
+        {"Spell Workshop", "ورشة التعاويذ", {34070, 57}},
+        {"Hero Post", "موقع البطل", {34069, 55}},
+        {"Drill Yard", "ساحة التدريب", {36188, 58}},
+        {"Guild Hall", "دار الرابطة", {60024, 36147}},
+        {"Trading Post", "دار التجارة", {}},
+        {"Forge", "المسبك", {59}},
+        {"Treasury", "الخزينة", {}},
+        {"Crystal Vault", "قبو البلّور", {}},
+        {"Watchtower", "برج المراقبة", {}},
+        {"Wall", "السور", {}},
+        {"Rally Post", "موقع الحشد", {}},
+        {"Spirit Totem", "طوطم الأرواح", {}},
+    };
+    // Places that are not buildings of the city but have names of their own: the guild's research, in its two screens.
+    const int otherPlaces[] = {36017, 36135};
+    for (const auto& [language, words] : texts) {
+        std::vector<std::string> names;
+        for (const auto& building : buildings) names.push_back(language == "en" ? building.english : building.arabic);
+        for (const auto& building : buildings) {
+            const std::string own = language == "en" ? building.english : building.arabic;
+            for (const int id : building.words) {
+                const std::string word = Lower(words.at(id));
+                for (const std::string& name : names) {
+                    if (name == own) continue;
+                    EXPECT_THAT(word, testing::Not(testing::HasSubstr(Lower(name))))
+                        << language << ": text " << id << " over the " << building.english;
+                }
+                for (const int place : otherPlaces)
+                    EXPECT_NE(word, Lower(words.at(place)))
+                        << language << ": text " << id << " over the " << building.english;
+            }
+        }
+    }
+    // The drill yard's word is the help's "Drill your soldiers", which its window does.
+    EXPECT_EQ(texts.at("en").at(36188), "Drill");
+    EXPECT_EQ(texts.at("ar").at(36188), "درّب جنودك");
 }
