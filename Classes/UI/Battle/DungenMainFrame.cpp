@@ -22,6 +22,7 @@
 #include "Scene/Nodes/DrawnBox.h"
 #include "UI/Battle/SweepSetting.h"
 #include "UI/City/GameFrame.h"
+#include "UI/Guide/FeatureGuides.h"
 #include "UI/Shop/PayAlertFrame.h"
 #include "UIKit/ClickSound.h"
 #include "UIKit/ControlCopy.h"
@@ -64,6 +65,8 @@ constexpr const char* kSubMap = "CanvasSub.ListBoxSub";
 constexpr const char* kBottom = "CanvasSub.ButtomCanvas";
 constexpr const char* kPickHint = "CanvasSub.LabelPick";
 constexpr TextId kPickAFlag{174791};
+// The dungeon guide sends its flag straight to the battle, whose scouting shows what the dungeon pays.
+constexpr TextId kTheLitFlagAttacks{175460};
 constexpr const char* kClean = "CanvasSub.ButtomCanvas.CanvasClean";
 constexpr const char* kMoreHints[] = {"CanvasSub.ImgMoreLeft", "CanvasSub.ImgMoreRight"};
 constexpr float kHintSlack = 2;      // points of the map that may lie past an edge without an arrow
@@ -110,6 +113,11 @@ D_Canvas* CopyOf(D_Canvas* source) {
 
 bool TutorialRuns() {
     return StepManager::Instance()->IsGuiding();
+}
+
+bool DungeonGuideLeads() {
+    const IGuideFrame* guide = StepManager::Instance()->GetCurGuideFrame();
+    return guide && guide == GuideFrameDungenSub::m_pThis;
 }
 
 }  // namespace
@@ -213,7 +221,6 @@ void DungenMainFrame::_setText() {
     FormBase::_setText();
     for (int tab = 0; tab < std::ssize(kTabs); ++tab) ui().In(kTabs[tab]).SetTextId("Label", kTabLabels[tab]);
     ui().In(kBottom).SetTextId("CanvasAttack.Label", kAttack);
-    ui().SetTextId(kPickHint, kPickAFlag);
     ui().In(kBottom).SetTextId("CanvasClean.Label", kSweep);
     ui().SetTextId("CanvasMain.CanvasTip.LabelTip", kTabTexts[0].tip);
     ui().SetText("CanvasMain.CanvasTip.LabelTipTag", "");
@@ -411,6 +418,7 @@ void DungenMainFrame::_showSubDungen() {
     m_selectedNode = nullptr;
     m_shine = nullptr;
     ui().SetVisible(kBottom, false);
+    ui().SetTextId(kPickHint, DungeonGuideLeads() ? kTheLitFlagAttacks : kPickAFlag);
     ui().SetVisible(kPickHint, true);
     if (m_mapCell) m_mapCell->RemoveAll();
     m_mapCell = nullptr;

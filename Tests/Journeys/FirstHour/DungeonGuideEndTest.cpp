@@ -31,6 +31,7 @@
 namespace {
 
 constexpr TextId kComeBack{37068};
+constexpr TextId kTheLitFlagAttacks{175460};
 constexpr double kLongestBattle = 240;
 
 StepManager& Steps() {
@@ -72,7 +73,18 @@ TEST_P(DungeonGuideEnd, TheLastWordComesWhenThePlayerIsBackAndTheActivitiesAfter
     GuideFrameDungenSub* guide = GuideFrameDungenSub::Instance();
     game.waitUntil([&] { return Steps().GetCurGuideFrame() == guide && guide->IsShow(); });
     EXPECT_FALSE(IsShown(InternalActivityFrame::m_pThis)) << "the activities wait while the guide runs";
-    FollowGuide(game, [&](const std::string& step) { shot("to_" + step); });
+    // On the chapter's map the guide's flag goes straight to the battle: the band under the map says so, and that the
+    // loot shows while the player scouts, not that a tap shows what the flag pays.
+    int mapsSeen = 0;
+    FollowGuide(game, [&](const std::string& step) {
+        shot("to_" + step);
+        DungenMainFrame* map = DungenMainFrame::m_pThis;
+        if (!IsShown(map) || !Driver::find(map, "CanvasSub")->IsVisibleEx()) return;
+        ++mapsSeen;
+        EXPECT_TRUE(Driver::find(map, "CanvasSub.LabelPick")->IsVisibleEx()) << step;
+        EXPECT_EQ(Driver::text(map, "CanvasSub.LabelPick"), GetTextInfo(kTheLitFlagAttacks)) << step;
+    });
+    EXPECT_EQ(mapsSeen, 1);
     EXPECT_EQ(Steps().GetGuideBits() & GuideSub_DungenSub, GuideSub_DungenSub)
         << "the guide closed as the battle began";
 
