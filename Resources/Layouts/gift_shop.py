@@ -1,19 +1,22 @@
-"""The refill-pack shop: one pack a row with its name, worth, six contents, price and purchases left; a pop-up tells
-what a content is."""
+"""The refill-pack shop: one pack a row with its name, worth, six contents each named under its picture, price and
+purchases left; a pop-up tells what a content does."""
 
 from forge.ui import *
 
 
 def content(number):
-    return canvas(f"ItemCanvs_{number}", custom("IconImg", "ItemCanvas.xml", size=66, top=0),
-                  label("NumLabel", "number", sample="5", h=24, bottom=0), w=66, touch=True)
+    """One of a pack's goods: its picture with the count in its corner, and its name under it on up to two lines."""
+    return canvas(f"ItemCanvs_{number}", custom("IconImg", "ItemCanvas.xml", size=62, top=0),
+                  label("NumLabel", "number", END, sample="1,500", w=68, h=24, top=40, right=2),
+                  paragraph("NameLabel", "tiny", CENTRE, CENTRE, sample="Warlord's Chronicle", h=46, top=64, left=0, right=0),
+                  w=72, touch=True)
 
 
 PACK = template("", canvas("GiftItem", row(
     column(label("LabelTitle", "heading", START, sample="Builder's Chest", h=36),
            stack(label("LabelText", "body", START, sample="Worth: 1200"), icon("ImgIcon", "gem", 28, left=0), h=32),
            gap=8, w=240),
-    canvas("CanvasItems", row(*(content(number) for number in range(1, 7)), gap=4)),
+    canvas("CanvasItems", row(*(content(number) for number in range(1, 7)), gap=3)),
     column(button("CanvasBtn", "green", ground="ImgBtn", sample="USD:4.99", w=180, h=60),
            label("LabelRemainCount", "small", sample="Left: 2", h=28), gap=4, w=180),
     gap=10, left=10, right=10, top=8, bottom=8), surface="card"), h=130)

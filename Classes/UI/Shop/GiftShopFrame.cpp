@@ -178,6 +178,9 @@ void GiftShopFrame::_fillPack(Controls row, const T_GIFTCOUNT& entry) {
         const ItemInfo& item = pack.items[static_cast<size_t>(place)];
         OverShade(cell.OnClick("", this, &GiftShopFrame::_showItemInfoEvt, item.itemId));
         cell.SetText("NumLabel", Format("%d", Grouped{item.count}));
+        // What it is, before the player taps it.
+        const T_ItemInfo* record = CItemMgr::GetItemDBInfo(static_cast<uint16_t>(item.itemId));
+        cell.SetText("NameLabel", record ? GetTextInfo(record->NameId) : std::string());
         if (auto* icon = cell.Find<D_ItemCanvas>("IconImg")) {
             icon->SetItem(item.itemId, kCellFlags);
             icon->SetPointCanvasVisible(false);

@@ -5,11 +5,15 @@
 
 #include <jni.h>
 
+#include "App/Format.h"
 #include "Data/Records/Building.h"
+#include "Data/Records/Item.h"
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
+#include "Model/CItemMgr.h"
 #include "Model/Gates.h"
 #include "Model/Player.h"
+#include "Model/Player/Refill.h"
 #include "Net/Messages/BuildingBases.h"
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
@@ -48,6 +52,23 @@ TEST_P(Crate, WithoutTheItemHouseTheShopSaysWhatToBuildAndARefusedPurchaseSaysSo
     for (int row = 0; row < packs->Count(); ++row)
         worths.push_back(Controls(packs->Data(row)).GetText("GiftItem.LabelText"));
     EXPECT_THAT(worths, testing::Contains(GetTextInfo(kWorth) + "1,400"));
+    // Each of a crate's goods is named under its picture, before the player taps it: "Gems", "Settler's Pack".
+    int named = 0;
+    for (const auto& [id, pack] : GetMainPlayer()->GetRefillpacksGroup().packs) {
+        D_Canvas* row = nullptr;
+        for (int index = 0; index < packs->Count(); ++index)
+            if (Controls(packs->Data(index)).Find("GiftItem.CanvasBtn")->getTag() == static_cast<int>(id))
+                row = packs->Data(index);
+        ASSERT_NE(row, nullptr) << id;
+        for (size_t place = 0; place < pack.items.size(); ++place) {
+            const T_ItemInfo* item = CItemMgr::GetItemDBInfo(static_cast<uint16_t>(pack.items[place].itemId));
+            ASSERT_NE(item, nullptr) << pack.items[place].itemId;
+            const std::string cell = Format("GiftItem.CanvasItems.ItemCanvs_%d.NameLabel", place + 1);
+            EXPECT_EQ(Controls(row).GetText(cell), GetTextInfo(item->NameId)) << id << " " << cell;
+            ++named;
+        }
+    }
+    EXPECT_GE(named, 10);
     // The price looks shut and says what opens it before it is tapped.
     EXPECT_TRUE(Controls(packs->Data(0)).Find<D_Image>("GiftItem.CanvasBtn.ImgBtn")->IsGray());
     ASSERT_FALSE(WhatOpens(Way::ActivityRewards).empty());
