@@ -28,6 +28,7 @@
 #include "Support/Driver.h"
 #include "Support/EveryWindow.h"
 #include "Support/InSight.h"
+#include "Support/TextFit.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Social/ChatFrame.h"
 #include "UIKit/Controls.h"
@@ -697,8 +698,8 @@ TEST_P(TipsInTheOpen, ATipThatWouldLieOnTheBuildingBehindSitsOnItsOwn) {
 }
 
 // A building's tip that would lie on a building on offer behind it, or on the arrows round the offer's tile, keeps off
-// them as it keeps off the offer's buttons, as the drill yard's "Research" lay over a gold mine offered beside it and
-// over its arrow.
+// them as it keeps off the offer's buttons, as the drill yard's tip lay over a gold mine offered beside it and over its
+// arrow.
 TEST_P(TipsInTheOpen, KeepOffABuildingOnOfferAndItsArrows) {
     InNewProcess([] {
         Driver game(GetParam());
@@ -744,6 +745,41 @@ TEST_P(TipsInTheOpen, KeepOffABuildingOnOfferAndItsArrows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TipsInTheOpen, testing::ValuesIn(EveryWindow()),
+                         [](const auto& info) { return info.param.shotSuffix(); });
+
+// The drill yard calls the player to drill soldiers in the help's words, whole in its bubble, not by a word that reads
+// as another building's name, as "Research" did.
+class DrillYardTip : public testing::TestWithParam<DriverOptions> {};
+
+TEST_P(DrillYardTip, CallsToDrillTheSoldiers) {
+    InNewProcess([] {
+        Driver game(GetParam());
+        game.enterCity();
+        game.withAccount(
+            [](server::Account& account) { PlaceBesideTheKeep(account, {.baseId = kTrainingBase, .level = 1}); });
+        game.run(1);
+    });
+    Driver game(GetParam());
+    game.enterCity();
+    game.run(1);
+    const Building* yard = GetMainPlayer()->GetBuildingByBaseId(kTrainingBase);
+    ASSERT_TRUE(yard && yard->node);
+    const auto* tip = dynamic_cast<const D_Canvas*>(yard->node->getChildByTag(kTip));
+    ASSERT_TRUE(tip && tip->isVisible()) << "a soldier kind can be drilled";
+    const engine::Size window = engine::Director::instance().getWinSize();
+    BringTo(game, DrawnBox(yard->node).center(), engine::Point(window.width / 2, window.height / 2));
+    game.run(0.3);
+    const auto* words = dynamic_cast<const D_Label*>(tip->GetControl("Text"));
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->GetText(), GetParam().language == "ar" ? "درّب جنودك" : "Drill");
+    EXPECT_THAT(ShrunkTexts(tip), testing::IsEmpty());
+    EXPECT_THAT(TipsAstray(true), testing::IsEmpty());
+    game.screenshot("firsthour_tips_drill_yard_" + GetParam().shotSuffix());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DrillYardTip,
+                         testing::Values(DriverOptions{.width = 1024, .height = 768},
+                                         DriverOptions{.width = 1280, .height = 720, .language = "ar"}),
                          [](const auto& info) { return info.param.shotSuffix(); });
 
 }  // namespace
