@@ -775,6 +775,14 @@ TEST_P(DrillYardTip, CallsToDrillTheSoldiers) {
     EXPECT_THAT(ShrunkTexts(tip), testing::IsEmpty());
     EXPECT_THAT(TipsAstray(true), testing::IsEmpty());
     game.screenshot("firsthour_tips_drill_yard_" + GetParam().shotSuffix());
+    // Picked, the yard's button in the display says the same.
+    SelectBuilding(game, kTrainingBase);
+    game.run(0.5);
+    D_Control* button = Driver::find(GameFrame::Instance(), "ButtomCanvas.FunctionBtn");
+    ASSERT_TRUE(button->IsVisibleEx());
+    EXPECT_EQ(Driver::text(GameFrame::Instance(), "ButtomCanvas.FunctionBtn.NameLabel"), words->GetText());
+    EXPECT_THAT(ShrunkTexts(button), testing::IsEmpty());
+    game.screenshot("firsthour_tips_drill_yard_picked_" + GetParam().shotSuffix());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DrillYardTip,
