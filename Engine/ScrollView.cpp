@@ -123,6 +123,10 @@ void ScrollView::stopScrolling() {
     unschedule(&ScrollView::glide);
 }
 
+void ScrollView::stopGliding() {
+    unschedule(&ScrollView::glide);
+}
+
 void ScrollView::moveContainer(Point offset) {
     m_container->setPosition(m_bounces ? offset : withinLimits(offset));
     notify(&ScrollView::didScroll);

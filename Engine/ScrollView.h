@@ -64,6 +64,8 @@ public:
     virtual Point maxContainerOffset() const;
     // Ends gliding and offset animations where they are.
     void stopScrolling();
+    // Ends a glide where it is, and lets an offset animation run on.
+    void stopGliding();
 
     // Both limits are 1 at first. Zooming keeps the pinch's middle, or else the view's, in place.
     void setMinZoom(float scale) { m_minZoom = scale; }

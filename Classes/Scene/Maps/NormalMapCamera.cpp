@@ -47,7 +47,12 @@ void NormalMap::CameraMoveTo(int x, int y, float seconds) {
 }
 
 void NormalMap::SetOffsetStatus(bool locked) {
-    if (m_locked && !locked) m_view->SotpScroll();
+    // A glide that the finger began while the camera was held, as it is while a building is dragged, ends with the
+    // hold: a dragged offer let go beside the display slid on under it.
+    if (m_locked && !locked) {
+        m_view->SotpScroll();
+        m_view->stopGliding();
+    }
     m_locked = locked;
     m_lockedOffset = m_view->getContentOffset();
     m_lockedZoom = GetZoomScale();

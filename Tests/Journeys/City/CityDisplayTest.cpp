@@ -1334,6 +1334,32 @@ TEST_P(CityOfferView, DraggedAgainstTheDisplayItsButtonsComeBackWhereTheyTakeATa
     }
 }
 
+// An offer dragged into the open and let go stays where the finger left it, and the city under it too: the map glided
+// on after the finger, as a drag of the map does, and carried an offer let go by the display under it.
+TEST_P(CityOfferView, LetGoInTheOpenTheMapStaysWhereTheFingerLeftIt) {
+    constexpr uint16_t kCrystalVault = 7;
+    Driver game(GetParam().options);
+    game.enterCity();
+    game.run(1);
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const engine::Point middle(window.width / 2, window.height / 2);
+    GetMainPlayer()->CreateBuilding(kCrystalVault);
+    game.run(0.5);
+    INode* site = HomeScene()->GetTestAddNode();
+    ASSERT_NE(site, nullptr);
+    const INode* keep = GetMainPlayer()->FindBuilding(BuildingKind::CityCenter)->node;
+    for (const engine::Point end :
+         {middle + engine::Point(window.width / 8, 0), middle - engine::Point(0, window.height / 8)}) {
+        game.drag(PictureOfBuilding(site).center(), end, 0.5);
+        const engine::Point letGo = DrawnBox(keep).center();
+        game.run(1.5);
+        const engine::Point moved = DrawnBox(keep).center() - letGo;
+        EXPECT_LT(std::hypot(moved.x, moved.y), 1.0f) << "the map moved on by " << moved.x << "," << moved.y;
+        EXPECT_THAT(WhatHides(site, GameFrame::Instance()), IsEmpty());
+    }
+    game.tap(OfferButton(site, "btn_cancel"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, CityOfferView, testing::ValuesIn(kEveryWindow),
                          [](const auto& window) { return window.param.name; });
 
