@@ -876,6 +876,53 @@ TEST_P(GrownCityGuideView, ComingBackToTheCampShowsTheTown) {
     }
 }
 
+// The share of a box that another covers.
+float CoveredShare(const engine::Rect& box, const engine::Rect& other) {
+    if (!box.intersects(other) || box.size.width <= 0 || box.size.height <= 0) return 0;
+    return (std::min(box.maxX(), other.maxX()) - std::max(box.minX(), other.minX())) *
+           (std::min(box.maxY(), other.maxY()) - std::max(box.minY(), other.minY())) /
+           (box.size.width * box.size.height);
+}
+
+// Which words over the grown town's buildings lie on another building's picture, more than on the empty corner of its
+// box: each as "the tip of kind K on kind L".
+std::vector<std::string> TipsOnOtherBuildings() {
+    constexpr float kCornerOfAPicture = 0.05f;
+    std::vector<std::pair<const Building*, engine::Rect>> pictures;
+    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList())
+        if (building->node && building->node->isVisible() && !building->Is(BuildingKind::Wall))
+            if (const engine::Sprite* picture = building->node->GetTextureBase(); picture && picture->isVisible())
+                pictures.emplace_back(building, picture->getWorldBoundingBox());
+    std::vector<std::string> found;
+    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList()) {
+        if (!building->node) continue;
+        for (const int tag : kWordTips) {
+            const engine::Node* tip = building->node->getChildByTag(tag);
+            if (!tip || !tip->isVisible() || tip->getScale() == 0) continue;
+            const engine::Rect box = DrawnBox(tip);
+            for (const auto& [other, picture] : pictures)
+                if (other != building && CoveredShare(box, picture) > kCornerOfAPicture)
+                    found.push_back("the tip of kind " + std::to_string(building->GetBaseID()) + " on kind " +
+                                    std::to_string(other->GetBaseID()));
+        }
+    }
+    return found;
+}
+
+// The words over the grown town's buildings keep to their own building, on no other's picture, at the first view and
+// nearer: the drill yard's "Research" lay across the Arena's wall.
+TEST_P(GrownCityGuideView, TheWordsOverABuildingLieOnNoOther) {
+    Driver& game = enterTheGrownCity();
+    IMap* map = HomeScene()->GetMapLayer();
+    const float first = map->GetZoomScale();
+    for (const float zoom : {first, HomeScene()->UsualZoom()}) {
+        map->SetZoomScale(zoom, 0);
+        game.run(0.5);
+        EXPECT_THAT(TipsOnOtherBuildings(), IsEmpty()) << "at the zoom " << zoom;
+        game.screenshot("grown_city_tips_" + std::to_string(int(zoom * 100)) + "_" + GetParam().name);
+    }
+}
+
 // Of the places under the display, those under its bars, columns and buttons, the picked building's own row aside: how
 // many of each name, whatever part of the display stands over them.
 std::map<std::string, int> UnderTheBarsAndColumns(const GameFrame* hud, const engine::Node* apart) {

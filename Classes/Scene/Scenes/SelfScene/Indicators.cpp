@@ -491,11 +491,21 @@ void SelfScene::KeepWorldMarksClear() {
             return std::ranges::any_of(
                 pictures, [&](const auto& picture) { return picture.first != node && picture.second.intersects(box); });
         };
+        // How much of other buildings' and places' pictures a tip there covers, on the window.
+        const auto coverOfOthers = [&](const engine::Rect& box) {
+            float covered = 0;
+            for (const auto& [other, picture] : pictures) {
+                if (other == node || !picture.intersects(box)) continue;
+                covered += (std::min(box.maxX(), picture.maxX()) - std::max(box.minX(), picture.minX())) *
+                           (std::min(box.maxY(), picture.maxY()) - std::max(box.minY(), picture.minY()));
+            }
+            return covered;
+        };
         // Where a readable tip may stand, as a shift on the window: whole in the window, slid in from its edge while
         // its foot is in sight, where it must be free of the display and of the marks placed, or it has no place; on
         // another building's picture, it slides aside by eighths of its width, the nearest first, to the first place
-        // free of all three that still stands over its foot, and stays in its place where none is, as in a crowded
-        // town or far out.
+        // free of all three that still stands over its foot, and where none is, as in a crowded town or far out, to
+        // the place tried that covers the least of the others' pictures.
         const auto placeOf = [&](const engine::Rect& box) -> std::optional<engine::Point> {
             // A mark whose foot lies out of the window stays with its building, out of sight with it; a tip that the
             // window's edge would cut there folds away, as its words cannot be read.
@@ -523,6 +533,10 @@ void SelfScene::KeepWorldMarksClear() {
             const bool ownBuilding = own != pictures.begin() + static_cast<long>(buildings);
             // A place's tip, or one whose place another tip has taken, folds away, but a building's comes down.
             if (crowded && !ownBuilding) return std::nullopt;
+            // A hero post's word stayed across the arena's wall where a place a third lower on the post covered only
+            // the corner of the arena's box.
+            std::optional<std::pair<float, engine::Point>> leastCovering;
+            if (!crowded) leastCovering.emplace(coverOfOthers(engine::Rect(box.origin + inside, box.size)), inside);
             for (int drop = 0; drop <= 2 * kTipDropSteps; ++drop) {
                 const engine::Point down(0, -static_cast<float>(drop) * box.size.height / kTipDropSteps);
                 if (drop == 0 && crowded) continue;
@@ -541,10 +555,16 @@ void SelfScene::KeepWorldMarksClear() {
                         if (step > 0 && std::abs(shift.x) > farthest) continue;
                         if (moved.minX() < margin || moved.maxX() > window.width - margin || crowds(moved)) continue;
                         if (!onAPicture(moved)) return shift;
+                        if (!crowded)
+                            if (const float covered = coverOfOthers(moved);
+                                !leastCovering || covered < leastCovering->first)
+                                leastCovering.emplace(covered, shift);
                     }
                 }
             }
-            return crowded ? std::nullopt : std::optional(inside);
+            // A tip whose own place is taken still folds away.
+            if (crowded) return std::nullopt;
+            return leastCovering->second;
         };
         // A line over a tip's own word, such as what opens the place that the word names, folds away alone where the
         // word would still find room: the place keeps its name, and its tap says what opens it.
