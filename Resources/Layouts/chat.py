@@ -12,7 +12,7 @@ PAUSE_RIGHT = 70  # the same room in from either end keeps it inside the panel, 
 def chat_row():
     item = canvas("CanvasItem",
                   image("ImgContent", "ui/res/chat/chat_content_bkg.png", stretch=True, w=816, h=70, left=110, top=36),
-                  image("ImgArrow", "ui/res/chat/chat_content_arrow.png", stretch=True, size=(22, 22), left=90, top=50),
+                  image("ImgArrow", "ui/res/chat/chat_content_arrow.png", stretch=True, size=(22, 22), left=90, top=56),
                   label("LabelName", "small", START, sample="Ada of the Hills", w=240, h=26, left=10, top=6),
                   icon("Img", "player", 26, left=254, top=6),
                   label("LabelTime", "small", START, sample="12-29 15:40", w=150, h=26, left=284, top=6),
@@ -77,7 +77,7 @@ def send_button():
 
 def input_area():
     edit_row = canvas("CanvasEditChat",
-                      image("ImgBkg", "ui/skin/field.png", stretch=True, w=682, h=70, left=0, top=0),
+                      image("ImgBkg", "ui/res/chat/chat_field.png", stretch=True, w=682, h=70, left=0, top=0),
                       # The world's box and its hint start where the player reads from, the preset button at their end.
                       editbox("EditChat_1", w=560, h=56, left=8, top=7, reads=True),
                       editbox("EditChat_2", w=560, h=56, left=120, top=7),

@@ -735,7 +735,8 @@ void ChatFrame::_layoutRow(D_Control* itemControl, bool own, int tab, bool voice
         Flip(bubble, !rtl);
         Flip(icon, rtl);
         Flip(arrow, !rtl);
-        place(arrow, bubbleX - wide(arrow));
+        // The arrow overlaps the bubble's edge a little and covers its outline there, so that the two read as one.
+        place(arrow, bubbleX - wide(arrow) + kArrowOverlap * s);
         // A line keeps to the side that it reads from: an Arabic line in an English game starts at the bubble's
         // right end.
         const bool fromRight = rtl || ReadsRightToLeft(content->GetText());

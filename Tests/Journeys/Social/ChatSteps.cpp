@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "App/Format.h"
 #include "App/Globals.h"
+#include "Engine/Sprite.h"
 #include "Engine/Utf8.h"
 #include "Model/Player.h"
 #include "UI/City/SettingFrame.h"
@@ -46,6 +48,19 @@ constexpr float kEdge = 6;         // units at the bubble's top and bottom that 
 constexpr float kMiddleSlack = 3;  // pixels between the middle of a bubble's words and its own
 constexpr float kBesideName = 4;   // units between a name's words and the sender's face
 constexpr const char* kOwnBubble = "ui/res/chat/chat_content_bkg_1.png";
+
+// How much more a picture is stretched across than down: near 1 when it was drawn about the size it is shown at, so
+// that its rounded ends and outline keep their shape; a small picture pulled to a row's width smears them.
+float Squash(const D_Control& image) {
+    for (const engine::Node* child : image.getChildren()) {
+        if (const auto* picture = dynamic_cast<const engine::Sprite*>(child))
+            return std::abs(picture->getScaleX()) / std::abs(picture->getScaleY());
+    }
+    ADD_FAILURE() << image.GetName() << " shows no picture";
+    return 0;
+}
+
+constexpr float kMostSquash = 1.5f;
 
 // Whether a line's first letter is Arabic.
 bool ReadsFromRight(const std::string& line) {
@@ -95,6 +110,18 @@ void ExpectLinesInsideTheirBubbles(int tab) {
                 << line << ": words " << words.minY() << ".." << words.maxY() << ", bubble " << bubble.minY() << ".."
                 << bubble.maxY();
             EXPECT_NEAR(words.center().y, bubble.center().y, kMiddleSlack) << line;
+            // The bubble keeps its shape at the row's width, and its pointer lies over its edge, one shape with it.
+            const D_Control* arrow = cells.Find("CanvasItem.ImgArrow");
+            for (const D_Control* image : {static_cast<const D_Control*>(cells.Find("CanvasItem.ImgContent")), arrow}) {
+                const float squash = Squash(*image);
+                EXPECT_TRUE(squash > 1 / kMostSquash && squash < kMostSquash) << image->GetName() << ": " << squash;
+            }
+            const engine::Rect pointer = arrow->getWorldBoundingBox();
+            EXPECT_TRUE(pointer.minX() < bubble.minX()
+                            ? pointer.maxX() > bubble.minX() + 2 && pointer.minX() < bubble.minX() - 2
+                            : pointer.minX() < bubble.maxX() - 2 && pointer.maxX() > bubble.maxX() + 2)
+                << line << ": pointer " << pointer.minX() << ".." << pointer.maxX() << ", bubble " << bubble.minX()
+                << ".." << bubble.maxX();
             // The sender's face stands beside the words of the name, clear of them, whatever the name's length.
             const auto* name = cells.Find<D_Label>("CanvasItem.LabelName");
             const engine::Node* named = name->GetTextNode();
@@ -120,6 +147,8 @@ void ExpectLinesInsideTheirBubbles(int tab) {
 void ExpectTheBoxOnItsGround(int tab) {
     const Controls edit = ChatFrame::m_pThis->ui().In("CanvasMain.CanvasTop.CanvasEditChat");
     const engine::Rect ground = edit.Find("ImgBkg")->getWorldBoundingBox();
+    const float squash = Squash(*edit.Find("ImgBkg"));
+    EXPECT_TRUE(squash > 1 / kMostSquash && squash < kMostSquash) << "the input row's ground: " << squash;
     const D_Control* box = ChatFrame::m_pThis->ui().Find(BoxOf(tab));
     EXPECT_TRUE(box->IsVisibleEx());
     const engine::Rect field = box->getWorldBoundingBox();
