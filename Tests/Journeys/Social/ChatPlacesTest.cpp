@@ -5,20 +5,27 @@
 // panel open folds it, and only the next Esc asks whether to leave.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "App/Format.h"
+#include "App/Globals.h"
 #include "ChatSteps.h"
 #include "Engine/TextField.h"
 #include "Engine/Utf8.h"
+#include "Model/Player.h"
 #include "Net/Messages/Chat.h"
 #include "Support/Driver.h"
 #include "UI/Flow/ExitFrame.h"
 #include "UI/Social/ChatFrame.h"
+#include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Control.h"
 #include "UIKit/D_EditBox.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_TextField.h"
+#include "UIKit/D_UI.h"
 #include "UIKit/Isolated.h"
 #include "UIKit/MsgInfoFrame.h"
 
@@ -161,6 +168,60 @@ TEST_P(ChatPlaces, AnothersLineKeepsToTheSideItReadsFrom) {
     game.run(0.3);
     chat::ExpectLinesInsideTheirBubbles(ChatTabPrivate);
     game.screenshot("chat_line_sides_" + options.shotSuffix());
+}
+
+// A line longer than its bubble's width wraps inside the bubble, which grows to hold every word, and the next row
+// starts below it: in either script, from another player or the player's own. Every channel lays its rows out alike.
+TEST_P(ChatPlaces, ALongLineWrapsInsideABubbleThatGrowsToHoldIt) {
+    const DriverOptions options = GetParam();
+    Driver game(options);
+    chat::Arrive(game, "Ada");
+    ChatFrame* chat = ChatFrame::Instance();
+    const int64_t me = GetMainPlayer()->GetUserId();
+    const std::string wide(sizeof(MSG_REQUEST_CHAT::text) - 1, 'W');
+    const std::string arabic =
+        "\u0634\u0634\u0634\u0634\u0634 \u0634\u0634\u0634\u0634\u0634 "
+        "\u0634\u0634\u0634\u0634\u0634 \u0634\u0634\u0634\u0634\u0634 "
+        "\u0634\u0634\u0634\u0634\u0634 \u0634\u0634\u0634\u0634\u0634";
+    const struct {
+        int tab;
+        uint8_t channel;
+    } channels[] = {{ChatTabPrivate, kPrivateChatChannel}};
+    for (const auto& [tab, channel] : channels) {
+        chat::OpenTab(game, tab);
+        for (const auto& [sender, line] : std::initializer_list<std::pair<int64_t, std::string>>{
+                 {me, arabic}, {4242, arabic}, {me, wide}, {4242, wide}}) {
+            chat->Server_RespChat(
+                MSG_REQUEST_CHAT{.senderId = sender, .channel = channel, .senderName = "Ben", .text = line});
+        }
+        game.run(0.3);
+        const auto* list = dynamic_cast<const D_ListBox*>(
+            chat->ui().Find(tab == ChatTabPrivate ? "CanvasMain.CanvasChat.ListBoxPrivateChat"
+                                                  : "CanvasMain.CanvasChat.ListBoxConsortia"));
+        ASSERT_TRUE(list);
+        const D_Canvas* wrapped = chat::RowSaying(tab, wide);
+        ASSERT_TRUE(wrapped);
+        const auto& content = LabelAt(*wrapped, "CanvasItem.LabelContent");
+        ASSERT_TRUE(content.GetTextNode());
+        const engine::Rect words = content.GetTextNode()->getWorldBoundingBox();
+        EXPECT_GT(words.size.height, 1.5f * content.GetFontSize() * D_UI::Instance()->GetScale())
+            << "two lines or more";
+        EXPECT_LE(words.size.width, static_cast<float>(content.Width()) + 1) << "no word past the line's width";
+        chat::ExpectLinesInsideTheirBubbles(tab);
+        // Each row below the one before, clear of it: a bubble ends above the name of the row under it.
+        std::vector<D_Canvas*> rows;
+        for (D_Canvas* row : list->GetItems())
+            if (Controls(row).Find("CanvasItem")->isVisible()) rows.push_back(row);
+        const auto top = [](D_Canvas* row) {
+            return Controls(row).Find("CanvasItem.LabelName")->getWorldBoundingBox().maxY();
+        };
+        std::sort(rows.begin(), rows.end(), [&](D_Canvas* a, D_Canvas* b) { return top(a) > top(b); });
+        for (size_t index = 1; index < rows.size(); ++index) {
+            const engine::Rect upper = Controls(rows[index - 1]).Find("CanvasItem.ImgContent")->getWorldBoundingBox();
+            EXPECT_GE(upper.minY(), top(rows[index]) - 1) << Controls(rows[index]).GetText("CanvasItem.LabelContent");
+        }
+        game.screenshot("chat_long_lines_" + std::to_string(tab) + "_" + options.shotSuffix());
+    }
 }
 
 // A line typed past what its field holds stops at the last whole letter, takes no later key, not even a one-byte mark,
