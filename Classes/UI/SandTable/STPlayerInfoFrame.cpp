@@ -8,6 +8,7 @@
 #include "Model/Player.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Frame.h"
+#include "UIKit/DrawnTouches.h"
 #include "UIKit/Ticks.h"
 
 using namespace engine::actions;
@@ -32,6 +33,8 @@ uint32_t STPlayerInfoFrame::_value(const Bar& bar) {
 
 void STPlayerInfoFrame::_initUI() {
     BaseFrame::_initUI();
+    // A display over the table: a tap on its bars, plates and figures is never a tap on the field beneath them.
+    KeepTouchesOnWhatIsDrawn(*ui().Root());
 }
 
 void STPlayerInfoFrame::_initData() {
