@@ -65,6 +65,9 @@ constexpr float kTallWidth = 340.0f / 520;
 // A flat card, one or two lines of words with its Next beside them, lies along a band of a window, as under a row of
 // cards: its share of the card's own width.
 constexpr float kFlatWidth = 1.5f;
+// A narrow card of a short line broken in two fits the room beside a button between a window's words and its frame,
+// such as beside the siege's Defend: its share of the card's own width, which still holds its Next.
+constexpr float kNarrowWidth = 0.45f;
 constexpr float kMeasuringHeight = 2000;
 constexpr float kWordsPad = 28;
 // A card is placed again as the window that it lies over fills, such as a list's rows and pager coming in with the
@@ -92,10 +95,17 @@ constexpr float kLargestIcon = 48;    // design units of a picture read with the
 constexpr float kWordsWeight = 0.5f;  // the words of a window, its rows of figures included, read beside a card
 constexpr float kLargestButtonShare = 0.25f;  // of the window's area: larger controls are pages and grounds
 constexpr float kLargestBandShare = 0.5f;     // of the window's area: larger panels are its pages
+constexpr float kLargestRowShare = 0.5f;      // of a list's height: taller rows are a grid's columns
 constexpr float kBandEdgeWeight = 0.1f;       // an edge of a band of the window, which a card keeps a margin from
 constexpr float kBandMargin = 8;              // design units
 constexpr float kPagerWeight = 1;             // a list's pager, whose count tells how far the list runs
 constexpr float kLeastCovered = 1;            // square pixels
+// Design units between a card and what it points at within which it reads as beside it: a card further off, such as
+// one at the foot of a neighbouring panel, leaves the player looking for what it names.
+constexpr float kCardReach = 3 * kCardGap;
+// What standing beyond that reach costs a card that covers nothing, in square pixels: less than covering anything, so
+// that it only sends the search on to the other shapes and sizes for a place beside the target that covers nothing.
+constexpr float kBeyondReach = 2 * kLeastCovered;
 constexpr float kGridStep = 12;               // pixels between the places tried all over the window
 constexpr float kEdgeOff = 1;                 // pixels between a place tried against an edge and the edge
 
@@ -199,11 +209,26 @@ void AddButtons(const D_Control& root, std::vector<IGuideFrame::KeepOff>& parts)
 }
 
 // The words that a window shows, which a card covers only where it finds no other room: each label's drawn text, and
-// each small picture read with the words beside it.
+// each small picture read with the words beside it; and each row of a list whole, whose plate reads as one line with
+// its words.
 void AddWords(const D_Control& root, std::vector<IGuideFrame::KeepOff>& parts) {
     const engine::Rect window = root.getWorldBoundingBox();
     const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
         if (!node.isVisible()) return;
+        if (const auto* list = dynamic_cast<const D_ListBox*>(&node)) {
+            // Rows laid across it, not a grid's columns, which take its whole height.
+            const engine::Rect shown = list->getWorldBoundingBox();
+            for (const D_Canvas* row : list->GetItems()) {
+                const engine::Rect box = row->getWorldBoundingBox().intersection(shown);
+                if (!row->IsVisibleEx() || box.isEmpty() || box.size.height > shown.size.height * kLargestRowShare)
+                    continue;
+                // A row left empty, such as the room kept after a list's last entry, is free room.
+                if (std::ranges::none_of(row->getChildren(),
+                                         [](const engine::Node* part) { return part->isVisible(); }))
+                    continue;
+                parts.push_back({box, kWordsWeight});
+            }
+        }
         if (const auto* label = dynamic_cast<const D_Label*>(&node); label && !label->GetText().empty()) {
             const engine::Node* drawn = label->GetTextNode();
             const engine::Rect words = (drawn ? drawn : label)->getWorldBoundingBox().intersection(window);
@@ -653,7 +678,8 @@ IGuideFrame::CardPlace IGuideFrame::_bestCardPlace(const std::string& words, boo
     const float width = m_cardShape.size.width;
     const std::pair<engine::Size, CardLayout> shapes[] = {{_fittedCard(words, width, own), own},
                                                           {_fittedCard(words, width * kFlatWidth, flat), flat},
-                                                          {_fittedCard(words, width * kTallWidth, own), own}};
+                                                          {_fittedCard(words, width * kTallWidth, own), own},
+                                                          {_fittedCard(words, width * kNarrowWidth, own), own}};
     // The largest that covers nothing, else of those that leave in sight the window's head and what the step explains
     // the one that covers least of its other words and buttons, else of those that leave at least what the step
     // explains in sight, inside or beside its window, the one that covers least of the rest; the larger on a tie.
@@ -670,6 +696,17 @@ IGuideFrame::CardPlace IGuideFrame::_bestCardPlace(const std::string& words, boo
         for (const auto& shape : shapes) {
             tryShape(shape, shrink);
             if (place->free) return *place;
+        }
+    }
+    // Where the best covers nothing but stands beyond reach of its target, the least size may find it a place beside.
+    if (clear && clear->covered.first == 0 && clear->covered.second <= kBeyondReach) {
+        for (const auto& shape : shapes) {
+            CardPlace near = _cardPlace(shape.first * kLeastCardScale, aim, target);
+            if (!near.free) continue;
+            near.scale = kLeastCardScale;
+            near.shape = shape.first;
+            near.layout = shape.second;
+            return near;
         }
     }
     for (const auto& shape : shapes) {
@@ -1009,6 +1046,12 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
     // Places are ranked by what they cover, in three orders that never trade against each other: what the step points
     // at and explains, and the window's frame, which a card never lies across; then the window's head and tabs, the
     // skip button and the list's later rows; then the window's words and buttons. Within an order, by the area covered.
+    // Of the places that cover nothing, one beside what the step points at comes first.
+    const float reach = kCardReach * scale;
+    const auto beyondReach = [&](const engine::Rect& at) {
+        return !aim.isEmpty() && std::max({at.minX() - aim.maxX(), aim.minX() - at.maxX(), at.minY() - aim.maxY(),
+                                           aim.minY() - at.maxY()}) > reach;
+    };
     struct Cost {
         float must = 0, keep = 0, soft = 0;
         bool operator<(const Cost& other) const {
@@ -1047,6 +1090,7 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
         for (float* covered : {&cost.must, &cost.keep, &cost.soft}) {
             if (std::abs(*covered) < kLeastCovered) *covered = 0;
         }
+        if (beyondReach(at)) cost.soft += kBeyondReach;
         if (!least || cost < *least) {
             least = cost;
             best = place;

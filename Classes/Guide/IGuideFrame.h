@@ -122,7 +122,7 @@ protected:
         engine::Point at;
         bool sound = false;  // it covers nothing that the step explains, nor lies across the frame of its window
         bool clear = false;  // nor the window's head and tabs, the skip button or a list's later rows
-        bool free = false;   // nor any button or words of the window
+        bool free = false;   // nor any button or words of the window, and it stands beside what it points at
         float scale = 1;
         engine::Size shape;  // the card's size before its scale
         CardLayout layout = CardLayout::NextUnder;

@@ -154,9 +154,11 @@ void GuideFrameHeroDevour::_doStep() {
             break;
         case kSkillText:
             // The skill's icon and level, which the words are about, not the talent's beside it: the card stands
-            // beside it, not over it, nor over the skill's name, level and words.
+            // beside it, not over it, nor over the row of the two icons, nor over the skill's name, level and words.
             _text(m_leftBox, kSkill, InHeroes("HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillChangeCanvs.SkillInfoCanvs"),
-                  false, {InHeroes(kSkillName), InHeroes(kSkillBar), WordsOf(kSkillWords)});
+                  false,
+                  {InHeroes("HeroInfoCanvs.RightCanvs.BaseInfoCanvs.SkillChangeCanvs"), InHeroes(kSkillName),
+                   InHeroes(kSkillBar), WordsOf(kSkillWords)});
             break;
         case kSkillUpHand:
             PlayerGuide::Instance()->SetVisible(true, false);

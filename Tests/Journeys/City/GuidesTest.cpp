@@ -70,6 +70,7 @@
 #include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
 
 namespace {
@@ -393,7 +394,7 @@ TEST_P(Guides, TheMonsterCampsModesAreShownAsTheArmyGrows) {
                      ++tenth)
                     game->run(0.1);
                 EXPECT_FALSE(guide.GetCurrentBox()->getWorldBoundingBox().intersects(DrawnBox(board->Data(0))))
-                    << "the card covers the board's first row";
+                    << "the card of step " << guide.GetSubStep() << " covers the board's first row";
                 boardRead = true;
             }
             const engine::Node* start =
@@ -830,7 +831,7 @@ TEST_P(GuideCards, TheArenasCardsStandWhollyInsideOrBesideItsPanels) {
 
 // The siege's guide opens the moment the battle power passes its mark, with the achievement's toast for it. The card
 // about the camp keeps off the camp and the plate over it, and the toast keeps off both; the card that asks for Defend
-// stands beside the button, in the panel that holds it, above or below it or level with it.
+// stands beside the button, above or below it or level with it, within a few gaps of it.
 TEST_P(GuideCards, TheSiegesCardsKeepOffTheCampAndStandByDefend) {
     const DriverOptions options = WithTutorial(GetParam());
     PastTheFirstGuides(options, [](server::Account&) {});
@@ -882,10 +883,12 @@ TEST_P(GuideCards, TheSiegesCardsKeepOffTheCampAndStandByDefend) {
             const engine::Rect button = start->getWorldBoundingBox();
             const bool level = at.minY() < button.maxY() && at.maxY() > button.minY();
             const bool over = at.minX() < button.maxX() && at.maxX() > button.minX();
-            // Within the room beside the button that reads as its own: no further from it than the card is wide.
+            // Within the room beside the button that reads as its own, no further from it than three of the gaps a card
+            // keeps: at the foot of the leaders' panel it stood 200 to 300 pixels off.
+            constexpr float kReach = 48;
             const float apart = std::max({at.minX() - button.maxX(), button.minX() - at.maxX(),
                                           at.minY() - button.maxY(), button.minY() - at.maxY(), 0.0f});
-            EXPECT_TRUE((level || over) && apart <= std::max(at.size.width, at.size.height))
+            EXPECT_TRUE((level || over) && apart <= kReach * D_UI::Instance()->GetScale() + 1)
                 << "the card from " << at.minX() << "," << at.minY() << " to " << at.maxX() << "," << at.maxY()
                 << " stands far from Defend, " << button.minX() << "," << button.minY() << " to " << button.maxX()
                 << "," << button.maxY();
