@@ -145,6 +145,9 @@ public:
     static engine::Rect PictureOf(const INode* node) { return PlaceOf(node).picture; }
     // The same with its tips, such as the plate that says what a site offers.
     static engine::Rect SightOf(const INode* node);
+    // Where the player's buildings and the city's sites stand on the window, with their tips; their trees and rocks
+    // aside: what the view shows the player, which a celebration keeps off.
+    std::vector<engine::Rect> SightsOfTheTown() const;
 
 protected:
     virtual void InitPlayer();

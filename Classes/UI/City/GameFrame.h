@@ -18,6 +18,7 @@
 
 class Building;
 class D_Control;
+class D_Label;
 enum class E_TopChange;
 
 enum class E_GameFrame_TipType {
@@ -217,6 +218,8 @@ private:
     void _flyIcon(D_Control* icon, engine::Point target, std::function<void()> onArrival);
     void _stopCelebrations();
     void _nameAchievement(const std::string& name);
+    // Moves a celebration that has just shown, its icon and its caption, off what the view and the display show.
+    void _placeCelebration(D_Control* icon, D_Label* caption);
     // Moves the caption up or down off a guide's card and what the card names, which may come after it.
     void _keepCaptionClear();
 

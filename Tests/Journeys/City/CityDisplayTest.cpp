@@ -13,12 +13,15 @@
 #include "Data/StaticDB.h"
 #include "Data/Text.h"
 #include "Engine/Director.h"
+#include "Guide/HomeCamera.h"
 #include "Guide/PlayerGuide.h"
+#include "Guide/SkipPlace.h"
 #include "Guide/StepManager.h"
 #include "Model/Player.h"
 #include "Scene/Maps/AreaBase.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Maps/NodeBase.h"
+#include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/INode.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City/CityState.h"
@@ -451,6 +454,47 @@ TEST_P(CityDisplayLook, APickedBuildingsNameStandsOnItsPlate) {
     player->PickUpGameObject(nullptr, false);
     game.run(0.5);
     EXPECT_FALSE(plate->IsVisibleEx());
+}
+
+// A celebration that comes while the view shows a site, as the camp the city comes back to after a siege, keeps off it
+// and off the display's buttons and figures: in the window's middle the crown and its caption stood over the camp's
+// tents.
+TEST_P(CityDisplayLook, ACelebrationKeepsOffWhatTheViewShowsAndTheDisplay) {
+    INode* camp = HomeMap()->GetMapNode(static_cast<int>(HomeLandmark::MonsterCamp));
+    ASSERT_NE(camp, nullptr);
+    HomeScene()->ShowInTheOpen(camp);
+    game.run(1);
+    const engine::Rect site = SelfScene::SightOf(camp);
+    const std::vector<engine::Rect> display = ControlsOverTheMap();
+    // What a celebration's part draws: the icon, or the caption's words on their plate.
+    const auto shown = [&](std::string_view path) {
+        const D_Control* part = Driver::find(hud, path);
+        if (!dynamic_cast<const D_Label*>(part)) return part->getWorldBoundingBox();
+        engine::Rect box;
+        for (const engine::Node* child : part->getChildren())
+            if (child->isVisible()) box = Union(box, child->getWorldBoundingBox());
+        return box;
+    };
+    const auto expectClear = [&](const engine::Rect& box, const std::string& what) {
+        EXPECT_FALSE(box.intersects(site)) << what << " covers the camp";
+        for (const engine::Rect& part : display) {
+            EXPECT_FALSE(box.intersects(part)) << what << " covers the display at " << part.minX() << "," << part.minY()
+                                               << " to " << part.maxX() << "," << part.maxY();
+        }
+    };
+    hud->AchievementTaskCompleted(1);
+    game.run(0.7);
+    ASSERT_TRUE(visible("ImageAchievementPlay") && visible("AchievementPlayLabel"));
+    expectClear(shown("ImageAchievementPlay"), "the achievement's icon");
+    expectClear(shown("AchievementPlayLabel"), "the achievement's caption");
+    EXPECT_FALSE(shown("ImageAchievementPlay").intersects(shown("AchievementPlayLabel")))
+        << "the caption covers its icon";
+    game.screenshot(std::string("city_celebration_off_the_camp_") + GetParam().name);
+    game.waitUntil([&] { return !visible("ImageAchievementPlay") && !visible("AchievementPlayLabel"); }, 15);
+    hud->NobilityUpLevel(2);
+    game.run(0.7);
+    ASSERT_TRUE(visible("ImageNobilityIconPlay"));
+    expectClear(shown("ImageNobilityIconPlay"), "the new title");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CityDisplayLook,

@@ -191,6 +191,17 @@ std::vector<SelfScene::Place> SelfScene::TappablePlaces(bool withOffer) const {
     return places;
 }
 
+std::vector<engine::Rect> SelfScene::SightsOfTheTown() const {
+    const engine::Rect window({0, 0}, engine::Director::instance().getWinSize());
+    std::vector<engine::Rect> sights;
+    for (const Place& place : TappablePlaces(false)) {
+        if (place.weight < 1) continue;
+        const engine::Rect box = place.seen({}, window.center());
+        if (box.intersects(window)) sights.push_back(box);
+    }
+    return sights;
+}
+
 int SelfScene::HalfHidden(bool edges) const {
     const engine::Rect window({0, 0}, engine::Director::instance().getWinSize());
     const std::vector<engine::Rect> display = DisplayParts();

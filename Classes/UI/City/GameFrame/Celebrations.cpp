@@ -1,4 +1,6 @@
 // A new achievement or title appears in the middle of the city display and flies to its button.
+#include <limits>
+
 #include "App/AudioManager.h"
 #include "App/Format.h"
 #include "App/Settings.h"
@@ -8,7 +10,10 @@
 #include "Data/Text.h"
 #include "Engine/Actions.h"
 #include "Guide/IGuideFrame.h"
+#include "Guide/SkipPlace.h"
 #include "Guide/StepManager.h"
+#include "Scene/Nodes/DrawnBox.h"
+#include "Scene/Scenes/SelfScene.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/GameFrame/Paths.h"
 #include "UI/Social/NobilityUpLevelFrame.h"
@@ -32,6 +37,10 @@ constexpr const char* kCaptionClearTimer = "caption clear";
 constexpr float kCaptionClearEvery = 0.1f;  // seconds
 constexpr float kCaptionStep = 12;          // design units of each move up or down
 constexpr float kCaptionMargin = 8;         // design units from the screen's edge
+constexpr float kSpotStep = 12;             // design units between the places tried for a celebration
+// Covering the display's buttons and figures, or a guide's card and what it names, costs a celebration this many times
+// what covering as much of the town does.
+constexpr float kOverTheDisplay = 10;
 
 // The caption's words with the plate behind them, which reaches past them.
 engine::Rect CaptionBox(const D_Label& caption) {
@@ -43,6 +52,61 @@ engine::Rect CaptionBox(const D_Label& caption) {
         box = {left, bottom, std::max(box.maxX(), drawn.maxX()) - left, std::max(box.maxY(), drawn.maxY()) - bottom};
     }
     return box;
+}
+
+// What a celebration's caption draws: its words on their plate.
+engine::Rect CaptionDrawn(const D_Label& caption) {
+    engine::Rect box;
+    for (const engine::Node* part : caption.getChildren())
+        if (part->isVisible()) box = Union(box, part->getWorldBoundingBox());
+    return box;
+}
+
+// What a celebration keeps off, and what covering a square pixel of each costs: the display and a guide's card with
+// what it names, then the town's buildings and sites that the view shows the player.
+struct Kept {
+    std::vector<engine::Rect> display, town;
+};
+
+float CostAt(const engine::Rect& at, const Kept& kept) {
+    const auto covered = [&](const std::vector<engine::Rect>& parts) {
+        float area = 0;
+        for (const engine::Rect& part : parts) {
+            if (!at.intersects(part)) continue;
+            const engine::Rect both = at.intersection(part);
+            area += both.size.width * both.size.height;
+        }
+        return area;
+    };
+    return covered(kept.display) * kOverTheDisplay + covered(kept.town);
+}
+
+// How far a part of a celebration at `home` moves to the nearest place on the window that covers least of what it keeps
+// off, its top no higher than `ceiling`: nowhere where it covers nothing there.
+engine::Point LeastCoveredShift(const engine::Rect& home, const Kept& kept, float ceiling) {
+    const engine::Size screen = D_UI::GetScreenSize();
+    const float scale = D_UI::Instance()->GetScale();
+    const float step = kSpotStep * scale, margin = kCaptionMargin * scale;
+    engine::Point best;
+    float least = CostAt(home, kept), nearest = 0;
+    if (least == 0) return best;
+    const int across = static_cast<int>(screen.width / step), up = static_cast<int>(screen.height / step);
+    for (int row = -up; row <= up; ++row) {
+        for (int column = -across; column <= across; ++column) {
+            const engine::Point shift(static_cast<float>(column) * step, static_cast<float>(row) * step);
+            const engine::Rect at(home.origin + shift, home.size);
+            if (at.minX() < margin || at.minY() < margin || at.maxX() > screen.width - margin ||
+                at.maxY() > std::min(screen.height - margin, ceiling))
+                continue;
+            const float cost = CostAt(at, kept), away = shift.length();
+            if (cost < least || (cost == least && away < nearest)) {
+                least = cost;
+                nearest = away;
+                best = shift;
+            }
+        }
+    }
+    return best;
 }
 
 void ShowShareCard(HalvexShowType kind, int id) {
@@ -92,8 +156,9 @@ void GameFrame::_celebrateAchievement(int taskId) {
                  m_achievementEffect.Stop();
                  ReflashTip(E_GameFrame_TipType::Achievement);
              });
-    m_achievementEffect.Restart(kRaysEffect, icon);
     _nameAchievement(GetTextInfo(task->NameID));
+    _placeCelebration(icon, ui().Find<D_Label>(kAchievementCaption));
+    m_achievementEffect.Restart(kRaysEffect, icon);
 }
 
 void GameFrame::_celebrateNobility(int level) {
@@ -109,6 +174,7 @@ void GameFrame::_celebrateNobility(int level) {
         m_nobilityEffect.Stop();
         UpdateNobilityIcon();
     });
+    _placeCelebration(icon, nullptr);
     m_nobilityEffect.Restart(kRaysEffect, icon);
 }
 
@@ -134,6 +200,40 @@ void GameFrame::_nameAchievement(const std::string& name) {
     m_captionHome = caption->getPosition();
     _keepCaptionClear();
     schedule(kCaptionClearTimer, kCaptionClearEvery, [this](float) { _keepCaptionClear(); });
+}
+
+// A celebration shows in the middle of the window, unless it would lie there over the building or site that the view
+// shows the player, such as the camp the city comes back to after a siege, over the display's buttons and figures, or
+// over a guide's card and what it names: then its icon, and apart from it its caption, each show at the nearest place
+// that covers least of them.
+void GameFrame::_placeCelebration(D_Control* icon, D_Label* caption) {
+    if (!icon) return;
+    Kept kept;
+    {
+        // The celebration itself aside, which stands over the display as one of its controls.
+        std::vector<D_Control*> hidden;
+        for (const char* path : {kAchievementFlyer, kAchievementCaption, kNobilityFlyer}) {
+            D_Control* part = ui().FindOptional(path);
+            if (!part || !part->isVisible()) continue;
+            part->setVisible(false);
+            hidden.push_back(part);
+        }
+        kept.display = ControlsOverTheMap();
+        for (D_Control* part : hidden) part->setVisible(true);
+    }
+    for (const engine::Rect& part : IGuideFrame::CurrentCardAndWhatItNames()) kept.display.push_back(part);
+    if (SelfScene* scene = HomeScene()) kept.town = scene->SightsOfTheTown();
+    const engine::Point iconMoved =
+        LeastCoveredShift(icon->getWorldBoundingBox(), kept, std::numeric_limits<float>::infinity());
+    icon->setPosition(icon->getPosition() + iconMoved);
+    if (!caption || !caption->isVisible()) return;
+    // The caption stands below its icon, where the icon now is or lower.
+    caption->setPosition(caption->getPosition() + iconMoved);
+    const engine::Rect words = CaptionDrawn(*caption);
+    const float ceiling = icon->getWorldBoundingBox().minY() - (caption->getWorldBoundingBox().maxY() - words.maxY());
+    const engine::Point captionMoved = LeastCoveredShift(words, kept, ceiling);
+    caption->setPosition(caption->getPosition() + captionMoved);
+    m_captionHome = caption->getPosition();
 }
 
 void GameFrame::_keepCaptionClear() {
