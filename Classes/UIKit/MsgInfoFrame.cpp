@@ -19,6 +19,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Frame.h"
+#include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
@@ -59,6 +60,10 @@ constexpr float kScreenMargin = 8;        // design units
 constexpr float kLargestControl = 0.25f;  // of the screen: larger controls are grounds and lists, not buttons
 constexpr float kRowWeight = 0.05f;       // of covering a list's row, which the words hide only for a moment
 constexpr float kWordsWeight = 0.25f;     // of covering a window's line of words
+// Of covering a figure, such as a hero's level, which the player reads as the words said about it come: as a button.
+constexpr float kFigureWeight = 1;
+constexpr float kLargestIcon =
+    48;  // design units of a picture read with the figure or words beside it, such as a badge
 constexpr const char* kWindowHead[] = {"TitleBkgCanvs", "TitleLabel"};
 constexpr const char* kWindowGround = "FrameBkgCanvs";
 constexpr float kSmallDialog = 0.4f;  // of the screen
@@ -88,17 +93,24 @@ void ForEachInnerControl(const engine::Node& node, const Visit& visit) {
 }
 
 // The lines of words that a window shows, which a toast keeps off where it can, less than its buttons: a line read
-// under a toast waits for it to fade.
+// under a toast waits for it to fade. A figure outside a list, and the small picture read with it, as much as a button:
+// the hero's level and its badge stood under the words that said the hero was promoted.
 void CollectWords(const D_Control& control, std::vector<Kept>& into) {
     if (!control.isVisible()) return;
+    const D_ListBox* list = D_ListBox::Around(&control);
     if (const auto* label = dynamic_cast<const D_Label*>(&control)) {
         const engine::Node* words = label->GetTextNode();
         if (label->GetText().empty() || !words || !words->isVisible()) return;
-        const D_ListBox* list = D_ListBox::Around(&control);
         engine::Rect box = words->getWorldBoundingBox();
         if (list) box = box.intersection(list->getWorldBoundingBox());
-        if (!box.isEmpty()) into.push_back({box, list ? kRowWeight : kWordsWeight});
+        const bool figure = std::ranges::any_of(label->GetText(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!box.isEmpty()) into.push_back({box, list ? kRowWeight : figure ? kFigureWeight : kWordsWeight});
         return;
+    }
+    if (const auto* icon = dynamic_cast<const D_Image*>(&control); icon && !list && !icon->IsTouchEnable()) {
+        const engine::Rect box = icon->getWorldBoundingBox();
+        const float most = kLargestIcon * D_UI::Instance()->GetScale();
+        if (!box.isEmpty() && box.size.width <= most && box.size.height <= most) into.push_back({box, kWordsWeight});
     }
     ForEachInnerControl(control, [&](const D_Control& inner) { CollectWords(inner, into); });
 }

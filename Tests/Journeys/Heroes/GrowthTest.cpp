@@ -426,6 +426,17 @@ TEST_F(HeroGrowth, BooksChosenInTheBookFormRaiseTheHeroAndAHeroAtItsTopShowsTheP
     EXPECT_FALSE(Driver::find(books, "HeroDevourCanvs.InfoCanvs.UpgradeCanvs")->isVisible());
     game->tap(books, "HeroDevourCanvs.PromotionCanvs.BtnPromotion");
     game->waitUntil([&] { return GetMainPlayer()->GetHeroById(roster.promoted)->GetBaseID() == 212; });
+    // The words that say so stand clear of the hero's level, its badge and its experience, which the player reads.
+    game->run(0.5);
+    const std::vector<engine::Rect> said = ShownToasts();
+    ASSERT_FALSE(said.empty()) << "the promotion is not said";
+    game->screenshot("heroes_promoted_" + options.shotSuffix());
+    for (const char* figure : {"SkillLvl", "SkillLabel", "ImgCanvs.SkillImg", "ExpNumLabel"}) {
+        const D_Control* shown = Driver::find(books, std::string("HeroDevourCanvs.InfoCanvs.SkillCanvs.") + figure);
+        if (!shown->IsVisibleEx()) continue;
+        for (const engine::Rect& toast : said)
+            EXPECT_FALSE(toast.intersects(shown->getWorldBoundingBox())) << "the toast covers " << figure;
+    }
 }
 
 // Books stop where those chosen bring the hero to the highest level before his promotion, and the refusal says that
