@@ -7,6 +7,25 @@ namespace {
 
 constexpr size_t kNone = std::u32string_view::npos;
 
+bool isDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+// Whether the word after the space at `space` is a figure alone, such as the "2." that ends "to level 2.", and the
+// word before it is not: a line does not break there, so that the figure stays with the word that it counts.
+bool figureFollows(std::u32string_view text, size_t space) {
+    const size_t before = text.rfind(U' ', space - 1);
+    const size_t from = before == kNone ? 0 : before + 1;
+    const std::u32string_view previous = text.substr(from, space - from);
+    if (previous.empty() || std::ranges::any_of(previous, isDigit)) return false;
+    const size_t end = std::min(text.find(U' ', space + 1), text.size());
+    const std::u32string_view word = text.substr(space + 1, end - space - 1);
+    return std::ranges::any_of(word, isDigit) && std::ranges::all_of(word, [](char32_t c) {
+               return isDigit(c) || c == U'.' || c == U',' || c == U':' || c == U'%' || c == U'/' || c == U'!' ||
+                      c == U'?' || c == U')' || c == U'(' || c == U'-' || c == U'+' || c == U'\u060C' || c == U'\u061F';
+           });
+}
+
 // Where the line that begins at `start` ends; always after it.
 size_t endOfLine(std::u32string_view text, std::span<const float> advances, size_t start, float width,
                  WordBreak words) {
@@ -16,7 +35,7 @@ size_t endOfLine(std::u32string_view text, std::span<const float> advances, size
         used += advances[i];
         if (i == start) continue;
         if (text[i] == U' ') {
-            if (text[i - 1] != U' ') lastBreak = i;
+            if (text[i - 1] != U' ' && !figureFollows(text, i)) lastBreak = i;
         } else if (used > width && advances[i] > 0) {
             if (words != WordBreak::Anywhere && lastBreak != kNone) return lastBreak;
             if (words != WordBreak::Never) return i;

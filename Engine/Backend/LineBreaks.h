@@ -12,7 +12,8 @@ std::vector<std::u32string_view> splitParagraphs(std::u32string_view text);
 
 enum class WordBreak { Never, WhenTooWide, Anywhere };
 
-// Breaks at spaces, which are dropped, and inside words as `words` allows.
+// Breaks at spaces, which are dropped, and inside words as `words` allows; never before a figure that stands alone
+// after a word, which stays with it.
 // `advances` has a width for each character.
 std::vector<std::u32string_view> breakLines(std::u32string_view paragraph, std::span<const float> advances,
                                             float lineWidth, WordBreak words);
