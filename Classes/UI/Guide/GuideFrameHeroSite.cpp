@@ -123,7 +123,7 @@ void GuideFrameHeroSite::_doStep() {
         case kSpeed: GetMainPlayer()->SpeedBuilding(m_building->GetID()); return;
         case kBuiltText:
             _deselect();
-            _text(m_centreBox, kSiteBuilt);
+            _tellOfTheBuilding(kSiteBuilt);
             break;
         case kSiteHand: _pointAtBuilding(); break;
         case kFunctionHand:

@@ -191,7 +191,7 @@ void GuideFrameMagic::_doStep() {
         case kRoomBuilt:
             if (!m_building || m_building->GetLvl() == 0) return;
             _deselect();
-            _text(m_centreBox, kSpellRoomBuilt);
+            _tellOfTheBuilding(kSpellRoomBuilt);
             break;
         case kRoomHand:
             _closeAll();

@@ -7,12 +7,17 @@
 #include <vector>
 
 #include "App/Format.h"
+#include "Guide/HomeCamera.h"
 #include "Guide/IGuideFrame.h"
 #include "Guide/PlayerGuide.h"
 #include "Guide/StepManager.h"
+#include "Model/Objects/Building.h"
 #include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Model/Player/Spells.h"
+#include "Scene/Maps/IMap.h"
+#include "Scene/Nodes/INode.h"
+#include "Scene/Scenes/SelfScene.h"
 #include "Server/World.h"
 #include "Support/Driver.h"
 #include "Support/Tutorial.h"
@@ -28,6 +33,7 @@ namespace {
 
 constexpr const char* kRevealedHead = "HeroRecruiCanvs.InfoCanvs.RecruitInfo_2";
 constexpr int kFirstRecruit = 211;
+constexpr uint16_t kSpellWorkshop = 12, kHeroPost = 15;
 
 class Tutorial : public testing::TestWithParam<DriverOptions> {
 protected:
@@ -46,6 +52,18 @@ protected:
 
     Driver game;
 };
+
+// A card over the city that speaks of a building just finished stands clear of it: the Hero Post's card stood over the
+// post, its tag and flag peeking above the card's frame.
+void ExpectCardOffTheFinishedBuilding(const IGuideFrame& guide, uint16_t baseId) {
+    const D_Canvas* card = guide.GetCurrentBox();
+    if (!card || !card->IsVisibleEx() || guide.GetPointedTarget() || FrameManager::Instance()->IsShowPop()) return;
+    const Building* building = GetMainPlayer()->GetBuildingByBaseId(baseId);
+    const INode* node = building && building->GetLvl() > 0 ? HomeMap()->GetNodeByData(building) : nullptr;
+    if (!node) return;
+    EXPECT_FALSE(card->getWorldBoundingBox().intersects(SelfScene::SightOf(node)))
+        << "the card of step " << guide.GetSubStep() << " covers the building " << baseId << " it speaks of";
+}
 
 TEST_P(Tutorial, AStrangerWalksTheFirstStepsAndMeetsTheGuides) {
     StepManager& steps = *StepManager::Instance();
@@ -73,6 +91,7 @@ TEST_P(Tutorial, AStrangerWalksTheFirstStepsAndMeetsTheGuides) {
     bool underTheSpells = false;
     FollowGuide(game, [&](const std::string& step) {
         shot("magic_" + step);
+        ExpectCardOffTheFinishedBuilding(*GuideFrameMagic::m_pThis, kSpellWorkshop);
         const D_Canvas* card = GuideFrameMagic::m_pThis->GetCurrentBox();
         const auto* room = dynamic_cast<const PropRoomFrame*>(FrameManager::Instance()->GetTopFrame());
         const D_Control* strip = IsShown(room) ? Driver::find(room, "CanvasMain.CanvasMagic.CanvasState") : nullptr;
@@ -100,7 +119,10 @@ TEST_P(Tutorial, AStrangerWalksTheFirstStepsAndMeetsTheGuides) {
 
     // The hero post's guide posts a hero there.
     game.waitUntil([&] { return steps.GetCurGuideFrame() == GuideFrameHeroSite::m_pThis; });
-    FollowGuide(game, [&](const std::string& step) { shot("site_" + step); });
+    FollowGuide(game, [&](const std::string& step) {
+        shot("site_" + step);
+        ExpectCardOffTheFinishedBuilding(*GuideFrameHeroSite::m_pThis, kHeroPost);
+    });
     EXPECT_TRUE(std::ranges::any_of(std::views::values(GetMainPlayer()->GetHeroes()), [](const Hero* hero) {
         return hero->GetSiteBuildingId() != 0;
     })) << "the guide posted a hero";
