@@ -519,6 +519,36 @@ TEST_F(ServerBattle, ADungeonResultListsTheGarrisonThatFell) {
         << "the garrison's fallen, then the raider's";
 }
 
+// The defender's heroes that fell stand among its losses, after its soldiers, each once and by its kind and level.
+TEST_F(ServerBattle, AResultListsTheDefendersFallenHeroes) {
+    constexpr int64_t kFirstRivalWithAHero = kFirstRival + 3;
+    const auto [baseId, level] = with([](Account& account) {
+        const Row* city = account.world().table("Rivals.xml").find("Id", 4);
+        for (const Row& part : city ? city->rows : std::vector<Row>{}) {
+            if (part.name != "Hero") continue;
+            // As the game shows the hero: no higher than its kind's highest level.
+            const Row* kind = account.world().table("Hero.xml").find("Id", part.number("BaseId"));
+            return std::pair{part.number("BaseId"), std::min(part.number("Level"), kind ? kind->number("MaxLvl") : 0)};
+        }
+        return std::pair{0, 0};
+    });
+    ASSERT_GT(baseId, 0) << "the fourth rival posts a hero";
+    answersTo(MSG_REQUEST_BATTLEPLAYER{.targetId = kFirstRivalWithAHero});
+    ASSERT_EQ(player.inbox.front().as<MSG_RESP_BATTLEPLAYER>().result, MSG_RESP_BATTLEPLAYER::kFound);
+    player.send(MSG_REQUEST_BEGINBATTLE{});
+    player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = -1, .kind = 1, .unitId = 1});
+    player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = -1, .kind = 1, .unitId = 1});
+    player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = -1, .kind = 1, .unitId = 77});  // a hero it does not hold
+    player.send(MSG_REQUEST_DEFENDERBATTLELOSING{.extra = 5, .kind = 0, .unitId = kFootman});
+    destroyAll();
+    answersTo(MSG_REQUEST_FINISHBATTLE{});
+    const auto result = std::ranges::find_if(
+        player.inbox, [](const auto& answer) { return answer.id() == MSG_RESP_FINISHBATTLE::kId; });
+    ASSERT_NE(result, player.inbox.end());
+    EXPECT_EQ(result->template as<MSG_RESP_FINISHBATTLE>().detail.view(),
+              "1,1#" + std::to_string(baseId) + ',' + std::to_string(level) + ";;;");
+}
+
 class ServerBattleReported : public ServerBattle {
 protected:
     ServerBattleReported() : ServerBattle(1) {}

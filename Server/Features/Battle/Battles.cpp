@@ -132,6 +132,8 @@ struct RunningBattle {
     std::map<std::pair<int, int>, int> soldiersTakenFrom;  // by barracks and kind
     std::map<int, int> defendersHeld;                      // the opponent's garrison, by kind
     std::map<int, int> defendersLost;                      // by kind, at most what was held
+    std::map<int, std::pair<int, int>> defenderHeroes;     // by hero id: kind and level
+    std::vector<int> defenderHeroesFallen;
     std::map<int, int> soldiersLaid;                       // by kind, from the operation reports
     std::vector<int> heroesFallen;
     std::vector<int> heroesLaid;
@@ -396,12 +398,17 @@ RunningBattle begin(Account& account, BattleKind kind, int64_t opponent, std::st
             .mode = account.world().options().battleReportMode};
 }
 
-void aimAt(RunningBattle& battle, World& world, const CityView& view) {
+void aimAt(RunningBattle& battle, Account& account, const CityView& view) {
+    World& world = account.world();
     for (const BuildingEntry& entry : view.buildings)
         battle.buildings[entry.buildingId] =
             targetOf(world, entry.baseId, entry.levelIndex + 1, entry.stored, view.plunderScale);
     for (const std::vector<SoldierCount>& garrison : std::views::values(view.garrisons))
         for (const SoldierCount& soldiers : garrison) battle.defendersHeld[soldiers.soldierId] += soldiers.count;
+    for (const MSG_RESP_HEROINFO_TEMP& entry : view.heroes) {
+        const Hero hero{.id = entry.heroId, .baseId = entry.baseId, .exp = entry.exp};
+        battle.defenderHeroes[hero.id] = {hero.baseId, heroLevel(account, hero)};
+    }
 }
 
 int searchPrice(const Account& account) {
@@ -450,7 +457,7 @@ void attack(Account& account, const MSG_REQUEST_BATTLEPLAYER& request) {
     // As the loot panel shows it: a city found by a search pays its honour, a city struck back at pays none.
     battle.winHonour = search ? view.winHonour : 0;
     battle.battleId = nextBattleId(world);
-    aimAt(battle, world, view);
+    aimAt(battle, account, view);
     account.send(MSG_RESP_BATTLEPLAYER{
         .result = MSG_RESP_BATTLEPLAYER::kFound, .targetId = view.id, .reportId = battle.battleId});
     sendBattleKeys(account, battle);
@@ -466,7 +473,7 @@ void attackLeague(Account& account, const MSG_REQUEST_LEAGUEPLAYER& request) {
     const CityView view = rivalView(world, *rival);
     RunningBattle battle = begin(account, BattleKind::League, view.id, view.name);
     battle.battleId = nextBattleId(world);
-    aimAt(battle, world, view);
+    aimAt(battle, account, view);
     account.send(MSG_RESP_LEAGUEPLAYER{.opponentId = view.id});
     sendBattleKeys(account, battle);
     sendView(account, view);
@@ -545,6 +552,7 @@ void attackDungeon(Account& account, const MSG_REQUEST_ECTYPEINFO& request) {
             targetOf(account.world(), entry.baseId, entry.levelIndex + 1, entry.stored, kWholePlunder);
     // So that the result can list the garrison's fallen.
     for (const DungeonSoldiers& group : layout->soldiers) battle.defendersHeld[group.soldierId] += group.count;
+    for (const DungeonHero& hero : layout->heroes) battle.defenderHeroes[hero.heroId] = {hero.baseId, hero.level};
     sendBattleKeys(account, battle);
     sendDungeon(account, *layout);
     running(account) = std::move(battle);
@@ -615,6 +623,9 @@ void defenderLoss(Account& account, const MSG_REQUEST_DEFENDERBATTLELOSING& requ
         int& lost = battle.defendersLost[request.unitId];
         lost = std::min(lost + 1, battle.defendersHeld[request.unitId]);
     }
+    if (request.kind == kHero && battle.defenderHeroes.contains(request.unitId) &&
+        !isIn(battle.defenderHeroesFallen, request.unitId))
+        battle.defenderHeroesFallen.push_back(request.unitId);
 }
 
 void heroLaid(Account& account, const MSG_REQUEST_BATTLELAYHERO& request) {
@@ -734,9 +745,16 @@ std::string fallenOf(const std::map<int, int>& lost) {
     return section;
 }
 
-// Detail sections: the defender's units; the attacker's units, its fallen heroes after its soldiers, each by the kind
-// that the game's tables know it by and with its level; spells; buffs. The result and the mail's report both read it.
+// Detail sections: the defender's units; the attacker's units; in each the fallen heroes come after the soldiers, each
+// by the kind that the game's tables know it by and with its level; spells; buffs. The result and the mail's report
+// both read it.
 std::string detailOf(const Account& account, const RunningBattle& battle) {
+    std::string defenders = fallenOf(battle.defendersLost);
+    for (const int heroId : battle.defenderHeroesFallen) {
+        const auto& [kind, level] = battle.defenderHeroes.at(heroId);
+        if (!defenders.empty()) defenders += '#';
+        defenders += std::to_string(kind) + ',' + std::to_string(level);
+    }
     std::string attackers = fallenOf(battle.soldiersLost);
     for (const int heroId : battle.heroesFallen) {
         const auto hero = heroesOf(account).find(heroId);
@@ -744,7 +762,7 @@ std::string detailOf(const Account& account, const RunningBattle& battle) {
         if (!attackers.empty()) attackers += '#';
         attackers += std::to_string(hero->second.baseId) + ',' + std::to_string(heroLevel(account, hero->second));
     }
-    return fallenOf(battle.defendersLost) + ";" + attackers + ";;";
+    return defenders + ";" + attackers + ";;";
 }
 
 std::map<BattleKind, RaidJudge>& judges() {
@@ -974,7 +992,7 @@ bool raidCity(Account& account, BattleKind kind, int64_t targetId, const std::st
     RunningBattle battle = begin(account, kind, view.id, view.name);
     battle.opponentIsPlayer = view.id < kFirstRivalId && world.find(view.id) != nullptr;
     battle.battleId = nextBattleId(world);
-    aimAt(battle, world, view);
+    aimAt(battle, account, view);
     sendBattleKeys(account, battle);
     sendView(account, view);
     running(account) = std::move(battle);
