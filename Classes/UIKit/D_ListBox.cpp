@@ -319,6 +319,10 @@ void D_ListBox::SetOwnMoreHints(bool shown) {
     _updateMoreHints();
 }
 
+void D_ListBox::RefreshMoreHints() {
+    _updateMoreHints();
+}
+
 const D_Control* D_ListBox::GetMoreHint(bool before) const {
     if (const D_Control* screens = before ? m_moreBefore : m_moreAfter) return screens;
     return before ? m_ownBefore : m_ownAfter;

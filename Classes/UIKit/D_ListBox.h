@@ -94,6 +94,9 @@ public:
     // beside what shows of the cards, never over a whole card.
     void SetMoreHints(D_Control* before, D_Control* after);
     void SetOwnMoreHints(bool shown);
+    // Places the row's arrows again, beside the row where the window now leaves them room: for a screen that shows or
+    // hides what lies beside the row after filling it.
+    void RefreshMoreHints();
     // What tells of items past the edge on the side of the first item, or of the last: the screen's control, else
     // the list's own arrow once made; null when nothing does.
     const D_Control* GetMoreHint(bool before) const;

@@ -16,8 +16,10 @@ queued = template("", canvas("ItemCanvas",
 # A queued card, and the strip round it: the inset's padding of 12 and the list's 6 on each side.
 QUEUE_HEIGHT = QUEUED_HEIGHT + 2 * 12 + 2 * 6
 
-# Six whole kinds fill the row beside the next-barracks button; a seventh scrolls in.
-KIND_WIDTH, KINDS_SHOWN = 134, 6
+# Five whole kinds fill the row, which leaves room at either side for its arrows, clear of the next-barracks button;
+# a sixth scrolls in.
+KIND_WIDTH, KINDS_SHOWN = 134, 5
+KINDS_LEFT = 48
 KIND_HEIGHT, PORTRAIT = 230, 100
 # Under the picture, clear of it: a kind's name, or what a locked kind needs in four lines of its words.
 NAME_BAND = (PORTRAIT + 12, 70)
@@ -49,7 +51,7 @@ top = canvas("CanvasTop",
 
 form("barracks.xml", 940, 570,
      canvas("CanvasMain", top, canvas("CanvasSoldier", listbox("ListBoxSoldier", kind, horizontal=True), top=248,
-                                          w=KIND_WIDTH * KINDS_SHOWN, left=0)),
+                                          w=KIND_WIDTH * KINDS_SHOWN, left=KINDS_LEFT)),
      attribute_page(),
      icon_button("NextCanvs", "next", size=64, right=0, top=260),
      image("BackImg", "back", flips=True, size=56, touch=True, left=0, bottom=0),

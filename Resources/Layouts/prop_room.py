@@ -25,6 +25,7 @@ spell = template("", canvas("CanvasItem",
                                    surface="glass", h=32, left=12, right=12, bottom=14),
                             label("LabelTime", "number", sample="2m05s", keeps_type=True, h=28, left=12, right=12, bottom=16),
                             touch=True, size=(160, 206)), w=168)
+SPELL_STEP, SPELLS_SHOWN = 168, 4
 
 figure = template("", label("ItemTypeLabel", "body", START, left=10, w=250), label("ItemValueLabel", "body", END, right=10, w=200), h=34)
 
@@ -49,8 +50,9 @@ form("PropRoom.xml", 940, 704,
             canvas("CanvasTop", label("TipName", "heading", START, left=0, right=0, top=0, h=32),
                    backed("inset", listbox("ListBoxMagic", bottle, horizontal=True, left=6, right=6, top=4, bottom=4), top=36, bottom=0),
                    top=0, h=178),
-            # The spells' row leaves room beside it for its arrows, which would otherwise stand over a card's edge.
-            canvas("CanvasMagic", listbox("ListBoxMagicInfo", spell, horizontal=True, left=56, right=56, top=0, h=214),
+            # The spells' row leaves room beside it for its arrows, which would otherwise stand over a card's edge, and
+            # holds four whole spells, so that a row moved by whole spells cuts none at its edges.
+            canvas("CanvasMagic", listbox("ListBoxMagicInfo", spell, horizontal=True, w=SPELLS_SHOWN * SPELL_STEP, top=0, h=214),
                    label("LabelHint", "small", sample="A spell brewed here waits in a bottle above.", h=30, left=0, right=0,
                          top=220),
                    # Under the spells, which of them grows stronger now: one at a time.

@@ -165,6 +165,7 @@ void BarracksFrame::_initData() {
     const int barracksOwned = Me().GetBuildingNumByID(kBarracksId);
     ui().SetTag("NextCanvs", barracksOwned);
     ui().SetVisible("NextCanvs", barracksOwned > 1);
+    if (D_ListBox* kinds = ui().Find<D_ListBox>(kKinds)) kinds->RefreshMoreHints();
 }
 
 // ---- Filling
@@ -490,6 +491,8 @@ void BarracksFrame::_showMainPage() {
     D_Control* next = ui().Find("NextCanvs");
     ui().SetVisible("NextCanvs", next && next->getTag() > 1);
     SetTitle(m_title);
+    // The kinds were laid while a kind's figures may have stood beside them: their arrows take the room now free.
+    if (D_ListBox* kinds = ui().Find<D_ListBox>(kKinds)) kinds->RefreshMoreHints();
 }
 
 void BarracksFrame::_btnClick(D_Control* sender) {

@@ -6,6 +6,7 @@
 // over the cut edge of the card it tells of, in either direction of writing and in a wide and a square window.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -60,6 +61,25 @@ void CollectRows(engine::Node& node, std::vector<D_ListBox*>& rows) {
 
 bool Shown(const D_Control* hint) {
     return hint && hint->IsVisibleEx();
+}
+
+// What the player sees of a card: its drawn parts, without the empty margin that its cell keeps round it.
+engine::Rect DrawnFace(const D_Canvas& card) {
+    std::optional<engine::Rect> face;
+    for (const engine::Node* part : card.getChildren()) {
+        const auto* control = dynamic_cast<const D_Control*>(part);
+        if (!control || !control->isVisible()) continue;
+        const engine::Rect at = control->getWorldBoundingBox();
+        if (!face) {
+            face = at;
+            continue;
+        }
+        const float left = std::min(face->minX(), at.minX()), bottom = std::min(face->minY(), at.minY());
+        face = engine::Rect(left, bottom, std::max(face->maxX(), at.maxX()) - left,
+                            std::max(face->maxY(), at.maxY()) - bottom);
+    }
+    const engine::Rect cell = card.getWorldBoundingBox();
+    return face && face->intersects(cell) ? face->intersection(cell) : cell;
 }
 
 // Each arrow that the row shows, where it lies, with each card wholly in sight between the row's edges.
@@ -135,8 +155,9 @@ int CheckRow(const D_ListBox& row, const std::string& where) {
     }
     int cut = 0;
     for (const D_Canvas* card : row.GetItems()) {
-        const engine::Rect face = card->getWorldBoundingBox();
-        if (face.maxX() <= box.minX() || face.minX() >= box.maxX()) continue;  // wholly out of sight
+        const engine::Rect face = DrawnFace(*card);
+        // Wholly out of sight, or but for the part of a pixel that the window's scale leaves at the row's edge.
+        if (face.maxX() <= box.minX() + kRounding || face.minX() >= box.maxX() - kRounding) continue;
         if (face.minX() < box.minX() - kRounding) {
             ++cut;
             EXPECT_TRUE(hintAt(true)) << where << ": a card cut at the row's left edge, and no arrow there";
@@ -180,18 +201,20 @@ TEST_P(RowEdges, EveryRowWiderThanItsFrameShowsThatItScrolls) {
 class RowsReached : public testing::TestWithParam<DriverOptions> {
 protected:
     // The row as the player finds it, then a tap on the arrow at its far end, which brings the cards past it.
-    // A row that ends on a whole card at its frame's edge, as the barracks' kinds do in some windows, cuts none.
-    void lookAlong(D_ListBox& row, const std::string& shot, bool cutsACard = true) {
+    // A row laid for whole cards between its arrows, as the spells and the barracks' kinds are, cuts none, before
+    // the step or after it; any other may show a card cut at the edge that its arrow tells of.
+    void lookAlong(D_ListBox& row, const std::string& shot, bool wholeCards = false) {
         const std::string where = shot + "_" + GetParam().shotSuffix();
         const int cut = CheckRow(row, where);
-        EXPECT_TRUE(!cutsACard || cut > 0) << "the row is wider than its frame at this window";
+        EXPECT_TRUE(!wholeCards || cut == 0) << where << ": a card shows cut at the row's edge";
         game->screenshot(where);
         ASSERT_TRUE(row.HasMoreAfter());
         ASSERT_TRUE(Shown(row.GetMoreHint(false)));
         game->tap(row.GetMoreHint(false));
         game->run(0.5);
         EXPECT_TRUE(row.HasMoreBefore()) << where << ": the arrow steps the row";
-        CheckRow(row, where + " a step on");
+        const int cutOn = CheckRow(row, where + " a step on");
+        EXPECT_TRUE(!wholeCards || cutOn == 0) << where << ": a card shows cut at the row's edge a step on";
         game->screenshot(where + "_stepped");
     }
 
@@ -214,7 +237,7 @@ TEST_P(RowsReached, TheSpellsAndWhatTheKeepOpensShowThatTheyScroll) {
     auto* spells = room->ui().Find<D_ListBox>("CanvasMain.CanvasMagic.ListBoxMagicInfo");
     ASSERT_TRUE(spells);
     const int bought = GetMainPlayer()->GetMagicKindsHeld();
-    lookAlong(*spells, "rows_spells");
+    lookAlong(*spells, "rows_spells", true);
     EXPECT_EQ(GetMainPlayer()->GetMagicKindsHeld(), bought) << "the arrow's tap buys nothing beneath it";
     game->tap(PropRoomFrame::Instance(), "CloseImg");
     game->run(0.5);
@@ -234,7 +257,7 @@ TEST_P(RowsReached, TheSpellsAndWhatTheKeepOpensShowThatTheyScroll) {
     game->run(0.5);
     auto* kinds = BarracksFrame::Instance()->ui().Find<D_ListBox>("CanvasMain.CanvasSoldier.ListBoxSoldier");
     ASSERT_TRUE(kinds);
-    lookAlong(*kinds, "rows_barracks_kinds", false);
+    lookAlong(*kinds, "rows_barracks_kinds", true);
     // With a second barracks, the arrow to it stands at the window's edge beside the row: the row's arrows keep
     // their distance from it, never one on or against the other.
     const D_Control* other = BarracksFrame::Instance()->ui().Find("NextCanvs");
