@@ -182,7 +182,11 @@ protected:
             D_Control* spell = nullptr;
             for (int row = 0; row < list->Count(); ++row) {
                 D_Control* cell = Controls(static_cast<D_Control*>(list->Data(row))).Find("CanvasItem");
-                if (cell->getTag() == spells[brewed]) spell = cell;
+                if (cell->getTag() != spells[brewed]) continue;
+                spell = cell;
+                // The row shows four spells whole; one past them is brought into view, as a player scrolls to it.
+                list->BringIntoView(row);
+                game->run(0.3);
             }
             ASSERT_TRUE(spell) << spells[brewed];
             game->tap(spell);
