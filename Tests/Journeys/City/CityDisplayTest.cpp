@@ -842,6 +842,19 @@ TEST_P(GrownCityGuideView, AGuidesFirstCardShowsTheBuildingItTellsOf) {
     }
 }
 
+namespace {
+
+// Starts a raid from the display's attack choice and leaves it at its scouting time.
+void RaidAndLeaveAtScouting(Driver& game, GameFrame* hud) {
+    game.tap(hud, "CanvasAttack.AttackCanvs");
+    game.tap(hud, "CanvasAttack.AttackCanvasPop.AttackCanvas_1");
+    game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
+    game.run(1);
+    game.tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
+}
+
+}  // namespace
+
 // Home again from a raid, the city shows where the player left it, but not with a building or a site under the display:
 // the camera moves the least way that takes them out from under it, in every window.
 TEST_P(GrownCityGuideView, ComingBackFromARaidLeavesNothingUnderTheDisplay) {
@@ -850,11 +863,7 @@ TEST_P(GrownCityGuideView, ComingBackFromARaidLeavesNothingUnderTheDisplay) {
     LookAway(game, hud);
     const INode* keep = GetMainPlayer()->FindBuilding(BuildingKind::CityCenter)->node;
     const engine::Point left = DrawnBox(keep).center();
-    game.tap(hud, "CanvasAttack.AttackCanvs");
-    game.tap(hud, "CanvasAttack.AttackCanvasPop.AttackCanvas_1");
-    game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
-    game.run(1);
-    game.tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
+    RaidAndLeaveAtScouting(game, hud);
     game.waitUntil(
         [] { return GameLogic::Instance()->GetState() == E_Game_State::Home && IsShown(GameFrame::m_pThis); });
     game.run(2);
@@ -902,11 +911,7 @@ TEST_P(GrownCityGuideView, ComingBackToTheCampShowsTheTown) {
             game.run(1);
             game.tap(BattleReportFrame::Instance(), "ExitBtn");
         } else {
-            game.tap(hud, "CanvasAttack.AttackCanvs");
-            game.tap(hud, "CanvasAttack.AttackCanvasPop.AttackCanvas_1");
-            game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
-            game.run(1);
-            game.tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
+            RaidAndLeaveAtScouting(game, hud);
         }
         game.waitUntil(
             [] { return GameLogic::Instance()->GetState() == E_Game_State::Home && IsShown(GameFrame::m_pThis); });
