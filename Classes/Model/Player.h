@@ -256,8 +256,8 @@ public:
     void Server_RespWorldChatInfo(const MSG_RESP_UPDATE_WORLDCHAT& msg);
     void Server_RespNotice(const MSG_BRASK_DO_SEND_NOTICE_REQ& msg);
     void Server_RespDelNotice(const MSG_BRASK_DO_DEL_NOTICE_REQ& msg);
-    // Sends the line as it stands.
-    void DoChat(int channel, const std::string& text, int64_t targetId);
+    // Sends the line as it stands, and returns it as it went out: what the others read.
+    std::string DoChat(int channel, const std::string& text, int64_t targetId);
     void GetWorldChat();
     // Null before the first piece from that sender.
     const T_USER_VOICECHAT_LIST* GetUserVoiceMsg(int64_t userId) const;

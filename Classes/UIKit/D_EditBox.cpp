@@ -24,7 +24,38 @@ void D_EditBox::makeField(float fontSize) {
     m_field = engine::make<D_TextField>(static_cast<int>(size.width), static_cast<int>(size.height), fontSize);
     m_field->setPosition(m_padding);
     m_field->setVisible(isVisible());
+    m_field->setInputMaxLength(m_rules.maxLength);
+    m_field->setInputMaxBytes(m_rules.maxBytes);
+    m_field->SetNumberOnly(m_rules.digitsOnly);
+    if (!m_rules.editEnabled) m_field->SetEditEnable(false);  // a new field is editable, its caret hidden
+    m_field->setSecureEntry(m_rules.password);
+    m_field->setTextChangedHandler(m_rules.onChange);
     addChild(m_field);
+}
+
+void D_EditBox::setInputMaxLength(int length) {
+    m_rules.maxLength = length;
+    m_field->setInputMaxLength(length);
+}
+
+void D_EditBox::setInputMaxBytes(size_t bytes) {
+    m_rules.maxBytes = bytes;
+    m_field->setInputMaxBytes(bytes);
+}
+
+void D_EditBox::SetNumberOnly(bool digitsOnly) {
+    m_rules.digitsOnly = digitsOnly;
+    m_field->SetNumberOnly(digitsOnly);
+}
+
+void D_EditBox::SetEditEnable(bool enable) {
+    m_rules.editEnabled = enable;
+    m_field->SetEditEnable(enable);
+}
+
+void D_EditBox::setPassword(bool password) {
+    m_rules.password = password;
+    m_field->setSecureEntry(password);
 }
 
 void D_EditBox::SetBackground(const std::string& file) {

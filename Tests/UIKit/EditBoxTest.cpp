@@ -149,6 +149,38 @@ TEST_F(EditBoxes, AChatLineStopsAtItsLastWholeLetterInEveryScript) {
     }
 }
 
+// A box refitted to what stands beside it, as the private chat's box to the partner's name, starts empty and keeps
+// what it was told to take: its limits, its digits rule, its lock and its handler. A box that forgot its byte limit
+// took a whole Arabic line that its message then cut.
+TEST_F(EditBoxes, AResizedBoxKeepsItsLimitsAndRules) {
+    D_EditBox* box = focusedBox();
+    box->setInputLimits(64, 63);
+    box->setTextChangedHandler(&m_witness, &Witness::down);
+    box->SetText("\u0645\u0631");
+    box->ReSetSize({200, 30});
+    EXPECT_EQ(box->GetText(), "");
+    m_witness.take();
+    tap({60, 15});
+    ASSERT_EQ(TextField::focused(), box->GetTextField());
+    for (int key = 0; key < 40; ++key) type("\u0645");
+    EXPECT_EQ(box->GetText().size(), 62u) << "31 Arabic letters, the last whole one within 63 bytes";
+    EXPECT_TRUE(box->GetTextField()->IsFull());
+    EXPECT_GE(g_refusals, 1) << "the player is told";
+    box->SetText(std::string(70, 'a'));
+    EXPECT_EQ(box->GetText(), std::string(63, 'a')) << "a text put in whole is cut to the field too";
+    EXPECT_FALSE(m_witness.take().empty()) << "the handler still hears the box";
+
+    box->SetNumberOnly(true);
+    box->SetEditEnable(false);
+    box->ReSetSize({180, 30});
+    tap({60, 15});
+    EXPECT_EQ(TextField::focused(), nullptr) << "a locked box stays locked";
+    box->SetEditEnable(true);
+    tap({60, 15});
+    for (const char* key : {"1", "x", "2"}) type(key);
+    EXPECT_EQ(box->GetText(), "12");
+}
+
 TEST_F(EditBoxes, ALongLineScrollsByWholeCharactersAndBack) {
     for (const uint8_t language : {kLangEnglish, kLangArabic}) {
         g_Lang = language;

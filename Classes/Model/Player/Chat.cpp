@@ -52,8 +52,8 @@ void FillPiece(Piece& piece, int64_t senderId, int64_t target, uint8_t count, ui
 
 // ---- Text chat
 
-void Player::DoChat(int channel, const std::string& text, int64_t targetId) {
-    RequestChat(channel, text, targetId);
+std::string Player::DoChat(int channel, const std::string& text, int64_t targetId) {
+    return RequestChat(channel, text, targetId);
 }
 
 void Player::GetWorldChat() {

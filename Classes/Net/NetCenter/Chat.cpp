@@ -6,11 +6,13 @@
 #include "Net/Messages/Guild.h"
 #include "Net/NetCenter/Request.h"
 
-void RequestChat(int channel, std::string_view text, int64_t partnerId) {
-    SendRequest(MSG_REQUEST_CHAT{.target = channel == kPrivateChatChannel ? partnerId : 0,
-                                 .guildId = kNoGuild,
-                                 .channel = channel,
-                                 .text = text});
+std::string RequestChat(int channel, std::string_view text, int64_t partnerId) {
+    const MSG_REQUEST_CHAT line{.target = channel == kPrivateChatChannel ? partnerId : 0,
+                                .guildId = kNoGuild,
+                                .channel = channel,
+                                .text = text};
+    SendRequest(line);
+    return line.text.str();
 }
 
 void RequestInvite(int guildId, std::string_view text) {

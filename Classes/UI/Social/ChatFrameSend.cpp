@@ -448,8 +448,9 @@ void ChatFrame::_sendBtnClick(D_Control* button) {
     } else if (m_tab == ChatTabRoom) {
         me.DoChat(IsShown(TeamDefendFrame::m_pThis) ? kTeamDefendRoomChannel : kTeamDungeonRoomChannel, text, 0);
     } else if (m_tab == ChatTabPrivate) {
-        me.DoChat(kPrivateChatChannel, text, m_partnerId);
-        _appendItem(me.GetUserId(), m_partnerName, 0, text, ChatTabPrivate, false);
+        // The own bubble shows the line as the partner reads it.
+        const std::string sent = me.DoChat(kPrivateChatChannel, text, m_partnerId);
+        _appendItem(me.GetUserId(), m_partnerName, 0, sent, ChatTabPrivate, false);
     }
     _resetInput();
 }

@@ -130,9 +130,11 @@ TEST_P(ChatPlaces, TheInputRowReadsFromItsStartToItsSendButton) {
     EXPECT_GE(typing.size.width, field.size.width / 2) << "the box takes the rest";
 
     // What is typed stands in the middle of the box, at the font of the other channels' boxes, and a line longer than
-    // the box shows its end, where the caret is.
-    const std::string line = rtl ? "رسالة خاصة طويلة: هل نهاجم معا عند الفجر من البوابة الشرقية؟"
-                                 : "A private line that is longer than its box: shall we attack at dawn?";
+    // the box shows its end, where the caret is. Either line fits the line's field; wide capitals make it longer than
+    // the box, which 31 Arabic letters are not.
+    const std::string line = rtl ? "إلى السور: WARDENS, MEET AT THE WESTERN WATCHTOWER!"
+                                 : "MIGHTY WARDENS, MEET ME AT THE WESTERN WATCHTOWER AT DAWN, ALL!";
+    ASSERT_LE(line.size(), MSG_REQUEST_CHAT::kTypedBytes);
     game.tap(chat, edit + "EditChat_2");
     game.type(line);
     game.run(0.3);
