@@ -1474,3 +1474,45 @@ INSTANTIATE_TEST_SUITE_P(Windows, OldCityFirstView,
 
 INSTANTIATE_TEST_SUITE_P(Windows, CityFirstView, testing::ValuesIn(kEveryWindow),
                          [](const auto& window) { return window.param.name; });
+
+// A building picked in the band of a column, where no button lies on it, stays under the finger that picked it, and
+// the press that follows drags it there: the camera once slid the town on the pick, so the press landed on the ground
+// and panned the town, which glided on past where the finger let go and drew the building far from it.
+TEST_P(GrownCityGuideView, APickedBuildingInTheOpenGoesWhereTheFingerTakesIt) {
+    Driver& game = enterTheGrownCity();
+    IMap* map = HomeScene()->GetMapLayer();
+    Player* player = GetMainPlayer();
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const float scale = D_UI::Instance()->GetScale();
+    Building* arena = player->GetBuildingByBaseId(kArena);
+    ASSERT_TRUE(arena && arena->node);
+    const INode* keep = player->FindBuilding(BuildingKind::CityCenter)->node;
+    // The arena's middle beside the right-hand column, at the window's half height, clear of its buttons.
+    const engine::Point place(window.width - 190 * scale, window.height / 2);
+    engine::Point middle(window.width / 2, window.height / 2);
+    map->ScenePointToMapPoint(middle);
+    const engine::Point camera = middle + (PictureOfBuilding(arena->node).center() - place) * (1 / map->GetZoomScale());
+    map->CameraMoveTo(static_cast<int>(camera.x), static_cast<int>(camera.y), 0);
+    game.run(0.5);
+    ASSERT_THAT(WhatHides(arena->node, GameFrame::Instance()), IsEmpty()) << "the arena stands in the open";
+    const engine::Point finger = PictureOfBuilding(arena->node).center();
+    game.tapAt(finger);
+    game.run(0.5);
+    ASSERT_EQ(player->GetPickedBuilding(), arena);
+    const engine::Point picked = PictureOfBuilding(arena->node).center();
+    EXPECT_LT(std::hypot(picked.x - finger.x, picked.y - finger.y), 1.0f) << "the pick moved the arena";
+    const std::pair cell(arena->node->cellX, arena->node->cellY);
+    const engine::Point keepBefore = DrawnBox(keep).center();
+    const engine::Point travel(-80 * scale, 60 * scale);
+    game.drag(finger, finger + travel, 0.5);
+    game.run(1.5);
+    EXPECT_NE(std::pair(arena->node->cellX, arena->node->cellY), cell) << "the press panned the town";
+    const engine::Point keepMoved = DrawnBox(keep).center() - keepBefore;
+    EXPECT_LT(std::hypot(keepMoved.x, keepMoved.y), 1.0f) << "the town moved by " << keepMoved.x << "," << keepMoved.y;
+    // The building goes by whole cells after the finger.
+    const engine::Point drawn = PictureOfBuilding(arena->node).center() - finger - travel;
+    const float cellSize = map->GetAreaInfo(0).cellWidth * map->GetZoomScale();
+    EXPECT_LT(std::hypot(drawn.x, drawn.y), 2 * cellSize) << "drawn " << drawn.x << "," << drawn.y << " off the finger";
+    game.screenshot(std::string("grown_city_picked_arena_dragged_") + GetParam().name);
+    LetTheBuildingGo(game);
+}

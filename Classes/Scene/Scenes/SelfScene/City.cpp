@@ -224,6 +224,13 @@ void SelfScene::BringClearOfTheDisplay(const INode* node, float rowHeight) {
     const engine::Rect free = OpenPart(rowHeight);
     const engine::Rect drawn = DrawnBox(node);
     if (drawn.isEmpty() || free.size.width <= 0 || free.size.height <= 0) return;
+    // A building that the window shows whole and that nothing of the display lies on stays under the finger that
+    // picked it, though it stands in the band of a column: moved away, the press that followed to drag it landed on the
+    // ground and panned the town, which then glided on past where the finger let go.
+    const bool whole =
+        drawn.minX() >= 0 && drawn.minY() >= rowHeight && drawn.maxX() <= window.width && drawn.maxY() <= window.height;
+    if (whole && std::ranges::none_of(DisplayParts(), [&](const engine::Rect& part) { return part.intersects(drawn); }))
+        return;
     // Along each side the least move that brings the building in, or, where it is larger than the free part, that
     // brings its middle to the free part's middle.
     const auto along = [](float low, float high, float freeLow, float freeHigh) {
