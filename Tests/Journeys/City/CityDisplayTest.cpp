@@ -23,6 +23,7 @@
 #include "Scene/Maps/NodeBase.h"
 #include "Scene/Nodes/DrawnBox.h"
 #include "Scene/Nodes/INode.h"
+#include "Scene/Nodes/WorldMarks.h"
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City/CityState.h"
 #include "Server/Features/Power.h"
@@ -667,28 +668,63 @@ TEST_P(OldCityFirstView, OfACityGrownThroughItsFirstHourLeavesNothingUnderTheDis
     game.screenshot(std::string("old_city_grown_first_view_") + GetParam().name);
 }
 
-// The words over the buildings stay readable after the first view zooms out, in every window, and when the player
-// zooms further out.
+// The words over the buildings stay readable after the first view zooms out, in every window, and as far out as the
+// camera itself draws back; further out they shrink with the town, which they covered and crowded at full size. The
+// time over a building going up keeps the size it has at the city's usual zoom as the player zooms out, and shrinks
+// with the town as the words do; it drew in tiny type on its flags.
 TEST_P(CityFirstView, KeepsTheWordsOverTheBuildingsReadable) {
     const float leastHeight = kLeastTipHeight * D_UI::Instance()->GetScale();
-    const auto checkTips = [&](const char* when) {
-        int seen = 0;
-        HomeScene()->GetMapLayer()->ForeachNode([&](const INode* node) {
+    IMap* map = HomeScene()->GetMapLayer();
+    const auto tipHeights = [&](const char* when) {
+        std::vector<float> heights;
+        map->ForeachNode([&](const INode* node) {
             for (const int tag : kWordTips) {
                 const engine::Node* tip = node->getChildByTag(tag);
                 // A tip folded away to leave room for another is not drawn at all.
                 if (!tip || !tip->isVisible() || tip->getScale() == 0) continue;
-                ++seen;
-                EXPECT_GE(DrawnBox(static_cast<const D_Canvas*>(tip)->GetControl("Text")).size.height, leastHeight)
-                    << when << ", tag " << tag;
+                heights.push_back(DrawnBox(static_cast<const D_Canvas*>(tip)->GetControl("Text")).size.height);
             }
         });
-        EXPECT_GT(seen, 0) << when;  // the caravan's tip always shows
+        EXPECT_FALSE(heights.empty()) << when;  // the caravan's tip always shows
+        return heights;
     };
-    checkTips("the first view");
-    HomeScene()->GetMapLayer()->SetZoomScale(HomeScene()->GetMapLayer()->GetZoomScale() / 2, 0);
+    for (const float height : tipHeights("the first view")) EXPECT_GE(height, leastHeight) << "the first view";
+    const Building* keep = player->FindBuilding(BuildingKind::CityCenter);
+    SelectBuilding(game, *keep);
+    StartTheUpgrade(game, *keep);
+    LetTheBuildingGo(game);
+    const auto timeHeight = [&] {
+        const engine::Node* bar = keep->node->getChildByTag(WorldMark::kJob);
+        const engine::Node* words = bar ? bar->getChildByTag(251) : nullptr;
+        return words && bar->getScale() > 0 ? DrawnBox(words).size.height : 0.0f;
+    };
+    const float usual = HomeScene()->UsualZoom();
+    map->SetZoomScale(usual, 0);
     game.run(0.1);
-    checkTips("zoomed out");
+    const float timeAtUsual = timeHeight();
+    ASSERT_GT(timeAtUsual, 0) << "the keep's time shows";
+    // It stands on the keep's own picture, not above it across the roofs of the buildings behind.
+    const engine::Rect picture = PictureOfBuilding(keep->node);
+    const engine::Rect time = DrawnBox(keep->node->getChildByTag(WorldMark::kJob));
+    EXPECT_LE(time.maxY(), picture.maxY() + 2);
+    EXPECT_TRUE(picture.contains(time.center())) << "the time stands off the keep";
+    map->SetZoomScale(0.62f * usual, 0);
+    game.run(0.1);
+    for (const float height : tipHeights("zoomed out as far as the camera goes")) EXPECT_GE(height, leastHeight);
+    EXPECT_NEAR(timeHeight(), timeAtUsual, 1) << "zoomed out as far as the camera goes";
+    const std::vector<float> before = tipHeights("zoomed out as far as the camera goes");
+    map->SetZoomScale(0.62f * usual / 2, 0);
+    game.run(0.1);
+    const float zoom = map->GetZoomScale() / (0.62f * usual);
+    ASSERT_LT(zoom, 0.9f) << "the map zooms out further than the camera";
+    for (const float height : tipHeights("zoomed further out")) {
+        EXPECT_LT(height, leastHeight) << "the words keep their size over a shrunk town";
+        EXPECT_NEAR(height, before.front() * zoom, 2) << "zoomed further out";
+    }
+    if (const float timeFar = timeHeight(); timeFar > 0) {
+        EXPECT_NEAR(timeFar, timeAtUsual * zoom, 1) << "zoomed further out";
+    }
+    game.screenshot(std::string("city_words_far_") + GetParam().name);
 }
 
 // Where a guide or a task turns the camera to a building, it stands in what the display leaves free with the glow and

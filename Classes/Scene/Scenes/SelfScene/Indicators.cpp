@@ -70,13 +70,18 @@ constexpr int kBarWidth = 166;
 constexpr int kBarHeight = 24;
 constexpr int kBoardWithBounty = 3;
 constexpr int kBoardAtRest = 4;
-// The speech-bubble tips, which keep a readable size; the other marks grow and shrink with the map, in the order in
-// which they take their room before the tips: what the player taps first.
+// The speech-bubble tips, which keep a readable size; the other marks grow and shrink with the map, but for the times
+// (below), in the order in which they take their room before the tips: what the player taps first.
 constexpr int kWordTips[] = {kTip, kHeroTip, kSandTableTip, kGuildTip, kBoardGate};
 constexpr int kMapSizedMarks[] = {kCollect, kJob, kHealth, kBanner, kGain};
-// The least share of its size that a speech-bubble tip keeps on the screen, in the screens' design scale, however
-// far the map zooms out: smaller, its words cannot be read.
+// The least share of its size that a speech-bubble tip keeps on the screen, in the screens' design scale, as far out as
+// the words keep their size: smaller, its words cannot be read.
 constexpr float kReadableTipScale = 0.75f;
+// The share of the city's usual zoom below which the words over the buildings shrink with the town: a little further
+// out than the camera itself draws back for a guide or an offer, whose views weigh the words at their readable size.
+constexpr float kWordsShrinkBelow = 0.6f;
+// The bars with a time, which keep a readable size as the tips do.
+constexpr int kTimeMarks[] = {kJob, kHealth};
 // How far a tip keeps beside the display's parts and off the window's edge, in the screens' design scale, and how many
 // eighths of its width it may slide aside off another building's picture: no further than keeps what it names under
 // it, or it reads as another building's.
@@ -399,11 +404,11 @@ engine::Rect DrawnInItself(const engine::Node& tip) {
 
 // Everything the city draws over its buildings folds away to nothing wherever the map slides it under the display's
 // pictures and words, which keeps whether it is shown for when it comes out again: a folded bubble takes no tap meant
-// for the display. Tips keep a readable size however far the map zooms out, so the buildings come closer than their
-// tips: a tip also keeps a margin off the display's columns and bars, stays whole in the window, sliding in from its
-// edge, and slides aside off the pictures of other buildings where it finds room; where its place is not free of the
-// display and of the marks already placed, it folds away. The other marks keep their size on the map, so
-// that two lie on one another only where their buildings stand that close, and each stays with its building.
+// for the display. Tips keep a readable size far out, until the words shrink with the town, so the buildings come
+// closer than their tips: a tip also keeps a margin off the display's columns and bars, stays whole in the window,
+// sliding in from its edge, and slides aside off the pictures of other buildings where it finds room; where its place
+// is not free of the display and of the marks already placed, it folds away. The other marks keep their size on the
+// map, so that two lie on one another only where their buildings stand that close, and each stays with its building.
 void SelfScene::KeepWorldMarksClear() {
     if (!m_map) return;
     struct Mark {
@@ -469,11 +474,22 @@ void SelfScene::KeepWorldMarksClear() {
           HomeLandmark::Caravan, HomeLandmark::Signpost})
         addPicture(GetLandmark(place));
     const float floor = kReadableTipScale * D_UI::Instance()->GetScale();
+    // Words keep their size on the window as far out as the camera itself draws back; further out they shrink with the
+    // town, which they would else cover and crowd. A job's or a recovery's time keeps the size it has at the city's
+    // usual zoom, so that it does not shrink to tiny type on its flags as the map zooms out.
+    const float zoom = m_map->GetZoomScale();
+    const float readAt = std::max(zoom, kWordsShrinkBelow * UsualZoom());
+    const float timeScale = std::max(1.0f, UsualZoom() / readAt);
     for (const auto& [node, mark, readable] : marks) {
         if (!mark->isVisible()) continue;
-        const float fitted = (readable ? std::max(1.0f, floor / m_map->GetZoomScale()) : 1.0f) / node->getScaleX();
-        // A tip is placed from its building's tip point on every frame, so that a slide never adds up.
-        const engine::Point home = readable ? node->GetTipPoint() : mark->getPosition();
+        const bool time = std::ranges::find(kTimeMarks, mark->getTag()) != std::end(kTimeMarks);
+        const float fitted = (readable ? std::max(1.0f, floor / readAt) : time ? timeScale : 1.0f) / node->getScaleX();
+        // A tip is placed from its building's tip point on every frame, so that a slide never adds up. A time stands on
+        // its own building's picture, its top at the picture's top: over the building it times, not across the roof of
+        // the one behind it, and it never slides aside as the words do.
+        const engine::Point home = readable ? node->GetTipPoint()
+                                   : time ? node->GetTipPoint() - engine::Point(0, DrawnInItself(*mark).maxY() * fitted)
+                                          : mark->getPosition();
         // Where the mark would stand at its size, with what it carries, such as the line over the sand table's tip of
         // what opens it: its foot is its anchor, in the middle of its lower edge.
         const engine::Point foot = node->convertToWorldSpace(home);
@@ -584,7 +600,7 @@ void SelfScene::KeepWorldMarksClear() {
         if (place) {
             taken.emplace_back(box.origin + *place, box.size);
             const engine::Point at = home + *place * (1 / node->nodeToWorld().a);
-            if (readable && mark->getPosition() != at) mark->setPosition(at);
+            if ((readable || time) && mark->getPosition() != at) mark->setPosition(at);
         }
         const float scale = place ? fitted : 0.0f;
         if (mark->getScale() != scale) mark->setScale(scale);
