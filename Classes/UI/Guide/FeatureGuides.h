@@ -286,6 +286,9 @@ public:
     static GuideFrameDefensiveBattle* Instance();
     static GuideFrameDefensiveBattle* m_pThis;
     GuideFrameDefensiveBattle();
+    // Its first card asks for full barracks before the first defence, and its steps lead straight on to Defend: it
+    // waits until every finished barracks is full or has the soldiers queued that fill it.
+    bool CheckBegin() override;
     // The board's first row or line comes with the server's answer, after the card about the levels stood, and its
     // row takes its place in the list after that: the card moves off it.
     void CheckStep() override;

@@ -1,8 +1,12 @@
 // The guides of the monster camp's two modes, offered as the battle power opens each: from the camp on the city map,
 // through its button, to the mode's levels and where to start one.
+#include <ranges>
+
 #include "App/GameLogic.h"
+#include "Data/Records/Building.h"
 #include "Guide/HomeCamera.h"
 #include "Guide/StepManager.h"
+#include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Scene/Maps/IMap.h"
 #include "Scene/Nodes/INode.h"
@@ -46,6 +50,19 @@ const engine::Node* BoardShown(DefensiveBattleFrame& siege) {
     return BoardsEmptyLine(siege);
 }
 
+// A finished barracks with room left once what it trains is housed: the siege's first card asks for it to be filled.
+bool ABarracksHasRoom() {
+    for (const Building* building : std::views::values(GetMainPlayer()->GetBuildingList())) {
+        const T_BuildLvlInfo* level = building ? building->GetLvlInfo() : nullptr;
+        if (!level || !building->Is(BuildingKind::Barracks) || building->GetLvl() < 1) continue;
+        const Player& player = *GetMainPlayer();
+        const int64_t taken =
+            player.GetHousedSoldierSpace(building->GetID()) + player._getSoldierNum(building->GetID());
+        if (taken < level->Soldiers_Total_Number) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // ---- The monster siege
@@ -59,6 +76,11 @@ GuideFrameDefensiveBattle* GuideFrameDefensiveBattle::Instance() {
 GuideFrameDefensiveBattle::GuideFrameDefensiveBattle()
     : GuideFrameSiteMode(GuideSub_DefensiveBattle, HomeLandmark::MonsterCamp, HomeArea::MonsterCamp, kAboutSiege,
                          kSiegeButton) {}
+
+bool GuideFrameDefensiveBattle::CheckBegin() {
+    if (ABarracksHasRoom()) return false;
+    return GuideFrameSiteMode::CheckBegin();
+}
 
 bool GuideFrameDefensiveBattle::_doModeStep() {
     enum SiegeSteps { kStartText = kModeScreen + 1 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <ranges>
 
 #include "App/Format.h"
@@ -34,6 +35,7 @@
 #include "Server/Features/Guide.h"
 #include "Server/Features/Power.h"
 #include "Server/Features/Role.h"
+#include "Server/Features/Soldiers.h"
 #include "Server/Features/Wallet.h"
 #include "Server/World.h"
 #include "Support/Driver.h"
@@ -86,6 +88,7 @@ constexpr int kTeamAttackPower = 7000;  // with what the city and the heroes add
 constexpr int kTeamDefencePower = 20000;
 constexpr int kRowsBelowTheKeep = 6;
 constexpr int kGuildPrice = 20000;  // "Corps.xml" CreateMoney
+constexpr int kFootman = 1;
 constexpr int kRowsToTry = 30;
 constexpr int kCellsToTry = 20;
 // The first-time steps and the four guides after them are behind the player.
@@ -117,6 +120,22 @@ void PlaceBesideTheKeep(server::Account& account, server::Building building) {
         }
     }
     ADD_FAILURE() << "no room for building " << building.baseId;
+}
+
+// Every finished barracks of the player filled with footmen, as the siege's guide asks before it opens.
+void FillTheBarracks(Driver& game) {
+    std::map<int, int> room;  // footmen wanted, by barracks
+    for (const auto& [id, building] : GetMainPlayer()->GetBuildingList()) {
+        if (!building->Is(BuildingKind::Barracks) || !building->GetLvlInfo() || building->GetLvl() < 1) continue;
+        const int64_t taken = GetMainPlayer()->GetHousedSoldierSpace(id) + GetMainPlayer()->_getSoldierNum(id);
+        const int64_t left = building->GetLvlInfo()->Soldiers_Total_Number - taken;
+        if (left > 0) room[id] = static_cast<int>(left);
+    }
+    game.withAccount([&](server::Account& account) {
+        for (const auto& [id, count] : room) server::returnSoldiers(account, id, kFootman, count);
+        server::sendSoldiers(account, account);
+    });
+    game.run(1);
 }
 
 // A player named `name` who is past the first guides, with what `prepare` gives him, saved on the server for the next
@@ -354,6 +373,18 @@ TEST_P(Guides, TheMonsterCampsModesAreShownAsTheArmyGrows) {
     InNewProcess([&] {
         game.emplace(options);
         game->enterCity();
+        // The siege's first card asks for full barracks before the first defence, and its steps lead straight on to
+        // Defend: with room in the barracks it waits, as windows open and close, and opens once they are full.
+        game->run(3);
+        game->tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
+        game->run(1);
+        ASSERT_NO_FATAL_FAILURE(backToTheCity());
+        game->run(2);
+        EXPECT_EQ(Steps().GetCurGuideFrame(), nullptr) << "the siege's guide opened over barracks with room";
+        FillTheBarracks(*game);
+        game->tap(GameFrame::Instance(), "CanvasShop.ShopCanvs");
+        game->run(1);
+        ASSERT_NO_FATAL_FAILURE(backToTheCity());
         // The hand that points at a mode's button on the map reaches down onto it, off its caption and off the words
         // under the other button, which say what opens it.
         const auto handOffTheWords = [&] {
@@ -840,6 +871,7 @@ TEST_P(GuideCards, TheSiegesCardsKeepOffTheCampAndStandByDefend) {
         game->enterCity();
         game->run(2);
         ASSERT_EQ(Steps().GetCurGuideFrame(), nullptr);
+        FillTheBarracks(*game);
         game->withAccount([](server::Account& account) {
             server::setPower(account, server::PowerSource::Spells, kSiegePower);
             server::announceBalances(account);
