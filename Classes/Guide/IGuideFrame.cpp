@@ -40,6 +40,7 @@
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_EditBox.h"
 #include "UIKit/D_Frame.h"
+#include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
@@ -186,8 +187,26 @@ int CountShown(const engine::Node& node) {
     return shown;
 }
 
+// Whether a control shows nothing but empty slots, such as a cell of a grid of heroes with no hero in it yet: it is
+// ground like the panel it lies on, and a card may stand on it.
+bool ShowsOnlyEmptySlots(const engine::Node& node) {
+    bool any = false;
+    const std::function<bool(const engine::Node&)> empty = [&](const engine::Node& part) {
+        if (!part.isVisible()) return true;
+        if (const auto* slot = dynamic_cast<const D_HeroHeadItem*>(&part)) {
+            any = any || slot->IsEmptySlot();
+            return slot->IsEmptySlot();
+        }
+        if (const auto* label = dynamic_cast<const D_Label*>(&part); label && !label->GetText().empty()) return false;
+        // A picture of its own, such as a lock, says something.
+        if (part.getChildren().empty()) return !dynamic_cast<const D_Image*>(&part);
+        return std::ranges::all_of(part.getChildren(), [&](const engine::Node* child) { return empty(*child); });
+    };
+    return empty(node) && any;
+}
+
 // The controls that answer a touch in a window, which a card covers only where it finds no other room; not the
-// window's ground or its pages, which hold everything else.
+// window's ground or its pages, which hold everything else, nor its empty slots.
 void AddButtons(const D_Control& root, std::vector<IGuideFrame::KeepOff>& parts) {
     const engine::Rect window = root.getWorldBoundingBox();
     const float most = window.size.width * window.size.height * kLargestButtonShare;
@@ -197,6 +216,7 @@ void AddButtons(const D_Control& root, std::vector<IGuideFrame::KeepOff>& parts)
         // A list is ground that its rows lie on, whatever it takes to scroll: its rows' buttons count, its empty
         // part is free room.
         if (control && control != &root && control->IsTouchEnable() && !dynamic_cast<const D_ListBox*>(control)) {
+            if (ShowsOnlyEmptySlots(*control)) return;
             const engine::Rect box = control->getWorldBoundingBox().intersection(window);
             if (!box.isEmpty() && box.size.width * box.size.height < most) {
                 parts.push_back({box, dynamic_cast<const D_EditBox*>(control) ? kFieldWeight : kButtonWeight});
@@ -810,10 +830,15 @@ void IGuideFrame::_setContentOf(D_Canvas* box, TextId text, engine::Node* target
         }
         PlayerGuide::Instance()->SetOpenings(m_openings);
     }
-    // A middle card about a building or site of the city stands beside it, as a side card stands beside its control,
-    // clear of the display: at its own place over the city it lay across the site that it speaks of, whose tents and
-    // plate showed round its edges.
-    if (m_curBox == m_centreBox && !inTheMiddle) {
+    // A middle card that points at a control of the display and names no building, such as the Shop in its corner,
+    // stands beside that control as a side card does: at its own place it stood on the window's other side.
+    if (m_curBox == m_centreBox && !inTheMiddle && target && !m_named) {
+        const engine::Rect lit = target->nodeToWorld().apply(engine::Rect({0, 0}, target->getContentSize()));
+        _putCard(m_curBox, _bestCardPlace(GetTextInfo(text), !hand, lit, target));
+    } else if (m_curBox == m_centreBox && !inTheMiddle) {
+        // A middle card about a building or site of the city stands beside it, as a side card stands beside its
+        // control, clear of the display: at its own place over the city it lay across the site that it speaks of,
+        // whose tents and plate showed round its edges.
         // Mirrored for a language read from the right.
         float x = g_Lang == kLangArabic ? screen.width - m_curBox->Width() - kCentreBoxX * scale : kCentreBoxX * scale;
         float y = kCentreBoxY * scale;
@@ -1046,11 +1071,23 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
     // Places are ranked by what they cover, in three orders that never trade against each other: what the step points
     // at and explains, and the window's frame, which a card never lies across; then the window's head and tabs, the
     // skip button and the list's later rows; then the window's words and buttons. Within an order, by the area covered.
-    // Of the places that cover nothing, one beside what the step points at comes first.
+    // Of the places that cover nothing, one beside what the step points at, or beside what else it explains, such as
+    // the list whose tab it lights, comes first.
     const float reach = kCardReach * scale;
+    const auto apart = [](const engine::Rect& at, const engine::Rect& from) {
+        return std::max(
+            {at.minX() - from.maxX(), from.minX() - at.maxX(), at.minY() - from.maxY(), from.minY() - at.maxY()});
+    };
+    // The whole of what it explains, a list's later rows included.
+    engine::Rect named = m_explained;
+    for (const KeepOff& part : m_explainedParts) named = named.isEmpty() ? part.area : Around(named, part.area);
     const auto beyondReach = [&](const engine::Rect& at) {
-        return !aim.isEmpty() && std::max({at.minX() - aim.maxX(), aim.minX() - at.maxX(), at.minY() - aim.maxY(),
-                                           aim.minY() - at.maxY()}) > reach;
+        return !aim.isEmpty() && apart(at, aim) > reach && (named.isEmpty() || apart(at, named) > reach);
+    };
+    // Beside what it explains only, it costs half as much: beside what it points at, such as a button to tap, first.
+    const auto reachCost = [&](const engine::Rect& at) {
+        if (aim.isEmpty() || apart(at, aim) <= reach) return 0.0f;
+        return beyondReach(at) ? kBeyondReach : kBeyondReach / 2;
     };
     struct Cost {
         float must = 0, keep = 0, soft = 0;
@@ -1090,7 +1127,7 @@ IGuideFrame::CardPlace IGuideFrame::_cardPlace(engine::Size card, const engine::
         for (float* covered : {&cost.must, &cost.keep, &cost.soft}) {
             if (std::abs(*covered) < kLeastCovered) *covered = 0;
         }
-        if (beyondReach(at)) cost.soft += kBeyondReach;
+        cost.soft += reachCost(at);
         if (!least || cost < *least) {
             least = cost;
             best = place;

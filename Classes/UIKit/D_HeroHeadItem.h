@@ -53,6 +53,10 @@ public:
     void HeroIconStopAction(int tag);
     void HeroIconStopAllAction();
 
+    // Shows neither a hero nor a soldier, nor a quality's ground: only its empty slot.
+    bool IsEmptySlot() const {
+        return m_shown.heroId == kNone && m_shown.soldierId == kNone && m_shown.quality == kNone;
+    }
     int GetHeroId() const { return m_shown.heroId; }
     int GetSoldierId() const { return m_shown.soldierId; }
     int GetStar() const { return m_shown.star; }

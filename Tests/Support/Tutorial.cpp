@@ -9,10 +9,12 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "App/GameLogic.h"
+#include "App/Globals.h"
 #include "Data/Text.h"
 #include "Engine/Director.h"
 #include "Engine/Image.h"
@@ -216,6 +218,74 @@ void ExpectCardClear(const IGuideFrame& guide) {
                 << "the card of step " << guide.GetSubStep() << " covers " << path;
         }
     }
+}
+
+// The cards that find no place within reach in some windows, each with why, and the furthest that it may stand.
+struct FarCard {
+    bool (*of)(const IGuideFrame&);
+    int step;
+    int width;  // of the window, or 0 for every window
+    bool arabic;
+    float most;  // design units
+    const char* why;
+};
+template <class Guide>
+bool Of(const IGuideFrame& guide) {
+    return dynamic_cast<const Guide*>(&guide) != nullptr;
+}
+const FarCard kFarCards[] = {
+    // The Spell Workshop's "Tap a spell to brew it": under the row of spells the line about the bottles, which the
+    // step explains, and the note on the spells' levels fill the window from frame to frame; the card stands under
+    // the note, at the window's foot.
+    {Of<GuideFrameMagic>, 18, 0, false, 110, "the spells' line and note fill the room under the spells"},
+    {Of<GuideFrameMagic>, 18, 0, true, 110, "the spells' line and note fill the room under the spells"},
+    // The tower kinds fill the window from frame to frame, and at 1024x768 the display's columns take the room
+    // beside it; the card stands under the window's foot.
+    {Of<GuideFrameTowerEvolution>, 4, 1024, true, 120, "the display's columns take the room beside the window"},
+    // Under the trial's levels the attempts' swords and the line on the trial fill the room; the card stands under
+    // them.
+    {Of<GuideFrameHeroTrial>, 4, 1024, true, 120, "the attempts and the trial's line fill the room under the levels"},
+};
+
+// A step's card stands within reach of what it points at or explains: no further from it than three of the gaps a
+// card keeps, where the player reads the card and finds what it names at one look. A card further off, at the foot of
+// a neighbouring panel or across the window, leaves the player looking for it. Where no place within reach covers
+// nothing, the table names why, and how far the card may stand.
+void ExpectCardWithinReach(const IGuideFrame& guide) {
+    constexpr float kReach = 48;  // design units
+    const D_Canvas* box = guide.GetCurrentBox();
+    const engine::Node* target = guide.GetPointedTarget();
+    if (!box || !box->IsVisibleEx() || !target || guide.IsStandingAside()) return;
+    const engine::Rect card = box->getWorldBoundingBox();
+    const auto gap = [&](const engine::Rect& aim) {
+        return std::max({card.minX() - aim.maxX(), aim.minX() - card.maxX(), card.minY() - aim.maxY(),
+                         aim.minY() - card.maxY(), 0.0f});
+    };
+    // What it points at, or the whole button lit round a picture on it, as the player sees it lit.
+    const engine::Rect aim = target->nodeToWorld().apply(engine::Rect({0, 0}, target->getContentSize()));
+    const engine::Rect lit = PlayerGuide::Instance()->GetFocusRect();
+    float apart = lit.isEmpty() ? gap(aim) : std::min(gap(aim), gap(lit));
+    // Or beside what else it explains, such as the list whose tab it lights, its later rows included.
+    if (const engine::Rect& explained = guide.GetExplainedArea(); !explained.isEmpty())
+        apart = std::min(apart, gap(explained));
+    for (const IGuideFrame::KeepOff& part : guide.GetExplainedParts()) apart = std::min(apart, gap(part.area));
+    const float scale = D_UI::Instance()->GetScale();
+    float most = kReach;
+    std::string why;
+    for (const FarCard& far : kFarCards) {
+        const int width = static_cast<int>(D_UI::GetScreenSize().width);
+        if (!far.of(guide) || far.step != guide.GetSubStep() || (far.width != 0 && far.width != width) ||
+            far.arabic != (g_Lang == kLangArabic))
+            continue;
+        most = far.most;
+        why = far.why;
+    }
+    EXPECT_LE(apart, most * scale + kPlaceSlack)
+        << "the card of step " << guide.GetSubStep() << " of " << typeid(guide).name() << " at " << card.minX() << ","
+        << card.minY() << " to " << card.maxX() << "," << card.maxY() << " stands " << apart / scale
+        << " units from what it points at, " << aim.minX() << "," << aim.minY() << " to " << aim.maxX() << ","
+        << aim.maxY() << " (card scale " << box->getScale() << ")" << (why.empty() ? "" : ", further than where ")
+        << why;
 }
 
 // A step's card lies wholly on the screen, and wholly inside the window that holds what the step points at, or wholly
@@ -768,6 +838,7 @@ int FollowGuide(Driver& game, const TutorialShot& given) {
             ExpectWordsInsideTheFrame(*guide);
             ExpectCardClear(*guide);
             ExpectCardInItsWindow(*guide);
+            ExpectCardWithinReach(*guide);
             ExpectCardOffTheDisplay(*guide);
             ExpectCardOffThePager(*guide);
             ExpectNextOnACardThatWaits(*guide);
