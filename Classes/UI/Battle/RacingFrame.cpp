@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <vector>
 
 #include "App/Format.h"
 #include "App/Settings.h"
@@ -80,13 +81,27 @@ bool ArenaGuideRunning() {
     return StepManager::Instance()->GetCurGuideSub() == GuideSub_Racing;
 }
 
-// The five sparring partners of the arena's tutorial, one hero each.
+// The battle power of a sparring partner's one hero, at the level it fights at, as the HUD counts a hero's.
+int SparringPower(int heroId, int level) {
+    Hero hero;
+    hero.SetBaseID(static_cast<uint16_t>(heroId));
+    hero.SetLvl(level);
+    hero.SetSkillLvl(1);
+    return hero.GetPower();
+}
+
+// The five sparring partners of the arena's tutorial, one hero each. Each stands in for a lord of the ladder and
+// takes that lord's rank, and shows the power of its own hero, like any row: without them the rows read as blanks.
 MSG_RESP_RACINGINFO3 GuidedLadder(MSG_RESP_RACINGINFO3 answer) {
+    const auto lords = Received(answer, answer.opponents, answer.opponentCount);
+    std::vector<int32_t> ranks;
+    for (const RacingOpponentSlot& lord : lords) ranks.push_back(lord.enemy.rank);
     answer.opponentCount = static_cast<uint8_t>(std::size(kGuideHeroes));
     for (int at = 0; at < answer.opponentCount; ++at) {
         RacingEnemyInfo3& enemy = answer.opponents[at].enemy;
         enemy = RacingEnemyInfo3{.userId = at + 1,
-                                 .rank = -1,
+                                 .battlePower = SparringPower(kGuideHeroes[at], 1),
+                                 .rank = at < static_cast<int>(ranks.size()) ? ranks[at] : -1,
                                  .portraitHeroId = static_cast<int16_t>(kGuideHeroes[at]),
                                  .heroCount = 1,
                                  .name = GetTextInfo(kGuideNames[at])};
@@ -175,7 +190,7 @@ void RacingFrame::Show(const MSG_RESP_RACINGINFO3* msg) {
     ui().In(kTime).SetNumber("LabelNum", msg->attemptsLeft);
     ui().In(kRight).SetText("CanvasItem1.LabelNum", Format(GetTextInfo(kPerHour), msg->honourPerHour));
     ui().In(kRight).SetNumber("CanvasItem2.LabelNum", msg->rank);
-    _fillOpponents(shown, guided);
+    _fillOpponents(shown);
     _fillReports(*msg);
     const bool affordable =
         FreeRefreshes() > 0 || GetMainPlayer()->GetCredit() >= StaticDB::Instance()->GetRacingRefreshCash();
@@ -188,7 +203,7 @@ void RacingFrame::Show(const MSG_RESP_RACINGINFO3* msg) {
     Update(0);
 }
 
-void RacingFrame::_fillOpponents(const MSG_RESP_RACINGINFO3& msg, bool guided) {
+void RacingFrame::_fillOpponents(const MSG_RESP_RACINGINFO3& msg) {
     const auto opponents = Received(msg, msg.opponents, msg.opponentCount);
     ui().FillList(kEnemies, opponents, [&](Controls row, const RacingOpponentSlot& slot) {
         const RacingEnemyInfo3& enemy = slot.enemy;
@@ -200,7 +215,7 @@ void RacingFrame::_fillOpponents(const MSG_RESP_RACINGINFO3& msg, bool guided) {
             head->SetSelected(false);
         }
         row.SetVisible("CanvasItem.ImageSelected_1", false);
-        row.SetText("CanvasItem.LabelRank", guided ? std::string() : Format("%d", enemy.rank));
+        row.SetText("CanvasItem.LabelRank", enemy.rank > 0 ? Format("%d", enemy.rank) : std::string());
         row.SetText("CanvasItem.LabelName", std::string(CutUtf8(enemy.name.view(), kLongestName)));
         // The opponent's battle power, as the power board and the player's own HUD count it, so that the choice is
         // not blind and one figure means one thing wherever it stands.

@@ -42,7 +42,7 @@ private:
     void _closeClickEvt(D_Control* sender) override;
     void _close();
 
-    void _fillOpponents(const MSG_RESP_RACINGINFO3& msg, bool guided);
+    void _fillOpponents(const MSG_RESP_RACINGINFO3& msg);
     void _fillReports(const MSG_RESP_RACINGINFO3& msg);
     void _showAttackButton(bool enabled);
     void _battleClick(D_Control* item);

@@ -839,10 +839,22 @@ TEST_P(GuideCards, TheArenasCardsStandWhollyInsideOrBesideItsPanels) {
         game.emplace(options);
         game->enterCity();
         int ladderCards = 0;
+        bool ladderRead = false;
         follow(GuideFrameRacing::Instance(), "arena_cards", [&] {
             const D_Canvas* card = GuideFrameRacing::Instance()->GetCurrentBox();
             if (!IsShown(g_pRacingFrame) || !card || !card->IsVisibleEx()) return;
             ++ladderCards;
+            // The sparring partners that stand in for the ladder's lords read like any row: a rank, that of the lord
+            // each stands in for, and the power of its hero.
+            const auto* ladder =
+                dynamic_cast<const D_ListBox*>(Driver::find(g_pRacingFrame, "CanvasMain.CanvasEnemy.ListBoxEnemy"));
+            for (int row = 0; ladder && row < ladder->Count(); ++row) {
+                const Controls entry(ladder->Data(row));
+                EXPECT_TRUE(entry.Find("CanvasItem.PowerCanvas")->IsVisibleEx()) << "row " << row << " shows no power";
+                EXPECT_NE(entry.GetText("CanvasItem.PowerCanvas.LabelPower"), "") << "row " << row;
+                EXPECT_NE(entry.GetText("CanvasItem.LabelRank"), "") << "row " << row << " shows no rank";
+                ladderRead = true;
+            }
             const engine::Rect at = card->getWorldBoundingBox();
             constexpr float kSlack = 1;
             for (const char* path : {"CanvasMain.CanvsTop.CanvasReport", "CanvasMain.CanvasEnemy"}) {
@@ -857,6 +869,7 @@ TEST_P(GuideCards, TheArenasCardsStandWhollyInsideOrBesideItsPanels) {
             }
         });
         EXPECT_EQ(ladderCards, 3) << "three cards explain the ladder";
+        EXPECT_TRUE(ladderRead) << "the ladder's rows came with the guide";
     });
 }
 
