@@ -42,6 +42,7 @@ void ModifyableMap::MoveNodeBegin(INode* node) {
     ShowMoveArrowTip();
     m_marker->setVisible(false);
     SetMovingNodeInfo();
+    liftPicked();
 }
 
 void ModifyableMap::ShowMoveArrowTip() {
@@ -98,6 +99,8 @@ void ModifyableMap::RevertMove() {
 }
 
 void ModifyableMap::dropPick() {
+    // Put down, it takes its place among the others again.
+    if (m_picked) ReorderNode(m_picked, m_picked->depth + kDepthToZ);
     m_marker->removeFromParent();
     if (m_arrows) std::exchange(m_arrows, nullptr)->removeFromParent();
     m_valid = true;
@@ -275,13 +278,16 @@ void ModifyableMap::dragTo(Cell cell) {
     if (const PlaceHandler& handler = m_testAdd ? m_onTestAdd : m_onMoving) handler(node, m_valid);
 }
 
-// A misplaced node floats above everything.
 void ModifyableMap::showValidity() {
-    const NodeBaseInfo& base = FootprintOf(m_picked);
-    const int lift =
-        base.width == 0 ? GetAreaInfo(m_picked->areaId).cellHeight * (base.outerWidth / 2) * GetMapWidth() : 0;
     m_marker->SetBaseEnable(m_valid);
-    ReorderNode(m_picked, m_valid ? m_picked->depth + lift + kDepthToZ : m_topDepth);
+    liftPicked();
+}
+
+// While it is picked or on offer, a node floats above everything, its arrows and buttons with it, wherever it stands:
+// a neighbour's roof, a spire, a tree or the words over them drawn in front of it hid the ground it was to stand on
+// and the arrows round it.
+void ModifyableMap::liftPicked() {
+    if (m_picked) ReorderNode(m_picked, m_topDepth);
 }
 
 void ModifyableMap::CorrectPostion(INode* node) const {
@@ -334,7 +340,7 @@ bool ModifyableMap::SaveMove() {
     RemoveNodeCell(node, node->areaId, m_saved.cellKey);
     result = _AddNodeToCell(node->areaId, node->cellX, node->cellY, node);
     if (!result) _AddNodeToCell(node->areaId, m_saved.cell.x, m_saved.cell.y, node);
-    ReorderNode(node, node->depth + kDepthToZ);
+    liftPicked();
     if (m_occupyNow) m_testAdd = false;
     return result;
 }

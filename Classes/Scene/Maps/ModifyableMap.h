@@ -54,6 +54,7 @@ private:
     void ShowMoveArrowTip();
     void SetMovingNodeInfo();
     void showValidity();
+    void liftPicked();
     Cell cellAtScreenCenter(int area);
 
     engine::Ref<INode> m_picked;

@@ -1141,6 +1141,89 @@ D_Control* OfferButton(const INode* site, const char* name) {
     return nullptr;
 }
 
+// What the map draws over a building on offer or a picked one where it meets the arrows round its tile or its
+// picture, each as "the picture of X" or "the words of X": a neighbour's roof, a spire, a tree or the words over them
+// drawn in front of it hid the ground it was to stand on and its lower arrows.
+std::vector<std::string> DrawnOverThePick(INode* picked) {
+    std::vector<engine::Rect> own = OfferArrows(picked);
+    own.push_back(PictureOfBuilding(picked));
+    const auto nameOf = [](const INode* node) -> std::string {
+        for (const auto& [id, building] : GetMainPlayer()->GetBuildingList())
+            if (building->node == node)
+                return "building " + std::to_string(id) + " of kind " + std::to_string(building->GetBaseID());
+        for (const int landmark : {0, 1, 2, 3, kCaravan, 8})
+            if (HomeScene()->GetMapLayer()->GetMapNode(landmark) == node) return "site " + std::to_string(landmark);
+        return "a walker";
+    };
+    std::vector<std::string> found;
+    for (engine::Node* child : picked->getParent()->getChildren()) {
+        auto* other = dynamic_cast<INode*>(child);
+        // The map draws its nodes by their order, and of two of one order the one that came later over the other.
+        if (!other || other == picked || !other->isVisible() || other->getZOrder() < picked->getZOrder()) continue;
+        std::vector<std::pair<std::string, engine::Rect>> drawn{{"the picture", PictureOfBuilding(other)}};
+        for (const engine::Rect& words : WordsOver(other)) drawn.emplace_back("the words", words);
+        for (const auto& [what, box] : drawn)
+            if (std::ranges::any_of(own, [&](const engine::Rect& mine) { return box.intersects(mine); }))
+                found.push_back(what + " of " + nameOf(other));
+    }
+    return found;
+}
+
+// In a grown town, a building on offer, where the camera turns to it or under the window's middle, and a picked
+// building are drawn over everything round them while they are placed, with their arrows and buttons: the player sees
+// the tile he is to build on whole wherever it stands, in every window.
+TEST_P(GrownCityGuideView, AnOfferAndAPickedBuildingAreDrawnOverAllRoundThem) {
+    Driver& game = enterTheGrownCity();
+    Player* player = GetMainPlayer();
+    constexpr uint16_t kFirstHoursBuildings[] = {kSpellRoom,  kHeroAltar, 5,           6,
+                                                 kWatchtower, kArena,     kBarracks,   kGoldMine,
+                                                 kJewelHouse, kItemHouse, kGuildHouse, kHeroSiteBase};
+    int offered = 0;
+    for (const uint16_t kind : kFirstHoursBuildings) {
+        for (const uint32_t power : {0u, 2000u}) {
+            const std::string view = "offer of kind " + std::to_string(kind) + (power ? ", a grown player's" : "");
+            player->SetBattlePower(power);
+            player->CreateBuilding(kind);
+            game.run(1);
+            INode* site = HomeScene()->GetTestAddNode();
+            if (!site) continue;  // as many of its kind as the keep allows stand already
+            ++offered;
+            EXPECT_THAT(DrawnOverThePick(site), IsEmpty()) << view;
+            if (power == 0)
+                game.screenshot("grown_city_offer_drawn_over_" + std::to_string(kind) + "_" + GetParam().name);
+            game.tap(OfferButton(site, "btn_cancel"));
+            game.run(0.3);
+        }
+    }
+    EXPECT_GE(offered, 12) << "too few of the first hour's buildings were offered";
+    // Each building is brought to the window's middle and picked by a tap on its ground, as a tap on its picture may
+    // reach a neighbour drawn in front of it.
+    IMap* map = HomeScene()->GetMapLayer();
+    const engine::Size window = engine::Director::instance().getWinSize();
+    int picked = 0;
+    for (const auto& [id, building] : player->GetBuildingList()) {
+        if (!building->node || building->GetClass() == BuildingClass::Obstacle || building->Is(BuildingKind::Wall))
+            continue;
+        const int half = building->GetBuildInfo()->Lattice1 / 2;
+        engine::Point middle(window.width / 2, window.height / 2);
+        map->ScenePointToMapPoint(middle);
+        const engine::Point ground = map->GetScenePoint(building->GetPosX() + half, building->GetPosY() + half);
+        const engine::Point camera =
+            middle + (ground - engine::Point(window.width / 2, window.height / 2)) * (1 / map->GetZoomScale());
+        map->CameraMoveTo(static_cast<int>(camera.x), static_cast<int>(camera.y), 0);
+        game.run(0.5);
+        game.tapAt(map->GetScenePoint(building->GetPosX() + half, building->GetPosY() + half));
+        game.run(1);
+        if (player->GetPickedBuilding() != building) continue;
+        ++picked;
+        EXPECT_THAT(DrawnOverThePick(building->node), IsEmpty())
+            << "picked building " << id << " of kind " << building->GetBaseID();
+        player->PickUpGameObject(nullptr, false);
+        game.run(0.5);
+    }
+    EXPECT_GE(picked, 12) << "too few of the town's buildings were picked";
+}
+
 // Whether two buildings' outer footprints, each with its road, touch or overlap on the ground.
 bool Touch(const Building& one, const Building& other) {
     const auto outer = [](const Building& building) {
