@@ -48,6 +48,9 @@ STORE = (12000, 20000, 35000, 60000, 120000, 250000, 500000, 1000000)
 JOB_SECONDS = (5, 15, 45, 180, 600, 1800, 1 * HOUR, 3 * HOUR)
 POWER_STEP, STEEPER_FROM, POWER_GROWTH = 10, 3, 1.5
 KEEP_STANDING = 126
+# What a building other than the keep adds at the first levels of the keep, where the usual rule gives 10, 20, 30 and 62:
+# a first hour's many small steps, most of them at these levels, open the first gates within the first ninety minutes.
+FIRST_HOURS_POWER = (10, 45, 60, 70)
 JOB_PRICE = (200, 600, 1800, 5000, 14000, 36000, 90000, 220000)
 # Where the Keep leaves the usual rule, by its level: the fifth fits the two stores that a city of the fourth holds,
 # and the sixth takes the usual job's time, not twice it, so that a city does not stand still for an hour.
@@ -161,6 +164,8 @@ def fighting_power(building, stage):
     standing that a city has from its first day, as much as a first hour's recruit, since the wisp that every city
     begins with is worth nothing until it is fed."""
     power = POWER_STEP * stage * max(1, stage / STEEPER_FROM) ** POWER_GROWTH
+    if stage <= len(FIRST_HOURS_POWER) and building.kind != Kind.CENTRE:
+        power = FIRST_HOURS_POWER[stage - 1]  # until the usual rule overtakes it
     weight = 3 if building.kind in ATTACK_SOUNDS or building.kind == Kind.CENTRE else 1
     return round(power) * weight + (KEEP_STANDING if building.kind == Kind.CENTRE else 0)
 

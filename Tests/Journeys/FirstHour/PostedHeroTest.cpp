@@ -10,10 +10,10 @@
 #include "App/Globals.h"
 #include "Data/Records/Building.h"
 #include "Engine/Touch.h"
-#include "Model/Objects/Building.h"
-#include "Model/Objects/Hero.h"
 #include "Guide/IGuideFrame.h"
 #include "Guide/StepManager.h"
+#include "Model/Objects/Building.h"
+#include "Model/Objects/Hero.h"
 #include "Model/Player.h"
 #include "Net/CNetClient.h"
 #include "Net/Messages/Hero.h"
@@ -25,9 +25,10 @@
 #include "Support/Tutorial.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/SettingFrame.h"
-#include "UI/Hero/HeroSiteFrame.h"
 #include "UI/Guide/FeatureGuides.h"
+#include "UI/Hero/HeroSiteFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
@@ -159,6 +160,8 @@ TEST(PostedHeroOfTheTutorial, StaysOnThePostWhenTheLanguageChanges) {
     }
     SkipFirstGuides(game);
     game.run(2);
+    // The buildings of the first guides lift the battle power past the point of asking for a name.
+    if (IsShown(CreateRoleFrame::m_pThis)) game.giveName("Ada");
     const int hero = HeroOnThePost();
     ASSERT_GT(hero, 0) << "the tutorial posted the hero";
     ChangeLanguage(game, kLangArabic);

@@ -47,6 +47,7 @@
 #include "UI/Social/RankFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/CreateRoleFrame.h"
 #include "UIKit/D_Canvas.h"
 #include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
@@ -678,6 +679,8 @@ TEST_P(Ways, ANewAccountIsLedFromTheTutorialToTheHeroes) {
         game.tap(next, "CanvasSkip");
         game.run(0.5);
     }
+    // The hall and its hero lift the battle power past the point of asking for a name.
+    if (IsShown(CreateRoleFrame::m_pThis)) game.giveName("Ada");
     OpenTheHandbook(game);
     EXPECT_EQ(WhatOpensBeside(Driver::find(HeromapFrame::m_pThis, kHandbookButtons)), "");
     EXPECT_FALSE(AnyGrey(Driver::find(HeromapFrame::m_pThis, "BottonCanvs.HeroAlasCanvas")));
