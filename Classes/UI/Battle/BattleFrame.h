@@ -155,7 +155,7 @@ private:
     void _showCountDown();
     void _lastSeconds();
     void _showDefeatHonor();
-    void _stepLoot();
+    void _stepLoot(bool money, int ticks);
     void _stopLoot();
     void _warnOfFullStores();
     void _fitLootPanel();

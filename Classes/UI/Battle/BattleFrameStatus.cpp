@@ -30,16 +30,17 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
 #include "UIKit/MsgInfoFrame.h"
+#include "UIKit/Ticks.h"
 
 using namespace engine::actions;
 using namespace battle_hud;
 
 namespace {
 
+// The loot counts at the pace of the gold and crystal bars, by the time that passed rather than by the frames drawn, so
+// that what the panel lets go and what the bars take in read alike at every moment.
 constexpr float kLootStepSeconds = 0.02f;
 constexpr int kLootSteps = 50;
-constexpr int kMoneyCountTag = 0x4C01;
-constexpr int kCrystalCountTag = 0x4C02;
 constexpr float kLastSeconds = 3;
 constexpr int kStrengthPrivilege = 1;
 constexpr int kUnitReportEntries = 30;
@@ -391,26 +392,23 @@ void BattleFrame::_showDefeatHonor() {
 }
 
 void BattleFrame::_stopLoot() {
-    const Controls view = ui();
-    for (const auto& [path, tag] : {std::pair{kMoneyLoot, kMoneyCountTag}, std::pair{kCrystalLoot, kCrystalCountTag}})
-        if (D_Control* label = view.FindOptional(path)) label->stopActionByTag(tag);
+    for (const char* path : {kMoneyLoot, kCrystalLoot}) unschedule(path);
     m_moneyStep = 0;
     m_crystalStep = 0;
 }
 
-void BattleFrame::_stepLoot() {
-    const Controls view = ui();
+void BattleFrame::_stepLoot(bool money, int ticks) {
     if (!m_defender) return _stopLoot();
-    const auto step = [&](int& shown, int& stepSize, int target, const char* path, int tag) {
-        if (stepSize == 0) return;
-        shown = stepSize > 0 ? std::min(shown + stepSize, target) : std::max(shown + stepSize, target);
-        view.SetCount(path, shown);
-        if (shown != target) return;
-        stepSize = 0;
-        if (D_Control* label = view.FindOptional(path)) label->stopActionByTag(tag);
-    };
-    step(m_shownMoney, m_moneyStep, LootToWin(*m_defender, true, m_stars), kMoneyLoot, kMoneyCountTag);
-    step(m_shownCrystal, m_crystalStep, LootToWin(*m_defender, false, m_stars), kCrystalLoot, kCrystalCountTag);
+    int& shown = money ? m_shownMoney : m_shownCrystal;
+    int& stepSize = money ? m_moneyStep : m_crystalStep;
+    const int target = LootToWin(*m_defender, money, m_stars);
+    const int step = stepSize * ticks;
+    shown += std::clamp(target - shown, -step, step);
+    const char* path = money ? kMoneyLoot : kCrystalLoot;
+    ui().SetCount(path, shown);
+    if (shown != target) return;
+    stepSize = 0;
+    unschedule(path);
 }
 
 void BattleFrame::UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate) {
@@ -430,13 +428,10 @@ void BattleFrame::UpdatePlayerStorage(E_UpdatePlayerType changed, bool animate) 
             return;
         }
         if (shown == target) return;
-        const int difference = target - shown;
-        const bool running = stepSize != 0;
-        stepSize = difference / kLootSteps != 0 ? difference / kLootSteps : (difference > 0 ? 1 : -1);
-        if (running) return;
-        if (D_Control* label = view.Find(path))
-            label->runAction(tagged(money ? kMoneyCountTag : kCrystalCountTag,
-                                    repeatForever(sequence({delay(kLootStepSeconds), call([this] { _stepLoot(); })}))));
+        stepSize = std::max(1, std::abs(target - shown) / kLootSteps);
+        schedule(path, kLootStepSeconds, [this, money, ticks = Ticks(kLootStepSeconds)](float elapsed) mutable {
+            if (const int passed = ticks.Passed(elapsed)) _stepLoot(money, passed);
+        });
         return;
     }
     if (changed == Honor) view.SetCount("CanvasRightTop.HonorCanvas.LabelNum", HonorToWin(*m_defender));

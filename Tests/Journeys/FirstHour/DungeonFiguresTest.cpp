@@ -41,6 +41,7 @@ constexpr double kLongestBattle = 240;
 constexpr const char* kPanel = "CanvasSub.ButtomCanvas";
 constexpr const char* kLoot = "CanvasRightTop";
 constexpr const char* kResult = "CanvasCenter.CanvasRes";
+constexpr const char* kGoldBar = "PlayerBaseInfo.AttrCanvs.SelfMoneyCanvs.Label";
 
 // Gold, crystal and medals, as a screen or the wallet holds them.
 struct Figures {
@@ -110,6 +111,9 @@ struct Told {
     // The most by which, at any moment of the fight, the gold still to win and the gold already in the player's bar
     // fell short of the loot to win that the battle began with, or passed it.
     int worstGoldSum = 0;
+    // The same as the player reads it: the loot panel's gold and the gold bar's figure, which count towards their new
+    // values at one pace.
+    int worstShownGoldSum = 0;
 };
 
 // Chooses the dungeon, attacks it with the whole army laid at one place, and reads every figure of its reward. The
@@ -146,6 +150,9 @@ Told Play(Driver& game, int dungeonId, const std::string& shots, std::optional<i
             const int sum = battle_hud::LootToWin(*GetDungePlayer(), true, g_pBattleFrame->DamageStars()) +
                             GetMainPlayer()->GetMoney();
             if (std::abs(sum - told.loot.gold) > std::abs(told.worstGoldSum)) told.worstGoldSum = sum - told.loot.gold;
+            const int shown = loot.gold + Digits(Driver::text(g_pBattleFrame, kGoldBar));
+            if (std::abs(shown - told.loot.gold) > std::abs(told.worstShownGoldSum))
+                told.worstShownGoldSum = shown - told.loot.gold;
             if (sinceStar < 0 && g_pBattleFrame->DamageStars() > 0) sinceStar = 0;
             if (sinceStar >= 0 && sinceStar++ == 90) game.screenshot(shots + "_first_star");
         }
@@ -203,6 +210,8 @@ TEST_P(DungeonFigures, TheMapTheLootAndTheResultTellWhatTheVictoryPays) {
             EXPECT_EQ(told.worstGoldSum, 0) << "dungeon " << dungeon
                                             << ": the gold still to win and the gold taken into the bar, during the "
                                                "fight, against the loot to win";
+            EXPECT_EQ(told.worstShownGoldSum, 0)
+                << "dungeon " << dungeon << ": the loot panel's gold and the gold bar, as they count, against the loot";
             EXPECT_TRUE(told.resultShowsMedals) << "dungeon " << dungeon << ": the medals it paid";
             EXPECT_EQ(told.leftBehind, "") << "dungeon " << dungeon << ": nothing was left behind";
             // The camp's mines and stores hold part of the reward, which the battle takes as they fall, as a raid

@@ -50,6 +50,20 @@ namespace {
 
 constexpr const char* kAttack = "CanvasAttack.AttackCanvs";
 constexpr const char* kSearch = "CanvasAttack.AttackCanvasPop.AttackCanvas_1";
+constexpr const char* kGoldLoot = "CanvasRightTop.MoneyCanvas.LabelNum";
+constexpr const char* kGoldBar = "PlayerBaseInfo.AttrCanvs.SelfMoneyCanvs.Label";
+
+// A figure as a label writes it, grouped in thousands.
+int Figure(const BaseFrame* screen, const std::string& path) {
+    std::string written = Driver::text(screen, path);
+    std::erase_if(written, [](char c) { return c < '0' || c > '9'; });
+    return written.empty() ? 0 : std::stoi(written);
+}
+
+// The gold still to win on the loot panel and the gold in the player's bar, as the player reads them.
+int GoldShown(const BaseFrame* hud) {
+    return Figure(hud, kGoldLoot) + Figure(hud, kGoldBar);
+}
 
 E_Game_State State() {
     return GameLogic::Instance()->GetState();
@@ -314,6 +328,7 @@ TEST_P(RivalRaid, PayForTheNextRivalBreachTripSteerAndCarryTheLootHome) {
     const int housed = GetMainPlayer()->GetHousedSoldierCount();
     game->run(31);  // the count-down starts the fight
     EXPECT_EQ(hud->GetStatus(), E_BattleStatus::Fighting);
+    const int goldShown = GoldShown(hud);
     const size_t walls = Sides().GetWallList(Camp::Defender).size();
     ASSERT_GT(walls, 0u);
     ASSERT_EQ(Sides().GetTrapObjectNum(), 1);
@@ -351,7 +366,17 @@ TEST_P(RivalRaid, PayForTheNextRivalBreachTripSteerAndCarryTheLootHome) {
     const engine::Point burning(spell.x, spell.y);
     EXPECT_LT(burning.distanceTo(goal), 10) << "the spell burns where the bird flies";
 
-    game->waitUntil([] { return IsShown(g_pBattleReportFrame); }, 240);
+    // What the panel counts down the bar counts up, at one pace, frame by frame.
+    int worstGoldShown = 0;
+    game->waitUntil(
+        [&] {
+            if (IsShown(g_pBattleReportFrame)) return true;
+            if (std::abs(GoldShown(hud) - goldShown) > std::abs(worstGoldShown))
+                worstGoldShown = GoldShown(hud) - goldShown;
+            return false;
+        },
+        240);
+    EXPECT_EQ(worstGoldShown, 0) << "the loot panel's gold and the gold bar, as they count, against what they held";
     game->run(1);
     game->screenshot("raid_result_" + size);
     std::string written = Driver::text(BattleReportFrame::Instance(), "CanvasCenter.CanvasRes.CanvasMoney.LabelNum");
