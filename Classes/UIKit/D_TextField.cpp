@@ -79,6 +79,22 @@ size_t boundaryAtOrBefore(std::string_view text, size_t offset) {
     return offset;
 }
 
+// A mark that belongs to the letter before it: an Arabic vowel sign or shadda, a Latin accent, a joiner or a variant
+// selector. A text cut before one leaves its letter bare, half of what was typed.
+bool belongsToTheLetterBefore(std::string_view text, size_t at) {
+    if (at >= text.size() || countedLength(text[at]) == 0) return false;
+    const char16_t c = decodeCharacter(text.substr(at, countedLength(text[at])));
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x064B && c <= 0x065F) || c == 0x0670 || c == 0x200D ||
+           (c >= 0xFE00 && c <= 0xFE0F);
+}
+
+// The last place at or before `offset` between two letters, each whole with its marks.
+size_t letterBoundaryAtOrBefore(std::string_view text, size_t offset) {
+    offset = boundaryAtOrBefore(text, offset);
+    while (offset > 0 && belongsToTheLetterBefore(text, offset)) offset = boundaryAtOrBefore(text, offset - 1);
+    return offset;
+}
+
 }  // namespace
 
 // A field whose font is given and whose box holds two lines of it or more wraps its text from the top; any other field
@@ -133,10 +149,10 @@ void D_TextField::setInputMaxBytes(size_t bytes) {
     showText();
 }
 
-// The longest start of `text` that ends between two characters and fits the byte limit.
+// The longest start of `text` that ends between two letters, each with its marks, and fits the byte limit.
 std::string D_TextField::fittedBytes(std::string_view text) const {
     if (m_maxBytes == 0 || text.size() <= m_maxBytes) return std::string(text);
-    return std::string(text.substr(0, boundaryAtOrBefore(text, m_maxBytes)));
+    return std::string(text.substr(0, letterBoundaryAtOrBefore(text, m_maxBytes)));
 }
 
 void D_TextField::SelectAll() {
@@ -217,7 +233,8 @@ bool D_TextField::onTextFieldInsert(TextField*, std::string_view piece) {
         return true;
     }
     const std::string wanted = m_text + taken;
-    m_text = fittedBytes(wanted);
+    // A refused mark leaves the letter that was typed before it.
+    if (std::string fitted = fittedBytes(wanted); fitted.size() >= m_text.size()) m_text = std::move(fitted);
     if (m_text.size() < wanted.size()) {
         refuseKey();
         return true;

@@ -181,6 +181,23 @@ TEST_F(EditBoxes, AResizedBoxKeepsItsLimitsAndRules) {
     EXPECT_EQ(box->GetText(), "12");
 }
 
+// A letter and its marks stay together: a pasted text is cut before a letter whose vowel sign or shadda does not fit,
+// and a mark typed into a full box is refused while the letter before it stays.
+TEST_F(EditBoxes, ALetterKeepsItsMarksWhenATextIsCut) {
+    D_EditBox* box = focusedBox();
+    box->setInputLimits(64, 7);
+    box->SetText("\u0645\u0631\u0628\u0651\u0627");  // mim, ra, ba with a shadda: 6 bytes, then 2 for the shadda
+    EXPECT_EQ(box->GetText(), "\u0645\u0631") << "not the ba without its shadda";
+    box->SetText("");
+    for (const char* key : {"a", "\u0645", "\u0631", "\u0628", "\u0651"}) type(key);
+    EXPECT_EQ(box->GetText(), "a\u0645\u0631\u0628") << "the refused shadda takes nothing typed before it";
+    EXPECT_TRUE(box->GetTextField()->IsFull());
+    box->SetText("xcafe\u0301s");  // an accent on the e, and an s past the limit
+    EXPECT_EQ(box->GetText(), "xcafe\u0301");
+    box->SetText("abcdef\u0301");
+    EXPECT_EQ(box->GetText(), "abcde") << "the e goes with its accent";
+}
+
 TEST_F(EditBoxes, ALongLineScrollsByWholeCharactersAndBack) {
     for (const uint8_t language : {kLangEnglish, kLangArabic}) {
         g_Lang = language;
