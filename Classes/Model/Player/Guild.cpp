@@ -38,6 +38,8 @@
 namespace {
 
 constexpr uint16_t kTerritoryBuilding = 119;
+constexpr TextId kNowAMember{36240};
+constexpr TextId kMemberJoined{144000};  // the guild's news of a member who came in
 
 // The guild screen's refresh codes.
 constexpr int kRefreshAll = 1;
@@ -303,7 +305,7 @@ void Player::Server_RespJoinConsortia(const MSG_RESP_JOINCONSORTIA& msg) {
         case MSG_RESP_JOINCONSORTIA::kAsked:
             // A guild that a rival leads takes the player in at once: the request is already granted.
             if (HasConsortia()) {
-                Toast(TextId{36240}, Isolated(m_guild->name.str()));
+                Toast(kNowAMember, Isolated(m_guild->name.str()));
             } else {
                 Toast(TextId{36176});
                 if (g_pMyConsortiaFrame) g_pMyConsortiaFrame->JoinAsked();
@@ -352,8 +354,14 @@ void Player::Server_RespConsortiaChatBro(const MSG_RESP_CONSORTIACHATBRO& msg) {
     int refresh = kRefreshNothingKnown;
     switch (msg.kind) {
         case CHATBRO_JOINED:
-            // The record that a joiner receives counts the joiner already.
-            if (!aboutMe) ++m_guild->members;
+            // The record that a joiner receives counts the joiner already. A request granted while the applicant
+            // plays is told to him; the leader or deputy at the guild screen hears who came in.
+            if (aboutMe) {
+                Toast(kNowAMember, Isolated(m_guild->name.str()));
+            } else {
+                ++m_guild->members;
+                if (IsShown(g_pMyConsortiaFrame)) Toast(kMemberJoined, Isolated(msg.name.str()));
+            }
             refresh = kRefreshMembers;
             break;
         case CHATBRO_LEFT:

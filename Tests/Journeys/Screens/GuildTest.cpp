@@ -32,6 +32,7 @@
 #include "UIKit/D_Image.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
+#include "UIKit/Isolated.h"
 #include "UIKit/MsgInfoFrame.h"
 
 namespace {
@@ -312,6 +313,43 @@ TEST_P(GuildJourney, FindsGuildsFoundsOneDonatesResearchesAndKeepsIt) {
     });
 }
 
+// The leader accepts a request on the requests page: the row goes, and the leader is told who came in.
+TEST_P(GuildJourney, ALeaderAcceptingARequestHearsWhoCameIn) {
+    const DriverOptions options = GetParam();
+    InNewProcess([&] { Prepare(options); });
+    InNewProcess([&] {
+        Driver game(options);
+        game.enterCity();
+        FoundAGuildByTaps(game, "Hollow Oaks");
+        WireClient applicant{game.server()};
+        applicant.logInAsGuest("applicant-device");
+        applicant.settle();
+        ASSERT_TRUE(game.server().withWorld(
+            [&](server::World& world) { server::giveName(*world.find(applicant.userId), "Odo"); }));
+        applicant.inbox.clear();
+        EXPECT_EQ(
+            applicant
+                .ask<MSG_RESP_JOINCONSORTIA>(MSG_REQUEST_JOINCONSORTIA{.guildId = GetMainPlayer()->GetConsortiaId()})
+                .result,
+            MSG_RESP_JOINCONSORTIA::kAsked);
+        game.run(1);
+        // The requests are read as the guild screen opens.
+        game.pressBack();
+        game.waitUntil([] { return !IsShown(Screen()); });
+        OpenTheGuildScreen(game);
+        game.tap(Screen(), "CanvasTab_4");
+        game.waitUntil([] { return List("CanvsReview.ReviewListBox")->Count() == 1; });
+        EXPECT_EQ(Controls(Row("CanvsReview.ReviewListBox", 0)).GetText("NameLabel"), "Odo");
+        game.tap(Row("CanvsReview.ReviewListBox", 0, "ItemCanvs.AgreeCanvs"));
+        const std::string told = Format(GetTextInfo(TextId{144000}), Isolated("Odo"));
+        game.waitUntil([&] { return Driver::toast() == told; });
+        game.waitUntil([] { return List("CanvsReview.ReviewListBox")->Count() == 0; });
+        EXPECT_EQ(GetMainPlayer()->GetConsortia().members, 2);
+        game.screenshot("guild_request_accepted_" + options.shotSuffix());
+        game.run(1);
+    });
+}
+
 // A request to a guild that a player leads waits for its leader: its Join, on the list and on the guild's page, says
 // the request is sent, greyed, and a second tap sends nothing and says that the request waits.
 TEST_P(GuildJourney, AGuildAskedMarksItsJoinAsRequested) {
@@ -418,6 +456,22 @@ TEST_P(GuildJourney, AGuildAskedMarksItsJoinAsRequested) {
         game.waitUntil([] { return !IsShown(Screen()); });
         OpenTheGuildScreen(game);
         ASSERT_NO_FATAL_FAILURE(ExpectHollowOaksJoin(game, TextId{36006}, false));
+
+        // Asked again and granted while the applicant plays: he is told that he is in, and in which guild.
+        game.tap(HollowOaksJoin());
+        game.waitUntil([] { return Driver::toast() == GetTextInfo(TextId{36176}); });
+        game.pressBack();
+        game.waitUntil([] { return !IsShown(Screen()); });
+        leader.inbox.clear();
+        EXPECT_EQ(leader
+                      .ask<MSG_RESP_DEALCONSORTIAAUTHUSER>(
+                          MSG_REQUEST_DEALCONSORTIAAUTHUSER{.applicantId = GetMainPlayer()->GetUserId(), .accept = 1})
+                      .result,
+                  MSG_RESP_DEALCONSORTIAAUTHUSER::kDealt);
+        const std::string told = Format(GetTextInfo(TextId{36240}), Isolated("Hollow Oaks"));
+        game.waitUntil([&] { return Driver::toast() == told; });
+        EXPECT_EQ(GetMainPlayer()->GetConsortia().name.str(), "Hollow Oaks");
+        game.screenshot("guild_request_granted_" + options.shotSuffix());
         game.run(1);
     });
 }
