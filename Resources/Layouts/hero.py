@@ -137,12 +137,16 @@ HALLOW = canvas("HallowCanvs",
                        top=0, bottom=0),
                 left=0, right=0, top=0, bottom=0)
 
-# Over the marks of the places where the hero stands, a word says what they are.
+# Over the marks of the places where the hero stands, a word says what they are, and each mark's place is named beside
+# it; the game stacks the marks that show, one under another.
+POST_MARKS = (("TowerIconImg", "post_tower"), ("SiteIconImg", "post_site"), ("TotemIconImg", "post_totem"),
+              ("SandTableIconImg", "post_sand"), ("TeamDefendIconImg", "post_defend"))
 POSTS = canvas("PostionCanvs",
                label("PostedLabel", "small", sample="Stationed at", h=22, top=0),
-               row(*(icon(name, f"ui/res/hero/{source}.png", 44, touch=True) for name, source in (
-                   ("TowerIconImg", "post_tower"), ("SiteIconImg", "post_site"), ("TotemIconImg", "post_totem"),
-                   ("SandTableIconImg", "post_sand"), ("TeamDefendIconImg", "post_defend"))), gap=6, w=250, h=44, top=24),
+               row(*(icon(name, f"ui/res/hero/{source}.png", 44, touch=True) for name, source in POST_MARKS),
+                   gap=6, w=250, h=44, top=24),
+               *(label(name.replace("IconImg", "NameLabel"), "small", START, sample="Hero Post", w=200, h=44, top=24)
+                 for name, _ in POST_MARKS),
                label("TipLabel", "small", h=44, top=24), h=70)
 
 LEFT = canvas("LeftCanvs",

@@ -40,6 +40,7 @@
 #include "UIKit/ClickSound.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_HeroHeadItem.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 #include "UIKit/D_UI.h"
 #include "UIKit/FrameManager.h"
@@ -81,6 +82,11 @@ constexpr TextId kTalentTip{34368};
 constexpr TextId kNoneOfQuality{34547};
 constexpr TextId kNotPosted{34595};
 constexpr TextId kPostedAt{174535};
+constexpr TextId kSandTableTeam{175580};
+constexpr TextId kTeamDungeonLineUp{175581};
+constexpr float kPostMark = 44;        // units a side of a place's mark
+constexpr float kPostGap = 6;          // units between a mark and its name, and between two lines of marks
+constexpr float kPostsBelowWord = 24;  // units from the top of the places to their first mark
 constexpr TextId kGoJewels{71000};
 
 constexpr int kRuneTab = 2;
@@ -728,12 +734,66 @@ void HeroFrame::_showInfoPanels(const InfoPanels& panels) {
     top.SetVisible("TipCanvs_2", tip);
     top.SetVisible("GoHallowCanvs", !tip);
 
+    _placePosts(panels);
+}
+
+// The places where the hero stands, each mark with its place's name beside it, one under another from the top; the
+// tower, post and totem by their buildings' own names.
+void HeroFrame::_placePosts(const InfoPanels& panels) {
     const Controls posts = ui().In(kPosts);
-    posts.SetVisible("TowerIconImg", panels.tower);
-    posts.SetVisible("SiteIconImg", panels.site);
-    posts.SetVisible("TotemIconImg", panels.totem);
-    posts.SetVisible("SandTableIconImg", panels.sandTable);
-    posts.SetVisible("TeamDefendIconImg", panels.teamDefend);
+    D_Control* canvas = posts.Root();
+    D_Control* wrap = canvas ? canvas->GetCanvas() : nullptr;
+    if (!canvas || !wrap) return;
+    const Hero* hero = m_curHero;
+    const auto buildingName = [](int id) {
+        const Building* building = id != 0 ? GetMainPlayer()->GetBuilding(id) : nullptr;
+        const T_BuildInfo* info = building ? building->GetBuildInfo() : nullptr;
+        return info ? GetTextInfo(info->NameId) : std::string();
+    };
+    struct Mark {
+        const char* icon;
+        const char* name;
+        bool shown;
+        std::string words;
+    };
+    const Mark marks[] = {
+        {"TowerIconImg", "TowerNameLabel", panels.tower, hero ? buildingName(hero->GetBindBuildingId()) : ""},
+        {"SiteIconImg", "SiteNameLabel", panels.site, hero ? buildingName(hero->GetSiteBuildingId()) : ""},
+        {"TotemIconImg", "TotemNameLabel", panels.totem, hero ? buildingName(hero->GetTotemBuildingId()) : ""},
+        {"SandTableIconImg", "SandTableNameLabel", panels.sandTable, GetTextInfo(kSandTableTeam)},
+        {"TeamDefendIconImg", "TeamDefendNameLabel", panels.teamDefend, GetTextInfo(kTeamDungeonLineUp)},
+    };
+    // The layout's first height holds the word and one line of marks; each further line adds one below it.
+    if (m_postsHeight == 0) {
+        m_postsHeight = static_cast<float>(wrap->Height());
+        m_postsTop = wrap->getPositionY() + m_postsHeight;
+    }
+    const float scale = D_UI::Instance()->GetScale();
+    const float markSize = kPostMark * scale, line = (kPostMark + kPostGap) * scale;
+    const auto lines = static_cast<int>(std::ranges::count_if(marks, &Mark::shown));
+    const float height = m_postsHeight + static_cast<float>(std::max(lines - 1, 0)) * line;
+    for (D_Control* box : {wrap, canvas}) box->ResetSize(box->Width(), static_cast<int>(height));
+    wrap->setPositionY(m_postsTop - height);
+    canvas->setPositionY(0);
+    const float width = static_cast<float>(canvas->Width());
+    if (D_Control* word = posts.Find("PostedLabel")) word->setPositionY(height - static_cast<float>(word->Height()));
+    const bool rtl = IsArial();
+    float top = height - kPostsBelowWord * scale;
+    for (const Mark& mark : marks) {
+        D_Control* icon = posts.Find(mark.icon);
+        auto* name = posts.Find<D_Label>(mark.name);
+        if (icon) icon->setVisible(mark.shown);
+        if (name) name->setVisible(mark.shown);
+        if (!mark.shown || !icon) continue;
+        icon->setPosition(rtl ? width - markSize : 0, top - markSize);
+        if (name) {
+            name->SetText(mark.words);
+            name->ResetSize(static_cast<int>(width - line), static_cast<int>(markSize));
+            name->setPosition(rtl ? 0 : line, top - markSize);
+            name->SetHorizontalAlignment(rtl ? D_TextAlignmentH::Right : D_TextAlignmentH::Left);
+        }
+        top -= line;
+    }
     posts.SetVisible("PostedLabel", panels.posted());
     if (panels.posted()) {
         posts.SetText("TipLabel", "");

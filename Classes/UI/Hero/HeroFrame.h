@@ -130,6 +130,7 @@ private:
     static InfoPanels _infoPanelsOf(const Hero& hero);
     void _showHeroInfo(bool show, bool keepSubPage);
     void _showInfoPanels(const InfoPanels& panels);
+    void _placePosts(const InfoPanels& panels);
     void _fillHeroHead(const Hero& hero);
     void _fillHeroFigures(const Hero& hero);
     void _fillSkill(const Hero& hero);
@@ -221,6 +222,8 @@ private:
     static std::string _getHeroItemIcon(uint16_t baseId);
 
     Hero* m_curHero = nullptr;
+    float m_postsHeight = 0;  // of the places where the hero stands, as laid out, and where their top edge lies
+    float m_postsTop = 0;
     Pager m_heroPager;  // where m_curHero stands among the sorted heroes
     bool m_reopenTalentRefresh = false;
     int m_curTab = E_HeroFrameTab_Main;

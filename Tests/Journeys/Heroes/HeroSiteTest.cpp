@@ -1,6 +1,7 @@
 // Stationing a hero on a hero site, from the site's own button in the city; the post outlives a restart.
 #include <gmock/gmock.h>
 
+#include "App/Globals.h"
 #include "App/HeroFilter.h"
 #include "Data/Records/Building.h"
 #include "Data/Records/Hero.h"
@@ -69,6 +70,30 @@ protected:
     void openTheSite() {
         TapBuildingButton(*game, kHeroSite, "ButtomCanvas.FunctionBtn");
         ASSERT_TRUE(IsShown(Screen()));
+    }
+
+    // On the hero page of the hero posted here: a word over the post's mark says what it stands for, and the post's
+    // own name stands beside the mark, on the side that reading goes on to, level with it.
+    void expectThePostNamedBesideItsMark() {
+        const Building* site = GetMainPlayer()->GetBuildingByBaseId(kHeroSite);
+        ASSERT_TRUE(site);
+        const std::string posts = "HeroInfoCanvs.LeftCanvs.PostionWrap.PostionCanvs.";
+        EXPECT_EQ(Driver::text(HeroFrame::Instance(), posts + "PostedLabel"), GetTextInfo(TextId{174535}));
+        const T_BuildInfo* post = site->GetBuildInfo();
+        ASSERT_TRUE(post);
+        EXPECT_EQ(Driver::text(HeroFrame::Instance(), posts + "SiteNameLabel"), GetTextInfo(post->NameId));
+        const auto* name = dynamic_cast<const D_Label*>(Driver::find(HeroFrame::Instance(), posts + "SiteNameLabel"));
+        ASSERT_TRUE(name && name->IsVisibleEx() && name->GetTextNode());
+        const engine::Rect mark = Driver::find(HeroFrame::Instance(), posts + "SiteIconImg")->getWorldBoundingBox();
+        const engine::Rect words = name->GetTextNode()->getWorldBoundingBox();
+        if (IsArial())
+            EXPECT_LE(words.maxX(), mark.minX());
+        else
+            EXPECT_GE(words.minX(), mark.maxX());
+        EXPECT_NEAR(words.center().y, mark.center().y, 3);
+        for (const char* other : {"TowerNameLabel", "TotemNameLabel", "SandTableNameLabel", "TeamDefendNameLabel"})
+            EXPECT_FALSE(Driver::find(HeroFrame::Instance(), posts + other)->IsVisibleEx()) << other;
+        game->screenshot("hero_page_stationed_" + options.shotSuffix());
     }
 
     void stationAndLook() {
@@ -199,6 +224,10 @@ struct CrowdedArabicHeroSite : CrowdedHeroSite {
     CrowdedArabicHeroSite() : CrowdedHeroSite({.language = "ar"}) {}
 };
 
+struct ArabicHeroSite : HeroSite {
+    ArabicHeroSite() : HeroSite({.width = 1280, .height = 720, .language = "ar"}) {}
+};
+
 struct RestartedHeroSite : HeroSite {
     RestartedHeroSite() : HeroSite({}, FirstLife::Apart) {}
 };
@@ -224,9 +253,7 @@ TEST_F(HeroSite, AStationedHeroShowsOnItsPageAndBlocksItsLineUntilItLeaves) {
     EXPECT_EQ(HeroFrame::Instance()->GetCurHero(), first);
     EXPECT_TRUE(Driver::find(HeroFrame::Instance(), "HeroInfoCanvs.LeftCanvs.PostionWrap.PostionCanvs.SiteIconImg")
                     ->isVisible());
-    // A word over the post's mark says what it stands for.
-    EXPECT_EQ(Driver::text(HeroFrame::Instance(), "HeroInfoCanvs.LeftCanvs.PostionWrap.PostionCanvs.PostedLabel"),
-              GetTextInfo(TextId{174535}));
+    expectThePostNamedBesideItsMark();
     game->tap(HeroFrame::Instance(), "HeroInfoCanvs.LeftCanvs.PostionWrap.PostionCanvs.SiteIconImg");
     game->run(0.5);
     ASSERT_TRUE(IsShown(Screen()));
@@ -234,6 +261,14 @@ TEST_F(HeroSite, AStationedHeroShowsOnItsPageAndBlocksItsLineUntilItLeaves) {
     game->tap(Screen(), "CanvasMain.TopCanvs.HeroCanvas");
     game->waitUntil([&] { return first->GetSiteBuildingId() == 0; });
     EXPECT_EQ(Screen()->GetBuilding()->GetStored(), -1);
+}
+
+TEST_F(ArabicHeroSite, TheHeroPageNamesThePostBesideItsMark) {
+    stationAndLook();
+    game->tap(Screen(), "CanvasMain.TopCanvs.HeroAltarBtn");
+    game->run(0.5);
+    ASSERT_TRUE(IsShown(HeroFrame::Instance()));
+    expectThePostNamedBesideItsMark();
 }
 
 TEST_F(RestartedHeroSite, AStationedHeroIsStillThereAfterARestart) {
