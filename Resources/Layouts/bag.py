@@ -27,6 +27,8 @@ INFO = slate("InfoCanvas", image("BgImage", "ui/res/shade.png", stretch=True, fl
                     canvas("PosyCanvas", row(label("LabelAttack", "good", sample="+40"), label("LabelHeart", "good", sample="+300"))),
                     label("LimitLabel", "small", START, sample="Stacks up to 999", h=26),
                     label("LimitLabel2", "small", START, sample="", h=26),
+                    # Where an item that the bag does not use is used.
+                    label("WhereLabel", "small", START, sample="Used in: Team Defence", h=26),
                     row(label("ShowSellLabel", "small", START, sample="Sells for"), label("SellLabel", "number", END, sample="500", w=80),
                         icon("MoneyImage", "gold", 30), gap=6, h=34),
                     space(),

@@ -58,6 +58,7 @@ constexpr TextId kSellTitle{42087};
 constexpr TextId kUseTitle{40602};
 constexpr TextId kUseButton{40602};
 constexpr TextId kUnusable{40060};
+constexpr TextId kUsedIn{175582};
 constexpr TextId kCompose{34406};
 constexpr TextId kStackLimit{42061};
 constexpr TextId kYouGet{42086};
@@ -112,6 +113,12 @@ enum class BagUse { Nowhere = 0, InBag = 1, Elsewhere = 2 };
 const std::map<int, Way> kWaysOfItems{
     {51, Way::Heroes},    {65, Way::Heroes},      {66, Way::Heroes},     {56, Way::MonsterAttack},
     {57, Way::HeroTrial}, {58, Way::TeamDungeon}, {64, Way::TeamDefend}, {67, Way::BestOfThree},
+};
+
+// The places that an item used elsewhere leads into, by ItemType, each by the name that the place goes by.
+const std::map<int, TextId> kPlacesOfItems{
+    {0, 10002},   {1, 10002},   {51, 31360},  {65, 31360},  {66, 31360}, {52, 34013}, {53, 101900}, {54, 101900},
+    {56, 132000}, {57, 132030}, {58, 146005}, {64, 154000}, {67, 34477}, {69, 36146}, {108, 40074},
 };
 
 const Way* WayOfItem(const T_ItemInfo& item) {
@@ -419,7 +426,7 @@ void BagFrame::_confirmSelectItem() {
     const Controls info = ui().In(kInfo);
     const T_ItemInfo* item = HeldRecord(m_selected);
     for (const char* path : {"CanvasItem", "NameLabel", "MinuteLabel", "PosyCanvas", "LimitLabel", "LimitLabel2",
-                             "ShowSellLabel", "SellLabel", "MoneyImage", "SellCanvas", "GoCanvas"})
+                             "WhereLabel", "ShowSellLabel", "SellLabel", "MoneyImage", "SellCanvas", "GoCanvas"})
         info.SetVisible(path, item != nullptr);
     if (!item) return;
 
@@ -437,6 +444,12 @@ void BagFrame::_confirmSelectItem() {
     info.SetText("LimitLabel", Format("%s%d", GetTextInfo(kStackLimit), item->StackNum));
     info.SetVisible("LimitLabel2", item->TextId2 != 0);
     if (item->TextId2 != 0) info.SetTextId("LimitLabel2", item->TextId2);
+    // The button of an item used elsewhere leads there: the line above says where.
+    const TextId* place = !rune && static_cast<BagUse>(item->shop_unsing_limit) == BagUse::Elsewhere
+                              ? Find(kPlacesOfItems, static_cast<int>(item->ItemType))
+                              : nullptr;
+    info.SetVisible("WhereLabel", place != nullptr);
+    if (place) info.SetText("WhereLabel", Format(GetTextInfo(kUsedIn), GetTextInfo(*place)));
     info.SetText("SellLabel", Format("%d", Grouped{item->SellValue}));
     if (const char* const* money = Find(kSaleCurrencies, static_cast<int>(item->SellType)))
         info.SetImage("MoneyImage", *money);

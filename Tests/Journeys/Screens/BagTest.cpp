@@ -566,6 +566,28 @@ INSTANTIATE_TEST_SUITE_P(Windows, EmptyBag,
                          testing::Values(DriverOptions{.width = 1280, .height = 720}, DriverOptions{.language = "ar"}),
                          [](const auto& info) { return info.param.shotSuffix(); });
 
+// An item that the bag does not use itself says where it is used, over the button that leads there.
+class UsedElsewhere : public Bag, public testing::WithParamInterface<DriverOptions> {};
+
+TEST_P(UsedElsewhere, AnItemThatTheBagDoesNotUseSaysWhereItIsUsed) {
+    enter(GetParam());
+    openBag();
+    const auto where = [&] { return Driver::text(bag, "Body.InfoCanvas.WhereLabel"); };
+    const auto shown = [&] { return Driver::find(bag, "Body.InfoCanvas.WhereLabel")->IsVisibleEx(); };
+    select(kTome);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(where(), Format(GetTextInfo(TextId{175582}), GetTextInfo(TextId{10002}))) << "a hero reads it";
+    EXPECT_THAT(ShrunkTexts(Driver::find(bag, "Body.InfoCanvas.WhereLabel")), testing::IsEmpty());
+    game->screenshot(shot("bag_used_elsewhere"));
+    select(kGoldPouch);
+    EXPECT_FALSE(shown()) << "the bag uses a pouch itself";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, UsedElsewhere,
+                         testing::Values(DriverOptions{.width = 1280, .height = 720},
+                                         DriverOptions{.width = 1024, .height = 768, .language = "ar"}),
+                         [](const auto& info) { return info.param.shotSuffix(); });
+
 TEST_F(Bag, TheNameScrollRenames) {
     enter();
     openBag();
