@@ -113,6 +113,8 @@ constexpr const char* kLeftList = "CanvasLeft.ListBoxBattle";
 constexpr const char* kRightList = "CanvasRight.ListBoxBattle";
 constexpr const char* kOwnEmpty = "CanvasLeft.LabelEmpty";  // the player's side, in a battle's result
 constexpr const char* kLeftBehind = "CanvasCenter.StoreFullLabel";
+constexpr const char* kAdvice = "CanvasCenter.AttackTipLabel";
+constexpr float kLineGap = 4;  // units between two lines of the result's middle
 constexpr const char* kWindow = "FrameBkgCanvs";
 // Between a siege's result and the window's edge, flag and buttons, in design pixels.
 constexpr float kRoomRoundResult = 36;
@@ -433,6 +435,18 @@ void BattleReportFrame::_pulseHeroClips(int clips) {
                            {engine::actions::scaleTo(0.5f, 1.2f), engine::actions::scaleTo(0.5f, 1)}))));
 }
 
+// The advice after a lost fight and the loot that a full store left behind share the last line of the middle: when
+// both are told, the loot's line stands above the advice, each readable on its own.
+void BattleReportFrame::_stackLastLines() {
+    D_Control* advice = ui().FindOptional(kAdvice);
+    D_Control* leftBehind = ui().FindOptional(kLeftBehind);
+    if (!advice || !leftBehind) return;
+    if (!m_leftBehindY) m_leftBehindY = leftBehind->getPositionY();
+    const bool both = advice->isVisible() && leftBehind->isVisible();
+    const float lift = static_cast<float>(advice->Height()) + kLineGap * D_UI::Instance()->GetScale();
+    leftBehind->setPositionY(*m_leftBehindY + (both ? lift : 0));
+}
+
 void BattleReportFrame::_closeRewardGaps(bool close) {
     const Controls view = ui();
     std::vector<D_Control*> rewards;
@@ -577,6 +591,7 @@ void BattleReportFrame::Show(const MSG_RESP_FINISHBATTLE& result, bool again) {
     (void)again;
     _closeRewardGaps(true);
     if (state != League) TellLeftBehind(view, takenMoney - result.money, takenCrystal - result.crystal);
+    _stackLastLines();
     _setBattleInfo(result.detail.view(), false, false);
     // A battle lost with nothing sent into it tells why on the player's side, which has nothing else to list.
     if (!won && nothingLanded) {

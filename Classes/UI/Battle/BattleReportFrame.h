@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,7 @@ private:
     void _showResources(int money, int crystal, int experience, int honor);
     // The rewards shown stand in the grid's places in their order, each line centred, or all where the layout has them.
     void _closeRewardGaps(bool close);
+    void _stackLastLines();
     void _exitClicked();
     void _sweepClicked();
     void _leaveSweep();
@@ -92,6 +94,7 @@ private:
     // Where the layout places each reward and the lines over the first two, and the prizes' canvas they were read from.
     std::vector<engine::Point> m_rewardPlaces;
     const D_Control* m_rewardsOf = nullptr;
+    std::optional<float> m_leftBehindY;  // where the layout puts the line of the loot left behind
     engine::Rect m_cardBox;  // the card behind the prizes of a result without sides, where the layout has it
 };
 

@@ -13,12 +13,14 @@
 #include "Data/Records/Building.h"
 #include "Data/Records/Dungeon.h"
 #include "Data/StaticDB.h"
+#include "Model/DungePlayer.h"
 #include "Model/Objects/Building.h"
 #include "Model/Player.h"
 #include "Net/Messages/Battle.h"
 #include "Net/NetCenter/Soldier.h"
 #include "Server/Features/City.h"
 #include "Server/Features/City/CityState.h"
+#include "Server/Features/Dungeons.h"
 #include "Server/Features/Heroes.h"
 #include "Server/Features/Role.h"
 #include "Server/Features/Wallet.h"
@@ -26,13 +28,13 @@
 #include "Support/Driver.h"
 #include "Support/DropPoint.h"
 #include "UI/Battle/BattleFrame.h"
-#include "Model/DungePlayer.h"
 #include "UI/Battle/BattleFrameParts.h"
 #include "UI/Battle/BattleReportFrame.h"
 #include "UI/Battle/DungenMainFrame.h"
 #include "UI/Battle/InterludeFrame.h"
 #include "UI/City/GameFrame.h"
 #include "UIKit/Controls.h"
+#include "UIKit/D_Label.h"
 #include "UIKit/D_ListBox.h"
 
 namespace {
@@ -307,6 +309,51 @@ TEST_P(DungeonFigures, ALostDungeonSaysDefeatNamesItAndWhatWouldHelpAndCountsOnc
     const std::string count = Format("(1/%d)", static_cast<int>(chapter->Dungens.size()));
     EXPECT_THAT(Driver::text(DungenMainFrame::m_pThis, "TitleLabel"), testing::EndsWith(count))
         << "the dungeon won after a loss counts in its chapter";
+}
+
+// A dungeon lost with full stores tells both what would help and what the stores left behind, each on a line of its
+// own: the two lines once lay on one spot, where neither could be read.
+TEST_P(DungeonFigures, ALossWithFullStoresTellsTheAdviceAndTheLootLeftBehindApart) {
+    constexpr int kHollow = 5;  // whose mines stand in the army's way, before the camp's middle
+    Driver game(GetParam().options);
+    game.enterCity();
+    FillTheBarracks(game);
+    game.withAccount([](server::Account& account) {
+        for (int won = 1; won < kHollow; ++won) server::finishDungeonBattle(account, won, 3, {});
+        for (const Currency store : {Currency::Money, Currency::Crystal})
+            server::setBalance(account, store, server::storageCapacity(account, store));
+    });
+    ChooseOnTheMap(game, kHollow);
+    game.tap(DungenMainFrame::m_pThis, "CanvasSub.ButtomCanvas.CanvasAttack");
+    game.waitUntil([] { return IsShown(g_pBattleFrame) && !IsShown(g_pInterludeFrame); });
+    game.run(3);
+    const std::optional<engine::Point> drop = DropPoint({.sides = 120, .bottom = 130, .top = 140});
+    ASSERT_TRUE(drop);
+    for (int taps = 0; taps < 60 && (taps == 0 || ToLay() > 0); ++taps) game.tapAt(*drop);
+    // The fight is ended as soon as something is taken, before a star.
+    game.waitUntil([] { return g_pBattleFrame->Taken(true) + g_pBattleFrame->Taken(false) > 0; }, kLongestBattle);
+    ASSERT_EQ(g_pBattleFrame->DamageStars(), 0) << "a star came before any loot";
+    game.tap(g_pBattleFrame, "CanvasCenter.BtnEndBattle");
+    game.waitUntil([] { return IsShown(g_pBattleReportFrame); }, kLongestBattle);
+    game.run(2);
+    game.screenshot(std::string("dungeon_lost_full_stores_") + GetParam().name);
+    const auto* advice =
+        dynamic_cast<const D_Label*>(Driver::find(g_pBattleReportFrame, "CanvasCenter.AttackTipLabel"));
+    const auto* left = dynamic_cast<const D_Label*>(Driver::find(g_pBattleReportFrame, "CanvasCenter.StoreFullLabel"));
+    ASSERT_TRUE(advice && left);
+    ASSERT_TRUE(advice->IsVisibleEx());
+    ASSERT_TRUE(left->IsVisibleEx()) << "the full stores left the loot behind";
+    ASSERT_TRUE(advice->GetTextNode() && left->GetTextNode());
+    const engine::Rect adviceWords = advice->GetTextNode()->getWorldBoundingBox();
+    const engine::Rect leftWords = left->GetTextNode()->getWorldBoundingBox();
+    EXPECT_TRUE(leftWords.minY() >= adviceWords.maxY() || leftWords.maxY() <= adviceWords.minY())
+        << "the lines overlap: " << leftWords.minY() << ".." << leftWords.maxY() << " and " << adviceWords.minY()
+        << ".." << adviceWords.maxY();
+    // Both stay inside the window, clear of the sides' panels under them.
+    const engine::Rect ownSide = Driver::find(g_pBattleReportFrame, "CanvasLeft")->getWorldBoundingBox();
+    EXPECT_GE(std::min(leftWords.minY(), adviceWords.minY()), ownSide.maxY());
+    game.tap(g_pBattleReportFrame, "ExitBtn");
+    game.waitUntil([] { return GameLogic::Instance()->GetState() == E_Game_State::Home; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DungeonFigures,
