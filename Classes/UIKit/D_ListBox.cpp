@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,11 @@ using engine::Point;
 using engine::Touch;
 
 namespace {
+
+// Half a point of slack, so that a list resting at an edge shows nothing more there, and a row of cards as long as
+// itself holds them all.
+constexpr float kEdgeSlack = 0.5f;
+constexpr float kRowSlack = 0.5f;
 
 constexpr float kDragDistance = 30;
 
@@ -182,7 +188,7 @@ float D_ListBox::lengthOf(const D_Canvas& item) const {
 }
 
 void D_ListBox::_updateItemPos() {
-    float distance = 0;
+    float distance = m_whole.on && fillsFromFarEnd() ? m_whole.pad : 0;
     for (D_Canvas* item : m_items) {
         item->setPosition(onAxis(distance));
         distance += lengthOf(*item);
@@ -213,14 +219,27 @@ void D_ListBox::_updateEmptyLine() {
     if (m_emptyLine) m_emptyLine->setVisible(m_items.empty() && !m_emptyText.empty());
 }
 
-void D_ListBox::_updateContainerSize() {
-    _updateEmptyLine();
+float D_ListBox::itemsLength() const {
     float length = 0;
     for (const D_Canvas* item : m_items) length += lengthOf(*item);
+    return length;
+}
+
+bool D_ListBox::overflows() const {
+    return itemsLength() > along(m_view->getViewSize()) + kRowSlack;
+}
+
+void D_ListBox::_updateContainerSize() {
+    _updateEmptyLine();
+    _setContentLength();
+    _updateMoreHints();
+}
+
+void D_ListBox::_setContentLength() {
+    const float length = itemsLength() + (m_whole.on ? m_whole.pad : 0);
     const engine::Size view = m_view->getViewSize();
     m_view->setContentSize(isVertical() ? engine::Size(view.width, length) : engine::Size(length, view.height));
     SetScrollEnabled(length >= along(view));
-    _updateMoreHints();
 }
 
 bool D_ListBox::_isOutsideCell() const {
@@ -265,6 +284,7 @@ void D_ListBox::AdjustViewAtPos(int index, bool animated) {
     if (!_isOutsideCell()) {
         GotoFirstItem(animated);
     } else if (const D_Canvas* item = Data(index)) {
+        if (m_whole.on) return showOffset(offsetAt(restingNear(index * m_whole.card - m_whole.before)), animated);
         showOffset(clampedOffset(-item->getPosition()), animated);
     }
 }
@@ -272,6 +292,15 @@ void D_ListBox::AdjustViewAtPos(int index, bool animated) {
 void D_ListBox::BringIntoView(int index, bool animated) {
     const D_Canvas* item = Data(index);
     if (!item || !_isOutsideCell()) return;
+    if (m_whole.on) {
+        if (cardShownAt(scrolled(), index)) return;
+        // The nearest rest of the row that shows the card whole.
+        const std::vector<float> rests = restings();
+        const auto nearest = std::ranges::min(rests, {}, [&](float rest) {
+            return cardShownAt(rest, index) ? std::abs(rest - scrolled()) : std::numeric_limits<float>::max();
+        });
+        return showOffset(offsetAt(nearest), animated);
+    }
     const Point offset = GetViewOffset();
     const float start = along(item->getPosition()) + along(offset);
     const float end = start + lengthOf(*item);
@@ -281,6 +310,7 @@ void D_ListBox::BringIntoView(int index, bool animated) {
 }
 
 Point D_ListBox::scrollViewRestingOffset(engine::ScrollView*, Point offset) {
+    if (m_whole.on && _isOutsideCell()) return offsetAt(restingNear(scrolledAt(offset)));
     if (!m_restsOnItems || m_items.empty() || !_isOutsideCell()) return offset;
     const float length = lengthOf(*m_items.front());
     if (length <= 0) return offset;
@@ -288,9 +318,6 @@ Point D_ListBox::scrollViewRestingOffset(engine::ScrollView*, Point offset) {
     const float steps = std::round((along(offset) - first) / length);
     return clampedOffset(onAxis(first + steps * length));
 }
-
-// Half a point of slack, so that a list resting at an edge shows nothing more there.
-constexpr float kEdgeSlack = 0.5f;
 
 bool D_ListBox::HasMoreBefore() const {
     return _isOutsideCell() && std::abs(along(GetViewOffset()) - along(GetViewFirstOffset())) > kEdgeSlack;
@@ -302,9 +329,68 @@ bool D_ListBox::HasMoreAfter() const {
 
 void D_ListBox::StepItems(int items) {
     if (m_items.empty() || !_isOutsideCell()) return;
+    if (m_whole.on) {
+        const std::vector<float> rests = restings();
+        const auto at = std::ranges::min_element(rests, {}, [&](float rest) { return std::abs(rest - scrolled()); });
+        const int next =
+            std::clamp(static_cast<int>(at - rests.begin()) + items, 0, static_cast<int>(rests.size()) - 1);
+        return showOffset(offsetAt(rests[next]), false);
+    }
     const float towardLast = along(GetViewLastOffset()) < along(GetViewFirstOffset()) ? -1.0f : 1.0f;
     const float step = towardLast * static_cast<float>(items) * lengthOf(*m_items.front());
     showOffset(clampedOffset(scrollViewRestingOffset(m_view, GetViewOffset() + onAxis(step))), false);
+}
+
+// ---- A row of whole cards
+
+float D_ListBox::towardLast() const {
+    return along(GetViewLastOffset()) < along(GetViewFirstOffset()) ? -1.0f : 1.0f;
+}
+
+float D_ListBox::scrolledAt(Point offset) const {
+    return towardLast() * (along(offset) - along(GetViewFirstOffset()));
+}
+
+float D_ListBox::scrolled() const {
+    return scrolledAt(GetViewOffset());
+}
+
+float D_ListBox::lastScroll() const {
+    return std::abs(along(GetViewLastOffset()) - along(GetViewFirstOffset()));
+}
+
+Point D_ListBox::offsetAt(float scroll) const {
+    return clampedOffset(onAxis(along(GetViewFirstOffset()) + towardLast() * scroll));
+}
+
+std::vector<float> D_ListBox::restings() const {
+    std::vector<float> rests{0};
+    const float last = lastScroll();
+    for (int card = 1; card < Count(); ++card) {
+        const float rest = static_cast<float>(card) * m_whole.card - m_whole.before;
+        if (rest > kEdgeSlack && rest < last - kEdgeSlack) rests.push_back(rest);
+    }
+    if (last > kEdgeSlack) rests.push_back(last);
+    return rests;
+}
+
+float D_ListBox::restingNear(float scroll) const {
+    const std::vector<float> rests = restings();
+    return *std::ranges::min_element(rests, {}, [&](float rest) { return std::abs(rest - scroll); });
+}
+
+std::pair<float, float> D_ListBox::shownAt(float scroll) const {
+    // From the edge of the first card: at the first cards the arrow before them is hidden, and at the last the arrow
+    // after them, so that each end uses the room of the arrow that it does not show.
+    if (scroll <= kEdgeSlack) return {0, static_cast<float>(m_whole.atFirst) * m_whole.card};
+    const int cards = scroll >= lastScroll() - kEdgeSlack ? m_whole.atLast : m_whole.between;
+    return {m_whole.before, m_whole.before + static_cast<float>(cards) * m_whole.card};
+}
+
+bool D_ListBox::cardShownAt(float scroll, int index) const {
+    const auto [from, to] = shownAt(scroll);
+    const float start = static_cast<float>(index) * m_whole.card - scroll;
+    return start >= from - kEdgeSlack && start + m_whole.card <= to + kEdgeSlack;
 }
 
 void D_ListBox::SetMoreHints(D_Control* before, D_Control* after) {
@@ -337,7 +423,7 @@ engine::Rect D_ListBox::GetCardsWindow() const {
 
 void D_ListBox::_updateMoreHints() {
     const bool own = m_ownHints && !isVertical();
-    if (own && !m_ownBefore && _isOutsideCell()) _makeOwnHints();
+    if (own && !m_ownBefore && overflows()) _makeOwnHints();
     _fitCardsWindow();
     if (m_moreBefore) m_moreBefore->setVisible(HasMoreBefore());
     if (m_moreAfter) m_moreAfter->setVisible(HasMoreAfter());
@@ -432,21 +518,17 @@ bool D_ListBox::_hasRoomBeside(bool atRight) const {
 }
 
 std::pair<float, float> D_ListBox::_hintsReach() const {
-    const float gap = kHintGap * D_UI::Instance()->GetScale();
+    // The cards keep a margin of their own inside their cells, which keeps them clear of an arrow beside them.
     const float width = static_cast<float>(Width());
     float left = 0, right = 0;
     if (m_ownHints && m_ownBefore && !isVertical()) {
-        const float reach = static_cast<float>(m_ownBefore->Width()) + gap;
-        const bool firstAtRight = fillsFromFarEnd();
-        for (const bool before : {true, false}) {
-            const bool atRight = before == firstAtRight;
-            if ((before ? HasMoreBefore() : HasMoreAfter()) && !_hasRoomBeside(atRight))
-                (atRight ? right : left) = reach;
-        }
+        const float reach = static_cast<float>(m_ownBefore->Width());
+        for (const bool atRight : {false, true})
+            if (!_hasRoomBeside(atRight)) (atRight ? right : left) = reach;
     }
     for (const bool before : {true, false}) {
         const D_Control* hint = before ? m_moreBefore : m_moreAfter;
-        if (!hint || !(before ? HasMoreBefore() : HasMoreAfter())) continue;
+        if (!hint) continue;
         const engine::Rect place = hint->getWorldBoundingBox();
         const engine::Point from = convertToNodeSpace(place.origin);
         const engine::Point to = convertToNodeSpace({place.maxX(), place.maxY()});
@@ -454,20 +536,63 @@ std::pair<float, float> D_ListBox::_hintsReach() const {
         if (std::max(from.y, to.y) <= 0 || std::min(from.y, to.y) >= static_cast<float>(Height())) continue;
         if (high <= 0 || low >= width) continue;  // beside the row
         if (low + high < width) {
-            left = std::max(left, high + gap);
+            left = std::max(left, high);
         } else {
-            right = std::max(right, width - low + gap);
+            right = std::max(right, width - low);
         }
     }
     return {left, right};
 }
 
-// The cards keep their places: only what shows of them narrows, on the side of each arrow shown over the row, so that
-// the card beneath an arrow reads as cut there. A row of items wider than what would show, such as a map, shows its
-// whole width under arrows that its screen keeps clear of what matters.
+// A row that holds more cards than it shows shows as many whole cards as fit beside the places of the arrows that it
+// shows, those over the row's edges (at its first cards, the room of the arrow before them holds cards too, and at its
+// last the room of the arrow after them); the part beyond the whole cards shows nothing of them, and the row rests and
+// steps on whole cards, so that no card shows cut, under an arrow or at an edge, wherever a guide, a tap or a drag
+// brings it. A row of items wider than what would show, such as a map, shows its whole width under arrows that its
+// screen keeps clear of what matters.
 void D_ListBox::_fitCardsWindow() {
-    auto [left, right] = isVertical() || m_items.empty() ? std::pair<float, float>{} : _hintsReach();
-    if (!m_items.empty() && lengthOf(*m_items.front()) > static_cast<float>(Width()) - left - right) left = right = 0;
+    WholeCards whole;
+    if (!isVertical() && !m_items.empty() && overflows()) {
+        const auto [reachLeft, reachRight] = _hintsReach();
+        const bool firstAtRight = fillsFromFarEnd();
+        whole.card = lengthOf(*m_items.front());
+        whole.before = firstAtRight ? reachRight : reachLeft;
+        whole.after = firstAtRight ? reachLeft : reachRight;
+        const float width = static_cast<float>(Width());
+        const auto fit = [&](float room) {
+            return whole.card > 0 ? static_cast<int>(std::floor((room + kRowSlack) / whole.card)) : 0;
+        };
+        whole.atFirst = fit(width - whole.after);
+        whole.between = fit(width - whole.before - whole.after);
+        whole.atLast = fit(width - whole.before);
+        const float last = static_cast<float>(Count() - whole.atLast) * whole.card - whole.before;
+        whole.on = whole.between >= 1 && last > kEdgeSlack;
+        if (whole.on) whole.pad = std::max(0.0f, width + last - itemsLength());
+    }
+    if (!(whole == m_whole)) {
+        // The first card in sight stays the first in sight.
+        const int first = m_whole.on && m_whole.card > 0
+                              ? static_cast<int>(std::round((scrolled() + m_whole.before) / m_whole.card))
+                              : 0;
+        const bool wasWhole = m_whole.on;
+        m_whole = whole;
+        _setContentLength();
+        _updateItemPos();
+        if (m_whole.on) {
+            showOffset(offsetAt(restingNear(wasWhole ? static_cast<float>(first) * m_whole.card - m_whole.before : 0)),
+                       false);
+        } else if (wasWhole) {
+            showOffset(GetViewFirstOffset(), false);
+        }
+    }
+    // What shows of the cards at the row's scroll now.
+    float left = 0, right = 0;
+    if (m_whole.on) {
+        const float width = static_cast<float>(Width());
+        const auto [from, to] = shownAt(scrolled());
+        left = fillsFromFarEnd() ? width - to : from;
+        right = fillsFromFarEnd() ? from : width - to;
+    }
     if (left == m_cardsLeft && right == m_cardsRight) return;
     m_cardsLeft = left;
     m_cardsRight = right;
@@ -599,7 +724,7 @@ void D_ListBox::ResetSize(int width, int height) {
     D_Control::ResetSize(width, height);
     m_container->ResetSize(width, height);
     m_view->setViewSize({width, height});
-    m_cardsLeft = m_cardsRight = -1;  // what shows of the cards is fitted to the new width
+    m_whole.card = -1;  // the row is laid again for its new width
     _updateContainerSize();
     _updateItemPos();
     scrollViewDidScroll(m_view);

@@ -145,6 +145,21 @@ private:
     float along(engine::Point point) const { return isVertical() ? point.y : point.x; }
     float along(engine::Size size) const { return isVertical() ? size.height : size.width; }
     float lengthOf(const D_Canvas& item) const;
+    float itemsLength() const;
+    // The items are longer than the list.
+    bool overflows() const;
+    // A row of whole cards, along it from the edge of its first card: how far it is scrolled toward its last cards,
+    // at an offset and now, and at most; the offset of a scroll; where it rests; what it shows of its cards at a scroll
+    // (from and to); whether it shows a card whole there.
+    float towardLast() const;
+    float scrolledAt(engine::Point offset) const;
+    float scrolled() const;
+    float lastScroll() const;
+    engine::Point offsetAt(float scroll) const;
+    std::vector<float> restings() const;
+    float restingNear(float scroll) const;
+    std::pair<float, float> shownAt(float scroll) const;
+    bool cardShownAt(float scroll, int index) const;
     engine::Point onAxis(float distance) const;
     engine::Point farEndOffset() const;
     engine::Point clampedOffset(engine::Point offset) const;
@@ -157,14 +172,15 @@ private:
     void recycle(D_Canvas& item);
     void _updateItemPos();
     void _updateContainerSize();
+    void _setContentLength();
     void _updateEmptyLine();
     void _updateMoreHints();
     void _makeOwnHints();
     // Whether an arrow can stand beside the row, clear of the window's other controls, instead of over its edge.
     bool _hasRoomBeside(bool atRight) const;
     void _placeOwnHints();
-    // How far the arrows shown, the screen's or the list's own at its edges, reach over the row from its left and
-    // right edges.
+    // How far the arrows, the screen's or the list's own at its edges, reach over the row from its left and right edges
+    // where they stand over it, whether shown or not.
     std::pair<float, float> _hintsReach() const;
     void _fitCardsWindow();
     void _stepFromHint(D_Control* hint);
@@ -189,6 +205,17 @@ private:
     bool m_ownHints = true;
     D_Control* m_ownBefore = nullptr;  // children of the list
     D_Control* m_ownAfter = nullptr;
+    // How a row that holds more cards than it shows lays them whole: a card's length, the room that its arrows keep
+    // over the row on the side of its first card and of its last, the whole cards it shows at its first cards, between
+    // its arrows and at its last, and the empty length after its cards that lets it rest with its last ones whole.
+    struct WholeCards {
+        bool on = false;
+        float card = 0, before = 0, after = 0;
+        int atFirst = 0, between = 0, atLast = 0;
+        float pad = 0;
+        bool operator==(const WholeCards&) const = default;
+    };
+    WholeCards m_whole;
     float m_cardsLeft = 0, m_cardsRight = 0;  // what shows of the cards, short of the row's edges by these lengths
     bool m_clicked = false;
     bool m_fillsUpward = false;

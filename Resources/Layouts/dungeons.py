@@ -260,9 +260,9 @@ def chosen_slot(name, width):
 
 
 # The chosen heroes, in rows of two places; `width` of a place.
-def chosen_list(width=104):
+def chosen_list(width=104, arrows=True):
     pair = row(chosen_slot("HeroCanvs_1", width), chosen_slot("HeroCanvs_2", width), gap=8)
-    return listbox("SelectedListBox", template("", pair, w=2 * width + 16), horizontal=True, grow=3)
+    return listbox("SelectedListBox", template("", pair, w=2 * width + 16), horizontal=True, grow=3, arrows=arrows)
 
 
 # The heroes to choose from, and the filter of their kinds below them.
@@ -280,8 +280,9 @@ WELL_PICTURE = "ui/skin/slot.png"
 form("SweepSetting.xml", 900, 640,
      canvas("CanvsMain", canvas("CanvasPage", column(
          canvas("CanvsTop", row(
-             # The six places that a sweep takes stand in sight at once.
-             chosen_list(width=84),
+             # The six places that a sweep takes stand in sight at once, whole; the rest stay empty, with no arrow to
+             # them.
+             chosen_list(width=84, arrows=False),
              canvas("CanvasRight", column(
                  label("NumLabel", "heading", sample="(3/6)", h=36),
                  paragraph("DesLabel", "small", CENTRE, sample="Choose the heroes that go on the sweep."),

@@ -65,12 +65,19 @@ Controls Row(const BaseFrame* screen, const char* list, int index) {
     return rows && index < rows->Count() ? Controls(static_cast<D_Control*>(rows->Data(index))) : Controls();
 }
 
-// Every card of a row of heroes names its hero in readable type.
+// Every card that a row of heroes shows names its hero in readable type.
 void ExpectNamesAtTheCardsType(const BaseFrame* screen, const char* where) {
     auto* rows = dynamic_cast<D_ListBox*>(Driver::find(screen, "HeroListBox"));
     ASSERT_TRUE(rows && rows->Count() > 0) << where;
-    for (int row = 0; row < rows->Count(); ++row)
+    const engine::Rect shown = rows->GetCardsWindow();
+    int named = 0;
+    for (int row = 0; row < rows->Count(); ++row) {
+        const engine::Rect card = rows->Data(row)->getWorldBoundingBox();
+        if (card.maxX() <= shown.minX() + 1 || card.minX() >= shown.maxX() - 1) continue;
         ExpectTheNameReadable(Row(screen, "HeroListBox", row).Find("InfoCanvs.HeroCanvs"), where);
+        ++named;
+    }
+    EXPECT_GT(named, 0) << where << ": the row shows no card";
 }
 
 class Handbook : public HeroCase {

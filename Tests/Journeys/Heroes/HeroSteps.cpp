@@ -17,6 +17,7 @@
 #include "Scene/Scenes/SelfScene.h"
 #include "Server/Features/City.h"
 #include "Support/Driver.h"
+#include "Support/RowSteps.h"
 #include "Support/TextFit.h"
 #include "UI/City/GameFrame.h"
 #include "UI/Hero/HeroFrame.h"
@@ -55,6 +56,7 @@ void OpenTheHeroPage(Driver& game, int heroId) {
     }
     D_Control* cell = HeroGridCell(heroId);
     ASSERT_TRUE(cell) << "hero " << heroId << " is not in the grid";
+    ASSERT_NO_FATAL_FAILURE(BringIntoItsRow(game, cell));
     game.tap(cell);
     game.run(0.5);
 }
