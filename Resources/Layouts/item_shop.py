@@ -7,9 +7,12 @@ def shop_tab(number):
     return tab(f"CanvasTab_{number}", w=200, h=58)
 
 
-# Where each of a row's two offers starts, and where its words start beside its picture, across the list's width.
+# Where each of a row's two offers starts, and where its words start beside its picture, across the list's width: the
+# cell's picture of 108 stands in the middle of its 180, and the words follow its drawn edge, not the cell's.
 GOODS_LEFTS = (10, 446)
-WORDS_FROM, WORDS_WIDTH = 192, 228
+CELL_W, PICTURE_W, WORDS_GAP = 180, 108, 12
+WORDS_FROM = (CELL_W + PICTURE_W) // 2 + WORDS_GAP
+WORDS_WIDTH = 264  # the second offer's words end 10 short of the row's far end, as the first cell starts 10 in
 
 
 def score(number, left):
@@ -22,7 +25,7 @@ def score(number, left):
 def goods_row():
     """Two offers a row across the list, each with its name beside its picture; on the crystal tab each offer's score
     stands under its name."""
-    cells = [custom(f"ItemCanvas_{number}", "ShopItemCanvas.xml", size=(180, 150), left=left) for number, left in enumerate(GOODS_LEFTS, 1)]
+    cells = [custom(f"ItemCanvas_{number}", "ShopItemCanvas.xml", size=(CELL_W, 150), left=left) for number, left in enumerate(GOODS_LEFTS, 1)]
     names = [label(f"NameLabel_{number}", "heading", START, sample="Chest of Crystal", w=WORDS_WIDTH, h=40, left=left + WORDS_FROM, top=8)
              for number, left in enumerate(GOODS_LEFTS, 1)]
     scores = [score(number, left + WORDS_FROM) for number, left in enumerate(GOODS_LEFTS, 1)]

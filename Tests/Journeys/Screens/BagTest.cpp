@@ -1,6 +1,8 @@
 // The bag, the gift packs that open in it, the reward reveal, and the item shop's lottery.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "App/Format.h"
@@ -40,6 +42,7 @@
 #include "UIKit/Controls.h"
 #include "UIKit/D_ItemCanvas.h"
 #include "UIKit/D_Label.h"
+#include "UIKit/D_UI.h"
 
 namespace {
 
@@ -697,6 +700,64 @@ TEST_F(Bag, AGiftBagThatRaisesTheVipLevelIsRevealedBeforeTheLevelIsCelebrated) {
     game->waitUntil([] { return IsShown(VipLeveUpFrame::m_pThis); });
 }
 
+// A row's two offers fill the list's width about its middle, each named beside its picture on the side its words are
+// read from, its words a gap's width from the picture's drawn edge and nearer their own picture than the other's, with
+// no empty band between them nor at the list's ends.
+void ExpectEachOfferNamedBesideItsPicture(ItemShopFrame& shop, bool rightToLeft) {
+    constexpr float kWordsGap = 20;  // design points between a picture's drawn edge and its name's letters, at most
+    auto* goods = shop.ui().Find<D_ListBox>("SubCanvas.Goods.SubListBox_1");
+    ASSERT_TRUE(goods && goods->Count() > 0);
+    const Controls row(goods->Data(0));
+    const D_Control* first = row.Find("ItemCanvas_1");
+    const D_Control* second = row.Find("ItemCanvas_2");
+    ASSERT_TRUE(first && second && first->IsVisibleEx() && second->IsVisibleEx());
+    const engine::Rect list = goods->getWorldBoundingBox();
+    const std::vector<ShopItem>& entries = *CItemMgr::Instance()->GetShopItems(PROPS_SHOP_TYPE::Item);
+    const float scale = D_UI::Instance()->GetScale();
+    float least = list.maxX(), most = list.minX();
+    for (int column = 1; column <= 2; ++column) {
+        SCOPED_TRACE(column);
+        D_Control* cell = row.Find(Format("ItemCanvas_%d", column));
+        D_Control* other = row.Find(Format("ItemCanvas_%d", 3 - column));
+        const auto* name = row.Find<D_Label>(Format("NameLabel_%d", column));
+        ASSERT_TRUE(name->IsVisibleEx());
+        const uint16_t itemId = entries[column - 1].itemId;
+        EXPECT_EQ(name->GetText(), GetTextInfo(CItemMgr::GetItemDBInfo(itemId)->NameId));
+        // The cell keeps an empty margin round its picture, which its name's box may take.
+        const engine::Rect picture = cell->getWorldBoundingBox(), words = name->getWorldBoundingBox();
+        const engine::Rect drawn = Controls(cell).Find("ImgBkg")->getWorldBoundingBox();
+        const engine::Rect letters = name->GetTextNode()->getWorldBoundingBox();
+        EXPECT_FALSE(words.intersects(drawn));
+        if (rightToLeft) {
+            EXPECT_LT(words.maxX(), drawn.minX() + 1) << "the name follows the picture from the right in Arabic";
+        } else {
+            EXPECT_GT(words.minX(), drawn.maxX() - 1) << "the name follows the picture from the left";
+        }
+        const float gap = rightToLeft ? drawn.minX() - letters.maxX() : letters.minX() - drawn.maxX();
+        EXPECT_TRUE(gap >= 0 && gap <= kWordsGap * scale) << "the name stands " << gap << " pixels from its picture";
+        const engine::Rect theOther = Controls(other).Find("ImgBkg")->getWorldBoundingBox();
+        const float toTheOther =
+            std::min(std::abs(theOther.minX() - letters.maxX()), std::abs(letters.minX() - theOther.maxX()));
+        EXPECT_LT(gap, toTheOther) << "the name stands nearer the other offer's picture";
+        least = std::min({least, picture.minX(), words.minX()});
+        most = std::max({most, picture.maxX(), words.maxX()});
+    }
+    EXPECT_LT(least - list.minX(), 0.05f * list.size.width);
+    EXPECT_NEAR(least - list.minX(), list.maxX() - most, 4.0f);
+}
+
+TEST_F(Bag, TheItemShopNamesEachOfferBesideItsPicture) {
+    enter();
+    const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouse);
+    game->tapAt(HomeScene()->GetMapLayer()->GetScenePoint(house->GetPosX() + 1, house->GetPosY() + 1));
+    game->run(1);
+    tap(GameFrame::Instance(), "ButtomCanvas.ItemShopBtn");
+    ItemShopFrame* shop = ItemShopFrame::m_pThis;
+    ASSERT_TRUE(IsShown(shop));
+    ExpectEachOfferNamedBesideItsPicture(*shop, false);
+    game->screenshot(shot("merit_shop"));
+}
+
 TEST_F(Bag, TheItemShopsAndTheGiftBagInArabic) {
     enter({.width = 1280, .height = 720, .language = "ar"});
     const Building* house = GetMainPlayer()->GetBuildingByBaseId(kItemHouse);
@@ -707,33 +768,7 @@ TEST_F(Bag, TheItemShopsAndTheGiftBagInArabic) {
     ASSERT_TRUE(IsShown(shop));
     EXPECT_EQ(shop->GetTab(), E_ItemShopFrameTab::Merit);
     game->screenshot(shot("merit_shop"));
-    {
-        // A row's two offers fill the list's width about its middle, each named beside its picture on the side its
-        // words are read from, with no empty band between them nor at the list's ends.
-        auto* goods = shop->ui().Find<D_ListBox>("SubCanvas.Goods.SubListBox_1");
-        ASSERT_TRUE(goods && goods->Count() > 0);
-        const Controls row(goods->Data(0));
-        const D_Control* first = row.Find("ItemCanvas_1");
-        const D_Control* second = row.Find("ItemCanvas_2");
-        ASSERT_TRUE(first && second && first->IsVisibleEx() && second->IsVisibleEx());
-        const engine::Rect list = goods->getWorldBoundingBox();
-        const std::vector<ShopItem>& entries = *CItemMgr::Instance()->GetShopItems(PROPS_SHOP_TYPE::Item);
-        float least = list.maxX(), most = list.minX();
-        for (int column = 1; column <= 2; ++column) {
-            const D_Control* cell = row.Find(Format("ItemCanvas_%d", column));
-            const auto* name = row.Find<D_Label>(Format("NameLabel_%d", column));
-            ASSERT_TRUE(name->IsVisibleEx()) << column;
-            const uint16_t itemId = entries[column - 1].itemId;
-            EXPECT_EQ(name->GetText(), GetTextInfo(CItemMgr::GetItemDBInfo(itemId)->NameId));
-            const engine::Rect picture = cell->getWorldBoundingBox(), words = name->getWorldBoundingBox();
-            EXPECT_FALSE(words.intersects(picture)) << column;
-            EXPECT_LT(words.maxX(), picture.minX() + 1) << "the name follows the picture from the right in Arabic";
-            least = std::min({least, picture.minX(), words.minX()});
-            most = std::max({most, picture.maxX(), words.maxX()});
-        }
-        EXPECT_LT(least - list.minX(), 0.05f * list.size.width);
-        EXPECT_NEAR(least - list.minX(), list.maxX() - most, 4.0f);
-    }
+    ExpectEachOfferNamedBesideItsPicture(*shop, true);
     tap(shop, "CanvasTab_3");
     EXPECT_EQ(shop->GetTab(), E_ItemShopFrameTab::Crystal);
     game->waitUntil([] { return CItemMgr::Instance()->GetCrystalShopScore() >= 0; });
