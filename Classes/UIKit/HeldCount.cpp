@@ -2,6 +2,7 @@
 
 #include "App/Format.h"
 #include "App/Globals.h"
+#include "Data/Text.h"
 #include "UIKit/Controls.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/Isolated.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr float kGap = 4;
+// The limit in words, as a bare "/ 999" read as a count of something else.
+constexpr TextId kAtMost{175560};
 
 // The count's label takes the limit's room as well, once: the limit keeps none.
 void WidenOverTheLimit(D_Label& count, D_Label& limit) {
@@ -32,14 +35,15 @@ void ShowHeldCount(const Controls& window, int held, int most) {
         // Marked as right to left on both sides, so that the figures read from the right as the words do, the held
         // count first beside them ("لديك: 3 / 999" stands as "999 / 3 :لديك"), whatever the label's own direction.
         constexpr std::string_view kRightToLeftMark = "\u200F";
-        const std::string figures = Format("%s%d / %d%s", kRightToLeftMark, held, most, kRightToLeftMark);
+        const std::string figures =
+            Format("%s%d %s%s", kRightToLeftMark, held, Format(GetTextInfo(kAtMost), most), kRightToLeftMark);
         count->SetText(Isolated(figures));
         limit->SetText("");
         PlaceAfterText(*words, *count, afterWords);
         return;
     }
     count->SetText(Format("%d", held));
-    limit->SetText(Format("/ %d", most));
+    limit->SetText(Format(GetTextInfo(kAtMost), most));
     PlaceAfterText(*words, *count, afterWords);
     PlaceAfterText(*count, *limit, kGap);
 }

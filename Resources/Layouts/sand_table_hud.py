@@ -184,7 +184,7 @@ def item_pop(buying):
                     gap=12, h=92),
                 paragraph("TipLabel", "small", sample="Opens a silver treasure.", h=66),
                 row(label("ShowNumLabel", "body", START, sample="Held: ", w=90), label("haveNum", "body", START, sample="2", w=60),
-                    label("MaxNum", "body", START, sample="/ 99", w=80), space(), h=34), gap=8), bottom=80),
+                    label("MaxNum", "body", START, sample="(max 99)", w=110), space(), h=34), gap=8), bottom=80),
             price_button("ComfirmBtn", "green", source="ui/res/blueCrystal.png", w=200, bottom=6) if buying else None, zOrder=100)]
 
 form("ST_EventShop.xml", 860, 620,

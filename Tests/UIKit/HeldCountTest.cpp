@@ -1,14 +1,11 @@
-// Every item window writes how many of an item are held in one way: left to right the count and the limit follow the
-// words "Held:" just after their text; read from the right, the figures read from the right as well, the held count
-// first beside the words: "999 / 3 :لديك" as it stands from the left.
-#include <algorithm>
-
+// Every item window writes how many of an item are held in one way: left to right the count and the limit, in words
+// that say it is one, follow the words "Held:" just after their text; read from the right, the figures read from the
+// right as well, the held count first beside the words.
 #include "App/Format.h"
 #include "App/Globals.h"
+#include "Data/StaticDB.h"
+#include "Data/Text.h"
 #include "Displays.h"
-#include "Engine/Backend/TextLayout.h"
-#include "Engine/Image.h"
-#include "Engine/Label.h"
 #include "Toolkit.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/FrameManager.h"
@@ -34,17 +31,14 @@ const ItemWindow kItemWindows[] = {
     {"FortifiedReward.xml", "CanvasPop.CanvasMain"},  {"FortifiedRewardPreview.xml", "CanvasPop.CanvasMain"},
 };
 
-// The line as it stands on the screen, pictured at the label's size.
-engine::Image Pictured(const std::string& text, const D_Label& label) {
-    const engine::TextLayout layout(text, engine::Label::kDefaultFont, label.GetFontSize(), 0);
-    return layout.paint(layout.size(), engine::HAlign::Left, engine::VAlign::Top);
-}
-
 class HeldCount : public Toolkit, public testing::WithParamInterface<Display> {
 protected:
     HeldCount() : Toolkit(GetParam().window) {
         g_Lang = GetParam().language;
         FrameManager::Instance()->Init();
+        // The limit's words come from the text table, in the language.
+        static const bool tables = (StaticDB::Instance()->Init(), true);
+        EXPECT_TRUE(tables && StaticDB::Instance()->LoadTextInfo());
     }
 };
 
@@ -71,22 +65,24 @@ TEST_P(HeldCount, FollowsTheWordsAndReadsTheirWayInEitherLanguage) {
         ShowHeldCount(main, 3, 999);
         runFrames(1);
         EXPECT_EQ(count->getBoundingBox(), first);
+        const std::string atMost = Format(GetTextInfo(TextId{175560}), 999);
         if (GetParam().language == kLangArabic) {
-            EXPECT_THAT(count->GetText(), HasSubstr("3 / 999"));
-            const engine::Image shown = Pictured(count->GetText(), *count);
-            const engine::Image heldFirstFromTheRight = Pictured("999 / 3", *count);
-            EXPECT_TRUE(std::ranges::equal(shown.bytes(), heldFirstFromTheRight.bytes()))
-                << "the held count stands beside the words, the limit after it to the left";
+            // The held count first, and so nearest the words from the right, then the limit in its words.
+            const std::string figures = count->GetText();
+            EXPECT_THAT(figures, HasSubstr("3 " + atMost));
+            EXPECT_THAT(atMost, HasSubstr("999"));
             EXPECT_EQ(limit->GetText(), "");
             const float gap = WordsOf(*words).minX() - WordsOf(*count).maxX();
             EXPECT_TRUE(gap >= 0 && gap <= kMostGap) << "the figures stand " << gap << " left of the words";
         } else {
             EXPECT_EQ(count->GetText(), "3");
-            EXPECT_EQ(limit->GetText(), "/ 999");
+            EXPECT_EQ(limit->GetText(), "(max 999)") << "the limit says what it is";
             for (const auto& [before, after] : {std::pair{words, count}, std::pair{count, limit}}) {
                 const float gap = WordsOf(*after).minX() - WordsOf(*before).maxX();
                 EXPECT_TRUE(gap >= 0 && gap <= kMostGap) << after->GetName() << " stands " << gap << " after its words";
             }
+            EXPECT_LE(WordsOf(*limit).maxX(), m_frame->GetRoot()->getWorldBoundingBox().maxX())
+                << "the limit's words stand inside the window";
         }
         m_frame.reset();
     }

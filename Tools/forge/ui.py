@@ -263,8 +263,8 @@ def held_count(count_style="body"):
     """The words "Held:", the count and the stack's limit that an item window shows under the item's name: from the
     name's own edge, as the words that follow it, never centred under it."""
     return row(label("ShowNumLabel", "body", START, sample="Held:", w=90),
-               label("haveNum", count_style, START, sample="12", w=70),
-               label("MaxNum", "body", START, sample="/ 999", w=90), gap=4, h=32, left=0)
+               label("haveNum", count_style, START, sample="12", w=60),
+               label("MaxNum", "body", START, sample="(max 999)", w=110), gap=4, h=32, left=0)
 
 
 def price_tag(name, amount="NumLabel", currency="ProduceImage", source="gold", **place):

@@ -267,9 +267,10 @@ TEST_P(Bought, ARefillPackFromTheGiftShopIsRevealedAndItsPacksOpenSeveralAtOnce)
     game->run(0.5);
     ASSERT_TRUE(shop->ui().Find("ItemInfoAlert")->isVisible());
     EXPECT_EQ(Driver::text(shop, "ItemInfoAlert.CanvasMain.NameLabel"), window.pack);
-    // Read from the right, the held count and the limit run from the left as one.
+    // Read from the right, the held count and the limit in its words run as one, the held count first.
+    const std::string atMost = Format(GetTextInfo(TextId{175560}), 999);
     EXPECT_THAT(Driver::text(shop, "ItemInfoAlert.CanvasMain.haveNum"),
-                testing::HasSubstr(window.options.language == "ar" ? "12 / 999" : "12"));
+                testing::HasSubstr(window.options.language == "ar" ? "12 " + atMost : "12"));
     game->screenshot(shot("gift_shop_item"));
     tap(shop, "ItemInfoAlert.CloseImg");
     EXPECT_FALSE(shop->ui().Find("ItemInfoAlert")->isVisible());

@@ -353,9 +353,10 @@ void BuyInTheMarket(Driver& game, const std::string& shots) {
     ASSERT_TRUE(Driver::find(Market(), "CanvasPop")->isVisible());
     EXPECT_TRUE(Driver::find(Market(), "CanvasPop.CanvasMain.ComfirmBtn.NumLabel")->isVisible());
     if (g_Lang == kLangArabic) {
-        // Read from the right, the held count and the limit still run from the left as one: "0 / 999".
+        // Read from the right, the held count and the limit in its words run as one, the held count first.
         EXPECT_THAT(Driver::text(Market(), "CanvasPop.CanvasMain.haveNum"),
-                    testing::HasSubstr(std::to_string(held) + " / "));
+                    testing::HasSubstr(std::to_string(held) + " " +
+                                       Format(GetTextInfo(TextId{175560}), CItemMgr::GetItemDBInfo(itemId)->StackNum)));
         EXPECT_EQ(Driver::text(Market(), "CanvasPop.CanvasMain.MaxNum"), "");
     }
     // The held line starts where the item's name starts, on the side that both are read from.
