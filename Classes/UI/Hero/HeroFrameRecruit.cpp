@@ -66,6 +66,7 @@ constexpr TextId kThreeHeroes{34500};
 constexpr TextId kThreeCards{34502};
 constexpr TextId kHonorTip{91002};
 constexpr TextId kHonorShort{175320};
+constexpr TextId kDrawnHeroesShowHere{175561};
 constexpr TextId kHeroes{10002};
 constexpr TextId kBag{42056};
 
@@ -145,6 +146,7 @@ void HeroFrame::_recruitInitUI() {
 
     const Controls page = ui().In(kRecruitPage);
     page.SetTextId("RecruitCanvs.HonorCanvs.HonorTipCanvs.TipLabel", kHonorTip);
+    page.SetTextId("InfoCanvs.EmptyLabel", kDrawnHeroesShowHere);
     for (const char* button : {"RecruitCanvs.CashCanvs.OnceCanvs", "RecruitCanvs.CashCanvs.MultCanvs",
                                "RecruitCanvs.HonorCanvs.HonorOnceCanvs", "BuildingCanvs.Img"})
         OverShade(page.OnClick(button, this, &HeroFrame::_recruitClick));
@@ -607,6 +609,8 @@ void HeroFrame::_resetRevealSlots() {
         light->stopAllActions();
         light->setVisible(false);
     }
+    // The empty middle card says what a draw brings to it.
+    info.SetVisible("EmptyLabel", true);
 }
 
 void HeroFrame::_reveal(int slot, uint16_t baseId) {
@@ -615,6 +619,7 @@ void HeroFrame::_reveal(int slot, uint16_t baseId) {
     const T_HeroInfo* record = StaticDB::Instance()->GetHeroInfo(baseId);
     auto* head = info.FindOptional<D_HeroHeadItem>(SlotName("RecruitInfo", slot));
     if (record && head) {
+        info.SetVisible("EmptyLabel", false);
         info.SetVisible(SlotName("RecruitInfo", slot), true);
         head->SetHeroInfo(record);
         head->SetStarCanvasVisible(false);
@@ -769,7 +774,7 @@ void HeroFrame::RespItemLottery(const MSG_RESP_ITEMLOTTERY& msg) {
     _resetRevealSlots();
     _updateBuldingCanvas();
     if (msg.count > 0) {
-        for (const char* name : {"RecruitInfo_1", "RecruitInfo_3", "HeroImgPlay_1", "HeroImgPlay_3"})
+        for (const char* name : {"RecruitInfo_1", "RecruitInfo_3", "HeroImgPlay_1", "HeroImgPlay_3", "EmptyLabel"})
             info.SetVisible(name, false);
         if (auto* item = info.FindOptional<D_ItemCanvas>("PosyItem")) {
             item->SetItem(msg.items[0].itemId, 7);

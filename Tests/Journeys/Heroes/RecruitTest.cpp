@@ -466,11 +466,20 @@ TEST_F(Recruit, AnHonourDrawShowsItsHeroAndGreysTheNextPriceTheHonourLeftCannotP
     game->run(0.3);
     const std::string button = "HeroRecruiCanvs.RecruitCanvs.HonorCanvs.HonorOnceCanvs";
     ASSERT_TRUE(Driver::find(Screen(), button)->IsTouchEnable());
+    // Before the draw, its empty card says what will stand on it, within the card.
+    auto* head = dynamic_cast<D_HeroHeadItem*>(Driver::find(Screen(), "HeroRecruiCanvs.InfoCanvs.RecruitInfo_2"));
+    const auto* waiting = dynamic_cast<D_Label*>(Driver::find(Screen(), "HeroRecruiCanvs.InfoCanvs.EmptyLabel"));
+    ASSERT_TRUE(waiting && waiting->IsVisibleEx()) << "the empty card says nothing";
+    EXPECT_EQ(waiting->GetText(), GetTextInfo(TextId{175561}));
+    const engine::Rect card = head->getWorldBoundingBox(), words = waiting->GetTextNode()->getWorldBoundingBox();
+    EXPECT_TRUE(card.contains(words.origin) && card.contains({words.maxX(), words.maxY()}))
+        << "the words leave the card";
+    game->screenshot("heroes_recruit_honour_before");
     const size_t before = player.GetHeroes().size();
     game->tap(Screen(), button);
     game->waitUntil([&] { return player.GetHeroes().size() == before + 1 && player.GetHonorPoint() == second - 1; });
     game->run(2);
-    auto* head = dynamic_cast<D_HeroHeadItem*>(Driver::find(Screen(), "HeroRecruiCanvs.InfoCanvs.RecruitInfo_2"));
+    EXPECT_FALSE(waiting->IsVisibleEx()) << "the drawn hero stands on the card alone";
     const int drawn = head->GetHeroId();
     EXPECT_NE(drawn, 0);
     ASSERT_TRUE(head->GetNameLabel() && !head->GetNameLabel()->GetText().empty());
