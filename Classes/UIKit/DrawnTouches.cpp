@@ -9,10 +9,15 @@
 #include "UIKit/D_Control.h"
 #include "UIKit/D_Label.h"
 #include "UIKit/D_Types.h"
+#include "UIKit/D_UI.h"
 
 namespace {
 
 constexpr int kTakerTag = 0x7A4E;  // one taker to a screen, however often its layout is made
+// A finger that lands on the edge of a plate covers the world just past it too: the display keeps a touch this far
+// round what it draws, in the screens' design units, as a small button takes one round its picture. A tap on the lower
+// edge of the builders' plate opened the monster camp beneath it.
+constexpr float kFingerMargin = 6;
 
 bool Hidden(const engine::Node& node, const std::vector<std::string>& passing) {
     if (!node.isVisible() || node.getOpacity() == 0) return true;
@@ -33,7 +38,8 @@ public:
         Node::onExit();
     }
     bool onTouchBegan(const engine::Touch& touch) override {
-        return getParent() && getParent()->isVisibleInTree() && DrawsAt(*getParent(), touch.location, passing);
+        return getParent() && getParent()->isVisibleInTree() &&
+               DrawsAt(*getParent(), touch.location, passing, kFingerMargin * D_UI::Instance()->GetScale());
     }
 
     std::vector<std::string> passing;
@@ -41,12 +47,16 @@ public:
 
 }  // namespace
 
-bool DrawsAt(const engine::Node& root, engine::Point world, const std::vector<std::string>& passing) {
+bool DrawsAt(const engine::Node& root, engine::Point world, const std::vector<std::string>& passing, float margin) {
     return std::ranges::any_of(root.getChildren(), [&](const engine::Node* child) {
         if (Hidden(*child, passing)) return false;
-        if (!child->getChildren().empty()) return DrawsAt(*child, world, passing);
+        if (!child->getChildren().empty()) return DrawsAt(*child, world, passing, margin);
         if (dynamic_cast<const D_Canvas*>(child)) return false;
-        return child->getWorldBoundingBox().contains(world);
+        const engine::Rect drawn = child->getWorldBoundingBox();
+        if (drawn.size.width <= 0 || drawn.size.height <= 0) return false;
+        return engine::Rect(drawn.origin - engine::Point(margin, margin),
+                            {drawn.size.width + 2 * margin, drawn.size.height + 2 * margin})
+            .contains(world);
     });
 }
 

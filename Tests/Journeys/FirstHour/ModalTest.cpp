@@ -273,8 +273,11 @@ protected:
         const std::vector<Part> parts = Parts();
         ASSERT_FALSE(parts.empty()) << state;
         const engine::Rect window({0, 0}, engine::Director::instance().getWinSize());
-        // A small button takes a touch a little past its picture, a finger's width round a "+": beside it is further.
-        const float out = kFingerMargin * D_UI::Instance()->GetScale();
+        // A finger on a part's edge covers a little of the world past it, which hears nothing: the display keeps a
+        // touch a finger's margin round what it draws, as a small button takes one round its picture. Beside that the
+        // world hears it.
+        const float edge = kOnTheEdge * D_UI::Instance()->GetScale();
+        const float out = kBeside * D_UI::Instance()->GetScale();
         int inside = 0, beside = 0;
         for (const Part& part : parts) {
             constexpr float kIn = 1.5f;
@@ -285,12 +288,7 @@ protected:
                                                   {box.maxX() - kIn, box.maxY() - kIn},
                                                   box.center()};
             };
-            const auto sides = [out](const engine::Rect& box) {
-                return std::vector<engine::Point>{{box.minX() - out, box.center().y},
-                                                  {box.maxX() + out, box.center().y},
-                                                  {box.center().x, box.minY() - out},
-                                                  {box.center().x, box.maxY() + out}};
-            };
+            const auto sides = [out](const engine::Rect& box) { return sidesAt(box, out); };
             for (std::size_t index = 0; index < 5; ++index) {
                 for (const bool drag : {false, true}) {
                     const engine::Rect box = part.box();
@@ -305,10 +303,21 @@ protected:
                         << state << ": a drag on " << part.path << " moved the city";
                 }
             }
+            // On the edge of each side, as a finger lands on it, the touch stays with the display.
+            const engine::Point city = Map()->GetScenePoint(0, 0);
+            for (const engine::Point& at : sidesAt(part.box(), edge)) {
+                if (at.x < 1 || at.y < 1 || at.x > window.maxX() - 1 || at.y > window.maxY() - 1) continue;
+                touch(at, false);
+                EXPECT_FALSE(CityHeard()) << state << ": a tap at " << at.x << "," << at.y << " on the edge of "
+                                          << part.path << " reached the city;" << Claimants();
+            }
+            EXPECT_EQ(Map()->GetScenePoint(0, 0), city) << state << ": a tap on the edge of " << part.path;
             // Just beside each side, where the display draws nothing, the city takes the tap.
             for (std::size_t index = 0; index < 4; ++index) {
                 const engine::Point at = sides(part.box())[index];
-                const engine::Rect clear(at - engine::Point(out / 2, out / 2), {out, out});
+                // Clear of every part by more than the display's finger margin.
+                const float room = (kOnTheEdge + kBeside) / 2 * D_UI::Instance()->GetScale();
+                const engine::Rect clear(at - engine::Point(room, room), {2 * room, 2 * room});
                 if (at.x < 1 || at.y < 1 || at.x > window.maxX() - 1 || at.y > window.maxY() - 1) continue;
                 // What the display shows now: a sparkle may have come up since the walk began.
                 if (std::ranges::any_of(Parts(), [&](const Part& other) { return other.box().intersects(clear); }))
@@ -323,7 +332,18 @@ protected:
         RecordProperty(state, std::to_string(inside) + " inside, " + std::to_string(beside) + " beside");
     }
 
-    static constexpr float kFingerMargin = 8;  // in the screens' design units
+    // Points just past the middle of each side of a box.
+    static std::vector<engine::Point> sidesAt(const engine::Rect& box, float out) {
+        return {{box.minX() - out, box.center().y},
+                {box.maxX() + out, box.center().y},
+                {box.center().x, box.minY() - out},
+                {box.center().x, box.maxY() + out}};
+    }
+
+    // In the screens' design units: a finger that lands this far past a part's edge is on it (a tap 4 points under the
+    // builders' plate opened the monster camp), and this far past it, beyond the display's finger margin, is beside it.
+    static constexpr float kOnTheEdge = 4;
+    static constexpr float kBeside = 10;
     static constexpr std::string_view kCelebrations[] = {city_hud::kAchievementFlyer, city_hud::kAchievementCaption,
                                                          city_hud::kNobilityFlyer};
     Driver game{GetParam().options};
