@@ -330,8 +330,8 @@ engine::Point AimOf(const engine::Node& node) {
     return AnchoredAtCorner(node) ? WorldOrigin(node) : WorldCentre(node);
 }
 
-// A picture laid over a button, such as its icon, answers no tap itself: the button under it does. Null when the node
-// answers taps or lies on no button.
+// A picture laid over a button, such as its icon, answers no tap itself: the button under it does, or the button that
+// holds it, such as a card of a row whose picture is pointed at. Null when the node answers taps or lies on no button.
 D_Control* ButtonUnder(engine::Node* node) {
     auto* picture = dynamic_cast<D_Control*>(node);
     if (!picture || picture->IsTouchEnable() || !picture->getParent()) return nullptr;
@@ -342,6 +342,8 @@ D_Control* ButtonUnder(engine::Node* node) {
             button->getWorldBoundingBox().contains(middle))
             return button;
     }
+    auto* holder = dynamic_cast<D_Control*>(picture->getParent());
+    if (dynamic_cast<D_Image*>(picture) && holder && holder->isVisible() && holder->IsTouchEnable()) return holder;
     return nullptr;
 }
 
@@ -1174,8 +1176,10 @@ void IGuideFrame::_showHand(engine::Point at, HandReach reach) {
     INode* hand = MakePointingHand();
     if (!hand) return;
     hand->setPosition(m_handLayer->convertToNodeSpace(at));
-    // Turned about its fingertip, the hand reaches down onto the control.
+    // Turned about its fingertip, the hand reaches down onto the control, or in from its right with its thumb up,
+    // which keeps the slim side of the hand towards what lies under the fingertip.
     if (reach == HandReach::FromAbove) hand->setRotation(180);
+    if (reach == HandReach::FromTheSide) hand->setRotation(-90);
     m_handLayer->addChild(hand);
     m_hand = hand;
 }

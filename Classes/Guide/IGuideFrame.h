@@ -155,8 +155,9 @@ protected:
     // Makes a card of the layout's width as tall as `words` need at the cards' type, and never shorter than its layout.
     void _holdWords(D_Canvas* box, const std::string& words);
     CardShape m_cardShape;
-    // Where the hand's palm lies from its fingertip: below it, or above it for a control whose caption lies beneath.
-    enum class HandReach { FromBelow, FromAbove };
+    // Where the hand's palm lies from its fingertip: below it, above it for a control whose caption lies beneath, or
+    // on its right for a card whose figures lie under its middle and whose name lies above it.
+    enum class HandReach { FromBelow, FromAbove, FromTheSide };
     // Points the hand and the overlay's focus at a node.
     void _setHand(engine::Node* node, bool circle = false, HandReach reach = HandReach::FromBelow);
     // Shows the hand alone, its fingertip on a point of the screen.

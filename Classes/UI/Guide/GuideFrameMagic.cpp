@@ -209,8 +209,14 @@ void GuideFrameMagic::_doStep() {
             // The card leaves the spells in sight, the bottles that a brewed spell fills, and the line under the
             // spells.
             const Controls room = g_pPropRoomFrame->ui();
-            _text(m_rightBox, kBuySpell, FirstBrewable(m_building), true,
+            // The hand points at the spell's picture, which lights and waits for a tap on the whole card, and reaches
+            // in from the side: from below its palm lay over the spell's level and price, which the player reads
+            // before the tap, and from above over its name.
+            D_Control* spell = FirstBrewable(m_building);
+            D_Control* picture = spell ? Controls(spell).Optional().FindOptional("IconImg") : nullptr;
+            _text(m_rightBox, kBuySpell, picture ? picture : spell, true,
                   {room.FindOptional(kSpellList), room.FindOptional(kBottleList), room.FindOptional(kSpellsHint)});
+            if (const INode* hand = GetHand()) _showHand(hand->convertToWorldSpace({0, 0}), HandReach::FromTheSide);
             break;
         }
         case kBuy: {
