@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "App/Format.h"
 #include "App/Settings.h"
 #include "Engine/Actions.h"
 #include "Model/Player.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr TextId kOk{1};
 constexpr TextId kTitle{70};
 constexpr TextId kNameIsEmpty{71};
-constexpr TextId kHint{34605};
+constexpr TextId kUpTo{36023};  // "Up to %d characters."
 constexpr int kTopMargin = 20;  // high up, clear of an on-screen keyboard
 constexpr const char* kNameBox = "CanvasMain.NameEditBox";
 constexpr float kNudgeSeconds = 0.08f;
@@ -51,8 +52,9 @@ void CreateRoleFrame::_initUI() {
 void CreateRoleFrame::_initData() {
     m_next = nullptr;
     SetTitle(kTitle);
-    ui().SetTextId("CanvasMain.TxtLabel", kHint);
-    ui().SetVisible("CanvasMain.TxtLabel", false);
+    // Under the box, how long a name may be: a box that stops with room left says why.
+    ui().SetText("CanvasMain.TxtLabel", Format(GetTextInfo(kUpTo), static_cast<int>(TypedText::kPlayerName)));
+    ui().SetVisible("CanvasMain.TxtLabel", true);
     ui().SetTextId("CanvasMain.CanvsOK.Label", kOk);
     ui().SetText(kNameBox, IsHalvexVersion() ? GetMainPlayer()->GetHalvexRoleName() : "");
     // The name is all that the form asks: the caret waits in its field.

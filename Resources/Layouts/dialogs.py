@@ -46,5 +46,6 @@ form("AppPromotion.xml", 800, 560, image("AppImg", touch=True), title=None)
 layout("createRole.xml", canvas(None, surface="window", size=(560, 290), top=150),
        # The title keeps inside the ribbon's trim, which runs 7 to 51 of its 68 points, with room above and below.
        skinned("TitleBkgCanvs", skin.ribbon, size=(460, 68), top=128), label("TitleLabel", "banner", size=(340, 32), top=141),
-       canvas("CanvasMain", column(editbox("NameEditBox"), label("TxtLabel", "small", h=26), button("CanvsOK", w=220), gap=6),
+       canvas("CanvasMain", column(editbox("NameEditBox"), label("TxtLabel", "small", colour="#705638", h=26),
+                                   button("CanvsOK", w=220), gap=6),
               size=(440, 180), top=232), size=(1024, 460))

@@ -262,7 +262,9 @@ void MyConsortiaFrame::_setText() {
     search.SetTextId("NameLabel", kName);
     const Controls create = ui().In(kCreate);
     create.SetTextId("NameLabel", kName);
-    create.SetTextId("NameLabelTip", kNameTip);
+    // The name's line says how long a name may be, as the notice's does.
+    create.SetText("NameLabelTip",
+                   Format("%s %s", Format(GetTextInfo(kMemoTip), LongestName()), GetTextInfo(kNameTip)));
     create.SetTextId("MarkLabel", kBanner);
     create.SetTextId("CanvsChoose.Label", kChoose);
     create.SetTextId("MemoLabel", kMemo);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "App/Format.h"
 #include "App/GameLogic.h"
 #include "Engine/TextField.h"
 #include "Model/Objects/Building.h"
@@ -24,6 +25,7 @@
 #include "Support/Driver.h"
 #include "Support/InSight.h"
 #include "Support/ShopSteps.h"
+#include "Support/TextFit.h"
 #include "UI/Battle/BattleFrame.h"
 #include "UI/Battle/DungenMainFrame.h"
 #include "UI/City/BagFrame.h"
@@ -161,6 +163,11 @@ protected:
         shot("asks_after_" + after);
         const auto* box = CreateRoleFrame::m_pThis->ui().Find<D_EditBox>("CanvasMain.NameEditBox");
         EXPECT_EQ(engine::TextField::focused(), box->GetTextField()) << "no caret in the name's field";
+        // Under the box, how long a name may be, whole.
+        EXPECT_EQ(Driver::text(CreateRoleFrame::m_pThis, "CanvasMain.TxtLabel"),
+                  Format(GetTextInfo(TextId{36023}), 16));
+        EXPECT_TRUE(Driver::find(CreateRoleFrame::m_pThis, "CanvasMain.TxtLabel")->IsVisibleEx());
+        EXPECT_THAT(ShrunkTexts(Driver::find(CreateRoleFrame::m_pThis, "CanvasMain")), testing::IsEmpty());
         if (engine::TextField::focused() != box->GetTextField()) game->tap(box);
         game->type("Wren");
         EXPECT_EQ(box->GetText(), "Wren");

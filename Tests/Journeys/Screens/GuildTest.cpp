@@ -19,6 +19,7 @@
 #include "Support/CitySteps.h"
 #include "Support/Driver.h"
 #include "Support/GuildSteps.h"
+#include "Support/TextFit.h"
 #include "Support/WireClient.h"
 #include "UI/City/GameFrame.h"
 #include "UI/City/GameFrame/Paths.h"
@@ -167,6 +168,10 @@ void FoundAGuild(Driver& game, const std::string& shots) {
     game.tap(Row("CanvsBanner.BannerListBox_2", 0, "ItemCanvs_3"));
     EXPECT_EQ(Driver::find(Screen(), "CanvsCreate.MarkImg")->getTag(), 3);
     EXPECT_FALSE(Driver::find(Screen(), "CanvsCreate.ProduceCanvas")->isVisible()) << "a plain banner is free";
+    // The name's line says how long a name may be, as the notice's does.
+    EXPECT_EQ(Driver::text(Screen(), "CanvsCreate.NameLabelTip"),
+              Format("%s %s", Format(GetTextInfo(TextId{36023}), 16), GetTextInfo(TextId{36156})));
+    EXPECT_THAT(ShrunkTexts(Driver::find(Screen(), "CanvsCreate.NameLabelTip")), testing::IsEmpty());
     game.tap(Screen(), "CanvsCreate.NameEdit");
     game.type("Hollow Oaks");
     game.tap(Screen(), "CanvsCreate.MemoEdit");
