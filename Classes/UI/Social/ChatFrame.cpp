@@ -413,6 +413,9 @@ void ChatFrame::DoExpand(bool expand, int tab) {
         _hidePopMenus();
         _showUnreadBadge();
         root.SetVisible("CanvasPause", false);
+        // The city's row for a building picked before the chat opened comes back with the city, as it does when a
+        // window closes: the building kept its arrows with no name and no buttons under it.
+        if (GameFrame::m_pThis) GameFrame::m_pThis->RefreshTipBtn(false);
         StepManager::Instance()->checkModuleStep();
     }
     _clearSelected();

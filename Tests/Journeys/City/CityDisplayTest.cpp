@@ -41,6 +41,7 @@
 #include "UI/Flow/ExitFrame.h"
 #include "UI/Guide/FeatureGuides.h"
 #include "UI/Shop/PayAlertFrame.h"
+#include "UI/Social/ChatFrame.h"
 #include "UIKit/AlertFrame.h"
 #include "UIKit/Controls.h"
 #include "UIKit/CreateRoleFrame.h"
@@ -300,6 +301,28 @@ TEST_F(CityDisplay, ATreeIsClearedByABuilderWhoIsHiredForGems) {
     game.waitUntil([&] { return text("FarmerCanvs.Label") == "2/3"; });
     game.waitUntil([&] { return !player->GetBuilding(id); }, 120);
     game.waitUntil([&] { return text("FarmerCanvs.Label") == "3/3" && !hud->IsRefreshTipBtnShow(); });
+}
+
+// A building picked before the chat opens has its name and its row of buttons again once the chat closes: the row went
+// with the opening and never came back, and the building kept its arrows with nothing under it.
+TEST_F(CityDisplay, APickedBuildingKeepsItsRowOnceTheChatCloses) {
+    // The chat asks a lord with no name for one first.
+    game.tap(ChatFrame::m_pThis, "CanvasTip");
+    game.giveName("Ada");
+    const Building* barracks = tapBuilding(kBarracks);
+    ASSERT_TRUE(barracks && barracks->Is(BuildingKind::Barracks));
+    ASSERT_TRUE(hud->IsRefreshTipBtnShow());
+    game.tap(ChatFrame::m_pThis, "CanvasTip");
+    game.waitUntil([] { return ChatFrame::m_pThis->IsExpanded(); });
+    game.run(0.5);
+    game.tap(ChatFrame::m_pThis, "CanvasTip");
+    game.waitUntil([] { return !ChatFrame::m_pThis->IsExpanded(); });
+    game.run(0.5);
+    EXPECT_EQ(player->GetPickedBuilding(), barracks);
+    EXPECT_TRUE(hud->IsRefreshTipBtnShow()) << "the row is gone";
+    EXPECT_TRUE(visible("ButtomCanvas.ButtomTitleBack")) << "the name is gone";
+    EXPECT_TRUE(visible("ButtomCanvas.UpgradeBtn"));
+    game.screenshot("city_display_picked_after_the_chat");
 }
 
 TEST_F(CityDisplay, ARowOfWallsIsPricedAsOne) {
