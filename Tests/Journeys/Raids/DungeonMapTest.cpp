@@ -133,6 +133,29 @@ TEST_F(DungeonMap, ALockedDungeonSaysWhatOpensIt) {
     game.screenshot("dungeon_locked_tapped");
 }
 
+// The tap on a chapter's card that opens its map belongs to the card: a locked flag that the map puts under the
+// finger hears nothing of it.
+TEST_F(DungeonMap, TheTapThatOpensAChapterDoesNotReachItsMap) {
+    openMap();
+    openChapter(0);
+    std::vector<engine::Point> lockedFlags;
+    for (int id = 2; id <= 8; ++id) {
+        D_Control* node = Node(id);
+        if (node && Controls(node).FindOptional("ImageDungeLock")) lockedFlags.push_back(Driver::centerOf(node));
+    }
+    ASSERT_FALSE(lockedFlags.empty());
+    game.tap(Map(), "BackImg");
+    auto* list = dynamic_cast<D_ListBox*>(Driver::find(Map(), kChapters));
+    ASSERT_NE(list, nullptr);
+    const D_Control* card = Controls(list->Data(0)).Find("CanvasItem");
+    const auto under =
+        std::ranges::find_if(lockedFlags, [card](engine::Point at) { return card->IsTouchInRectEx({.location = at}); });
+    ASSERT_NE(under, lockedFlags.end()) << "no locked flag lies under the card";
+    game.holdAt(*under, 0.15);
+    game.waitUntil([] { return Node(1) != nullptr && Node(1)->IsVisibleEx(); });
+    EXPECT_EQ(Driver::toast(), "") << "the card's tap reached a flag of the map it opened";
+}
+
 TEST_F(DungeonMap, AThreeStarDungeonIsSweptWithTheChosenHeroes) {
     winFirstDungeon(3);
     openMap();
